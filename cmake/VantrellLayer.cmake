@@ -1,18 +1,20 @@
 # One library target per layer. Sources are globbed so that each area can grow
 # without every change touching a shared list.
+# INCLUDE is the folder that includes are written relative to: platform layers
+# are included as "engine/...", "adventure/...", the system's code as "core/...".
 function(vantrell_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "INCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER srcs EXCLUDE REGEX "/fuzz/")
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} PUBLIC "${L_INCLUDE}")
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} INTERFACE "${L_INCLUDE}")
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
 endfunction()

@@ -86,9 +86,37 @@ std::unique_ptr<ContentBundleFile> ContentBundleFile::Open(const std::filesystem
         error = "\"" + path.string() + "\" is not a readable bundle: " + ZipErrorText(code);
         return nullptr;
     }
-    std::unique_ptr<ContentBundleFile> file(new ContentBundleFile(path, archive));
+    return Adopt(path, archive, nullptr, error);
+}
+
+std::unique_ptr<ContentBundleFile> ContentBundleFile::OpenFromMemory(std::string bytes,
+                                                                     const std::string& label,
+                                                                     std::string& error) {
+    auto memory = std::make_unique<std::string>(std::move(bytes));
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, &zerr);
+    zip* archive =
+        source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    if (archive == nullptr) {
+        error = "\"" + label + "\" is not a readable bundle: " + zip_error_strerror(&zerr);
+        zip_error_fini(&zerr);
+        if (source != nullptr) {
+            zip_source_free(source);
+        }
+        return nullptr;
+    }
+    zip_error_fini(&zerr);
+    return Adopt(label, archive, std::move(memory), error);
+}
+
+std::unique_ptr<ContentBundleFile> ContentBundleFile::Adopt(std::filesystem::path path, zip* archive,
+                                                            std::unique_ptr<std::string> memory,
+                                                            std::string& error) {
+    std::unique_ptr<ContentBundleFile> file(new ContentBundleFile(std::move(path), archive));
+    file->memory_ = std::move(memory);
     if (!file->ReadManifest(error)) {
-        error = "\"" + path.string() + "\" has a bad manifest: " + error;
+        error = "\"" + file->path_.string() + "\" has a bad manifest: " + error;
         return nullptr;
     }
     return file;

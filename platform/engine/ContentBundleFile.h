@@ -26,6 +26,10 @@ public:
     // Nothing, with the reason in `error`, when the file is missing, is no zip archive, or its
     // manifest is absent, malformed or names entries the archive does not hold.
     static std::unique_ptr<ContentBundleFile> Open(const std::filesystem::path& path, std::string& error);
+    // The same for a bundle already in memory (a fetched one whose bytes were checked); `label` names it
+    // in messages and as its path.
+    static std::unique_ptr<ContentBundleFile> OpenFromMemory(std::string bytes, const std::string& label,
+                                                             std::string& error);
 
     const std::string& Name() const { return name_; }
     const std::filesystem::path& Path() const { return path_; }
@@ -42,10 +46,14 @@ public:
 
 private:
     ContentBundleFile(std::filesystem::path path, zip* archive);
+    static std::unique_ptr<ContentBundleFile> Adopt(std::filesystem::path path, zip* archive,
+                                                    std::unique_ptr<std::string> memory, std::string& error);
     bool ReadManifest(std::string& error);
 
     std::filesystem::path path_;
     zip* archive_ = nullptr;
+    // Backing bytes of an archive opened from memory; empty for one read from its file.
+    std::unique_ptr<std::string> memory_;
     std::string name_;
     std::vector<std::string> scenePaths_;
     std::vector<std::string> assetNames_;

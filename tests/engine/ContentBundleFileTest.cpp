@@ -80,6 +80,13 @@ TEST_F(ContentBundleFileTest, WrittenBundleReadsBackInOrder) {
     EXPECT_FALSE(file->HasAsset("missing"));
     EXPECT_FALSE(file->ReadAsset("missing", error).has_value());
     EXPECT_NE(error.find("missing"), std::string::npos);
+
+    auto inMemory =
+        engine::ContentBundleFile::OpenFromMemory(ReadText(dir_ / "ep01_scenes"), "fetched", error);
+    ASSERT_NE(inMemory, nullptr) << error;
+    EXPECT_EQ(inMemory->Path(), "fetched");
+    EXPECT_EQ(inMemory->ReadAsset("music/theme.txt", error).value_or(""), "la la");
+    EXPECT_EQ(engine::ContentBundleFile::OpenFromMemory("PK junk", "junk", error), nullptr);
 }
 
 TEST_F(ContentBundleFileTest, PackerTakesScenesAndAssetsFromTheFolder) {

@@ -30,12 +30,17 @@ public:
     }
 
 private:
+    // The runtime's writer spends an id on every lookup of an object or string, seen or not,
+    // except a repeat of the one looked up just before; its files carry those gaps.
     std::int32_t IdOf(const NrbfBuildObject* object) {
-        auto [it, added] = objectIds_.emplace(object, nextId_);
+        if (object == previous_) {
+            return objectIds_.at(object);
+        }
+        auto [it, added] = objectIds_.emplace(object, nextId_++);
         if (added) {
-            ++nextId_;
             pending_.push_back(object);
         }
+        previous_ = object;
         return it->second;
     }
 
@@ -44,6 +49,7 @@ private:
         auto [it, added] = libraryIds_.emplace(name, nextId_);
         if (added) {
             ++nextId_;
+            previous_ = &it->first;
             libraries.push_back(NrbfLibrary{it->second, name});
         }
         return it->second;
@@ -145,11 +151,15 @@ private:
                            ? NrbfValue::Primitive(value.Primitive())
                            : NrbfValue::PrimitiveTyped(value.Primitive());
             case NrbfBuildValue::Kind::String: {
-                auto [it, added] = stringIds_.emplace(value.Text(), nextId_);
+                auto found = stringIds_.find(value.Text());
+                if (found != stringIds_.end() && previous_ == &found->first) {
+                    return NrbfValue::Reference(found->second);
+                }
+                auto [it, added] = stringIds_.emplace(value.Text(), nextId_++);
+                previous_ = &it->first;
                 if (!added) {
                     return NrbfValue::Reference(it->second);
                 }
-                ++nextId_;
                 return NrbfValue::Object(NrbfObject::MakeString(it->second, value.Text()));
             }
             case NrbfBuildValue::Kind::Object: {
@@ -173,6 +183,7 @@ private:
     };
 
     std::int32_t nextId_ = 1;
+    const void* previous_ = nullptr;
     std::deque<const NrbfBuildObject*> pending_;
     std::unordered_map<const NrbfBuildObject*, std::int32_t> objectIds_;
     std::unordered_map<std::string, std::int32_t> libraryIds_;

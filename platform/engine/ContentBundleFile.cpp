@@ -1,0 +1,221 @@
+#include "engine/ContentBundleFile.h"
+
+#include <zip.h>
+
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+// Manifests are a few kilobytes; a bound keeps a forged size from allocating at will.
+constexpr zip_uint64_t kMaxManifestBytes = 16u * 1024u * 1024u;
+constexpr zip_uint64_t kMaxEntryBytes = 1024u * 1024u * 1024u;
+
+std::string ZipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+std::optional<std::string> ReadWholeEntry(zip* archive, std::string_view entryPath, zip_uint64_t limit,
+                                          std::string& error) {
+    const std::string name(entryPath);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        error = "no entry \"" + name + "\"";
+        return std::nullopt;
+    }
+    if (stat.size > limit) {
+        error = "entry \"" + name + "\" is too large";
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    if (file == nullptr) {
+        error = "cannot open entry \"" + name + "\": " + zip_strerror(archive);
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const zip_int64_t got = zip_fread(file, bytes.data() + done, bytes.size() - done);
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    // Reading one byte past the end makes the library check the entry's CRC.
+    char extra = 0;
+    const zip_int64_t tail = zip_fread(file, &extra, 1);
+    const bool ok = done == bytes.size() && tail == 0;
+    if (!ok) {
+        error = "cannot read entry \"" + name + "\": " + zip_error_strerror(zip_file_get_error(file));
+    }
+    zip_fclose(file);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+ContentBundleFile::ContentBundleFile(std::filesystem::path path, zip* archive)
+    : path_(std::move(path)), archive_(archive) {}
+
+ContentBundleFile::~ContentBundleFile() {
+    if (archive_ != nullptr) {
+        zip_discard(archive_);
+    }
+}
+
+std::unique_ptr<ContentBundleFile> ContentBundleFile::Open(const std::filesystem::path& path,
+                                                           std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no bundle file at \"" + path.string() + "\"";
+        return nullptr;
+    }
+    int code = 0;
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (archive == nullptr) {
+        error = "\"" + path.string() + "\" is not a readable bundle: " + ZipErrorText(code);
+        return nullptr;
+    }
+    return Adopt(path, archive, nullptr, error);
+}
+
+std::unique_ptr<ContentBundleFile> ContentBundleFile::OpenFromMemory(std::string bytes,
+                                                                     const std::string& label,
+                                                                     std::string& error) {
+    auto memory = std::make_unique<std::string>(std::move(bytes));
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, &zerr);
+    zip* archive =
+        source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    if (archive == nullptr) {
+        error = "\"" + label + "\" is not a readable bundle: " + zip_error_strerror(&zerr);
+        zip_error_fini(&zerr);
+        if (source != nullptr) {
+            zip_source_free(source);
+        }
+        return nullptr;
+    }
+    zip_error_fini(&zerr);
+    return Adopt(label, archive, std::move(memory), error);
+}
+
+std::unique_ptr<ContentBundleFile> ContentBundleFile::Adopt(std::filesystem::path path, zip* archive,
+                                                            std::unique_ptr<std::string> memory,
+                                                            std::string& error) {
+    std::unique_ptr<ContentBundleFile> file(new ContentBundleFile(std::move(path), archive));
+    file->memory_ = std::move(memory);
+    if (!file->ReadManifest(error)) {
+        error = "\"" + file->path_.string() + "\" has a bad manifest: " + error;
+        return nullptr;
+    }
+    return file;
+}
+
+bool ContentBundleFile::ReadManifest(std::string& error) {
+    const std::optional<std::string> text =
+        ReadWholeEntry(archive_, kManifestEntry, kMaxManifestBytes, error);
+    if (!text) {
+        return false;
+    }
+    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    const auto format = manifest.find("format");
+    if (format == manifest.end() || !format->is_number_integer() || format->get<int>() != kFormatVersion) {
+        error = "unsupported format";
+        return false;
+    }
+    const auto name = manifest.find("name");
+    if (name == manifest.end() || !name->is_string() || name->get<std::string>().empty()) {
+        error = "no bundle name";
+        return false;
+    }
+    name_ = name->get<std::string>();
+
+    auto hasEntry = [this](const std::string& entry) {
+        return zip_name_locate(archive_, entry.c_str(), 0) >= 0;
+    };
+
+    const auto scenes = manifest.find("scenes");
+    if (scenes != manifest.end()) {
+        if (!scenes->is_array()) {
+            error = "\"scenes\" is not a list";
+            return false;
+        }
+        std::unordered_set<std::string> seen;
+        for (const nlohmann::json& scene : *scenes) {
+            if (!scene.is_string() || !hasEntry(scene.get<std::string>())) {
+                error = "a scene entry is missing from the archive";
+                return false;
+            }
+            if (seen.insert(scene.get<std::string>()).second) {
+                scenePaths_.push_back(scene.get<std::string>());
+            }
+        }
+    }
+
+    const auto assets = manifest.find("assets");
+    if (assets != manifest.end()) {
+        if (!assets->is_array()) {
+            error = "\"assets\" is not a list";
+            return false;
+        }
+        for (const nlohmann::json& asset : *assets) {
+            const auto assetName = asset.is_object() ? asset.find("name") : asset.end();
+            const auto entry = asset.is_object() ? asset.find("entry") : asset.end();
+            if (assetName == asset.end() || entry == asset.end() || !assetName->is_string() ||
+                !entry->is_string() || !hasEntry(entry->get<std::string>())) {
+                error = "an asset record is malformed or its entry is missing from the archive";
+                return false;
+            }
+            if (!assetEntries_.emplace(assetName->get<std::string>(), entry->get<std::string>()).second) {
+                error = "asset \"" + assetName->get<std::string>() + "\" is listed twice";
+                return false;
+            }
+            assetNames_.push_back(assetName->get<std::string>());
+        }
+    }
+    return true;
+}
+
+bool ContentBundleFile::HasAsset(std::string_view assetName) const {
+    return assetEntries_.find(std::string(assetName)) != assetEntries_.end();
+}
+
+std::optional<std::string> ContentBundleFile::AssetEntry(std::string_view assetName) const {
+    const auto it = assetEntries_.find(std::string(assetName));
+    if (it == assetEntries_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<std::string> ContentBundleFile::ReadAsset(std::string_view assetName,
+                                                        std::string& error) const {
+    const std::optional<std::string> entry = AssetEntry(assetName);
+    if (!entry) {
+        error = "no asset \"" + std::string(assetName) + "\" in bundle \"" + name_ + "\"";
+        return std::nullopt;
+    }
+    return ReadEntry(*entry, error);
+}
+
+std::optional<std::string> ContentBundleFile::ReadEntry(std::string_view entryPath,
+                                                        std::string& error) const {
+    return ReadWholeEntry(archive_, entryPath, kMaxEntryBytes, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/ContentBundleFile.h"
+#include "engine/ContentBundlePacker.h"
+#include "engine/ContentBundleWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentBundleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vantrell_bundle_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static void WriteText(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string ReadText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // A zip archive whose only entry is a manifest of the given text.
+    fs::path ZipWithManifest(const std::string& manifest) {
+        const fs::path path = dir_ / "hand_made";
+        int code = 0;
+        zip* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        zip_source_t* source = zip_source_buffer(archive, manifest.data(), manifest.size(), 0);
+        zip_file_add(archive, "manifest.json", source, 0);
+        zip_close(archive);
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+// Bytes that deflate cannot shrink, so they stand in the file as they are and can be found and damaged.
+std::string Incompressible(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(ContentBundleFileTest, WrittenBundleReadsBackInOrder) {
+    engine::ContentBundleWriter writer("ep01_scenes");
+    writer.AddScene("scenes/[Ep01] Intro.json", R"({"objects":[]})");
+    writer.AddScene("scenes/A.json", "{}");
+    writer.AddAsset("music/theme.txt", "assets/music/theme.txt", "la la");
+    writer.AddAsset("data/ref.json", "assets/data/ref.json", R"({"type":"X"})");
+    std::string error;
+    ASSERT_TRUE(writer.Write(dir_ / "ep01_scenes", error)) << error;
+    EXPECT_FALSE(fs::exists(dir_ / "ep01_scenes.tmp"));
+
+    auto file = engine::ContentBundleFile::Open(dir_ / "ep01_scenes", error);
+    ASSERT_NE(file, nullptr) << error;
+    EXPECT_EQ(file->Name(), "ep01_scenes");
+    EXPECT_EQ(file->ScenePaths(), (std::vector<std::string>{"scenes/[Ep01] Intro.json", "scenes/A.json"}));
+    EXPECT_EQ(file->AssetNames(), (std::vector<std::string>{"music/theme.txt", "data/ref.json"}));
+    EXPECT_EQ(file->ReadAsset("music/theme.txt", error).value_or(""), "la la");
+    EXPECT_EQ(file->ReadEntry("scenes/A.json", error).value_or(""), "{}");
+    EXPECT_EQ(file->AssetEntry("data/ref.json").value_or(""), "assets/data/ref.json");
+    EXPECT_FALSE(file->HasAsset("missing"));
+    EXPECT_FALSE(file->ReadAsset("missing", error).has_value());
+    EXPECT_NE(error.find("missing"), std::string::npos);
+
+    auto inMemory =
+        engine::ContentBundleFile::OpenFromMemory(ReadText(dir_ / "ep01_scenes"), "fetched", error);
+    ASSERT_NE(inMemory, nullptr) << error;
+    EXPECT_EQ(inMemory->Path(), "fetched");
+    EXPECT_EQ(inMemory->ReadAsset("music/theme.txt", error).value_or(""), "la la");
+    EXPECT_EQ(engine::ContentBundleFile::OpenFromMemory("PK junk", "junk", error), nullptr);
+}
+
+TEST_F(ContentBundleFileTest, PackerTakesScenesAndAssetsFromTheFolder) {
+    const fs::path source = dir_ / "src" / "ep02_scenes";
+    WriteText(source / "scenes" / "b.json", "B");
+    WriteText(source / "scenes" / "sub" / "a.json", "A");
+    WriteText(source / "assets" / "VTL_Episode02" / "References.json", "R");
+    std::string error;
+    ASSERT_TRUE(engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes", error))
+        << error;
+    const std::string first = ReadText(dir_ / "out" / "ep02_scenes");
+
+    auto file = engine::ContentBundleFile::Open(dir_ / "out" / "ep02_scenes", error);
+    ASSERT_NE(file, nullptr) << error;
+    EXPECT_EQ(file->Name(), "ep02_scenes");
+    EXPECT_EQ(file->ScenePaths(), (std::vector<std::string>{"scenes/b.json", "scenes/sub/a.json"}));
+    EXPECT_EQ(file->ReadAsset("VTL_Episode02/References.json", error).value_or(""), "R");
+    file.reset();
+
+    // Packing the same sources again gives the same bytes, so builds do not churn.
+    ASSERT_TRUE(engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes", error))
+        << error;
+    EXPECT_EQ(ReadText(dir_ / "out" / "ep02_scenes"), first);
+}
+
+TEST_F(ContentBundleFileTest, PackerRefusesStrayFilesAndMissingFolders) {
+    const fs::path source = dir_ / "stray";
+    WriteText(source / "scenes" / "a.json", "A");
+    WriteText(source / "notes.txt", "?");
+    std::string error;
+    EXPECT_FALSE(engine::ContentBundlePacker::PackFolder(source, dir_ / "stray_out", error));
+    EXPECT_NE(error.find("notes.txt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "stray_out"));
+    EXPECT_FALSE(engine::ContentBundlePacker::PackFolder(dir_ / "none", dir_ / "none_out", error));
+}
+
+TEST_F(ContentBundleFileTest, BadFilesDoNotOpen) {
+    WriteText(dir_ / "garbage", "this is not a zip archive at all");
+    engine::ContentBundleWriter writer("whole");
+    writer.AddScene("scenes/s.json", Incompressible(4096));
+    std::string error;
+    ASSERT_TRUE(writer.Write(dir_ / "whole", error));
+    const std::string whole = ReadText(dir_ / "whole");
+    WriteText(dir_ / "truncated", whole.substr(0, whole.size() / 2));
+
+    struct Case {
+        const char* what;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"missing file", dir_ / "absent"},
+        {"a folder", dir_},
+        {"not a zip", dir_ / "garbage"},
+        {"truncated", dir_ / "truncated"},
+        {"manifest not JSON", ZipWithManifest("{nope")},
+        {"manifest without name", ZipWithManifest(R"({"format":1})")},
+        {"unknown format", ZipWithManifest(R"({"format":99,"name":"x"})")},
+        {"scene entry missing", ZipWithManifest(R"({"format":1,"name":"x","scenes":["scenes/gone.json"]})")},
+        {"asset entry missing",
+         ZipWithManifest(R"({"format":1,"name":"x","assets":[{"name":"a","entry":"assets/a"}]})")},
+        {"asset record malformed", ZipWithManifest(R"({"format":1,"name":"x","assets":[7]})")},
+        {"repeated asset name",
+         ZipWithManifest(R"({"format":1,"name":"x","assets":[{"name":"a","entry":"manifest.json"},)"
+                         R"({"name":"a","entry":"manifest.json"}]})")},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_EQ(engine::ContentBundleFile::Open(c.path, error), nullptr) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST_F(ContentBundleFileTest, DamagedEntryFailsItsChecksumOnRead) {
+    const std::string payload = Incompressible(8192);
+    engine::ContentBundleWriter writer("damaged");
+    writer.AddAsset("blob", "assets/blob", payload);
+    std::string error;
+    ASSERT_TRUE(writer.Write(dir_ / "damaged", error));
+    std::string bytes = ReadText(dir_ / "damaged");
+    const std::size_t at = bytes.find(payload.substr(4000, 32));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 5] = static_cast<char>(bytes[at + 5] ^ 0x5a);
+    WriteText(dir_ / "damaged", bytes);
+
+    auto file = engine::ContentBundleFile::Open(dir_ / "damaged", error);
+    ASSERT_NE(file, nullptr) << error;
+    EXPECT_FALSE(file->ReadAsset("blob", error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "adventure/Ep.h"
+#include "adventure/FrameworkCopies.h"
+#include "adventure/FrameworkSaveFile.h"
+
+ADVENTURE_FRAMEWORK_COPY(Qv_Episode01, 1)
+ADVENTURE_FRAMEWORK_COPY(Qv_Episode02, 2)
+ADVENTURE_FRAMEWORK_COPY(Qv_Episode03, 3)
+ADVENTURE_FRAMEWORK_COPY(Qv_Episode04, 4)

@@ -1,0 +1,158 @@
+#include "serialization/BinaryReader.h"
+
+#include <bit>
+#include <cstring>
+
+namespace serialization {
+
+BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::size_t position)
+    : data_(data), position_(position <= data.size() ? position : data.size()) {}
+
+bool BinaryReader::Seek(std::size_t position) {
+    if (position > data_.size()) {
+        return false;
+    }
+    position_ = position;
+    return true;
+}
+
+bool BinaryReader::Skip(std::size_t count) {
+    if (count > Remaining()) {
+        return false;
+    }
+    position_ += count;
+    return true;
+}
+
+template <typename T>
+std::optional<T> BinaryReader::ReadLittleEndian() {
+    static_assert(std::endian::native == std::endian::little, "the stream layout is little-endian");
+    if (Remaining() < sizeof(T)) {
+        return std::nullopt;
+    }
+    T value;
+    std::memcpy(&value, data_.data() + position_, sizeof(T));
+    position_ += sizeof(T);
+    return value;
+}
+
+std::optional<std::uint8_t> BinaryReader::ReadByte() {
+    return ReadLittleEndian<std::uint8_t>();
+}
+
+std::optional<bool> BinaryReader::ReadBoolean() {
+    auto b = ReadByte();
+    if (!b) {
+        return std::nullopt;
+    }
+    return *b != 0;
+}
+
+std::optional<std::int8_t> BinaryReader::ReadSByte() {
+    return ReadLittleEndian<std::int8_t>();
+}
+std::optional<std::int16_t> BinaryReader::ReadInt16() {
+    return ReadLittleEndian<std::int16_t>();
+}
+std::optional<std::uint16_t> BinaryReader::ReadUInt16() {
+    return ReadLittleEndian<std::uint16_t>();
+}
+std::optional<std::int32_t> BinaryReader::ReadInt32() {
+    return ReadLittleEndian<std::int32_t>();
+}
+std::optional<std::uint32_t> BinaryReader::ReadUInt32() {
+    return ReadLittleEndian<std::uint32_t>();
+}
+std::optional<std::int64_t> BinaryReader::ReadInt64() {
+    return ReadLittleEndian<std::int64_t>();
+}
+std::optional<std::uint64_t> BinaryReader::ReadUInt64() {
+    return ReadLittleEndian<std::uint64_t>();
+}
+std::optional<float> BinaryReader::ReadSingle() {
+    return ReadLittleEndian<float>();
+}
+std::optional<double> BinaryReader::ReadDouble() {
+    return ReadLittleEndian<double>();
+}
+
+std::optional<std::span<const std::uint8_t>> BinaryReader::ReadBytes(std::size_t count) {
+    if (count > Remaining()) {
+        return std::nullopt;
+    }
+    auto bytes = data_.subspan(position_, count);
+    position_ += count;
+    return bytes;
+}
+
+std::optional<std::int32_t> BinaryReader::Read7BitEncodedInt() {
+    const std::size_t start = position_;
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        auto b = ReadByte();
+        if (!b) {
+            position_ = start;
+            return std::nullopt;
+        }
+        // The fifth byte carries only the top four bits of a 32-bit value.
+        if (shift == 28 && (*b & 0xF0) != 0) {
+            position_ = start;
+            return std::nullopt;
+        }
+        result |= static_cast<std::uint32_t>(*b & 0x7F) << shift;
+        if ((*b & 0x80) == 0) {
+            if (result > 0x7FFFFFFFu) {
+                position_ = start;
+                return std::nullopt;
+            }
+            return static_cast<std::int32_t>(result);
+        }
+    }
+    position_ = start;
+    return std::nullopt;
+}
+
+std::optional<std::string> BinaryReader::ReadString() {
+    const std::size_t start = position_;
+    auto length = Read7BitEncodedInt();
+    if (!length || static_cast<std::size_t>(*length) > Remaining()) {
+        position_ = start;
+        return std::nullopt;
+    }
+    std::string text(reinterpret_cast<const char*>(data_.data() + position_),
+                     static_cast<std::size_t>(*length));
+    position_ += static_cast<std::size_t>(*length);
+    return text;
+}
+
+std::optional<std::string> BinaryReader::ReadChar() {
+    if (AtEnd()) {
+        return std::nullopt;
+    }
+    const std::uint8_t lead = data_[position_];
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    } else {
+        return std::nullopt;
+    }
+    if (length > Remaining()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((data_[position_ + i] & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+    }
+    std::string text(reinterpret_cast<const char*>(data_.data() + position_), length);
+    position_ += length;
+    return text;
+}
+
+}  // namespace serialization

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace serialization {
+
+// Bounded little-endian reader over a byte span. Every read checks the bytes left and
+// returns nothing when the data ends early, so a caller never reads past the end and
+// never allocates for a claimed length the data cannot hold.
+class BinaryReader {
+public:
+    explicit BinaryReader(std::span<const std::uint8_t> data, std::size_t position = 0);
+
+    std::size_t Position() const { return position_; }
+    std::size_t Size() const { return data_.size(); }
+    std::size_t Remaining() const { return data_.size() - position_; }
+    bool AtEnd() const { return position_ >= data_.size(); }
+    std::span<const std::uint8_t> Data() const { return data_; }
+
+    // Moves to an absolute position; false (and no move) past the end.
+    bool Seek(std::size_t position);
+    bool Skip(std::size_t count);
+
+    std::optional<std::uint8_t> ReadByte();
+    std::optional<bool> ReadBoolean();
+    std::optional<std::int8_t> ReadSByte();
+    std::optional<std::int16_t> ReadInt16();
+    std::optional<std::uint16_t> ReadUInt16();
+    std::optional<std::int32_t> ReadInt32();
+    std::optional<std::uint32_t> ReadUInt32();
+    std::optional<std::int64_t> ReadInt64();
+    std::optional<std::uint64_t> ReadUInt64();
+    std::optional<float> ReadSingle();
+    std::optional<double> ReadDouble();
+    std::optional<std::span<const std::uint8_t>> ReadBytes(std::size_t count);
+
+    // Seven bits per byte, lowest group first, at most five bytes, result within int32.
+    std::optional<std::int32_t> Read7BitEncodedInt();
+    // A 7-bit length prefix followed by that many UTF-8 bytes, kept as they are.
+    std::optional<std::string> ReadString();
+    // One UTF-8 encoded character (1 to 4 bytes), returned as its bytes.
+    std::optional<std::string> ReadChar();
+
+private:
+    template <typename T>
+    std::optional<T> ReadLittleEndian();
+
+    std::span<const std::uint8_t> data_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace serialization

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "serialization/NrbfReadOptions.h"
+#include "serialization/NrbfReadResult.h"
+
+namespace serialization {
+
+// Decodes one MS-NRBF stream (header, then records up to the first MessageEnd) into a
+// graph. Bounded against hostile input: every count, length and rank is checked against
+// the bytes left before anything is sized from it, nesting is limited, null runs of 0 and
+// runs past the end of their array are errors, ids must be unique and references must
+// resolve. Method call and return records are not supported.
+class NrbfReader {
+public:
+    static NrbfReadResult Read(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options);
+};
+
+}  // namespace serialization

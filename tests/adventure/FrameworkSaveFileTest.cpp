@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "adventure/Episodes.h"
+
+namespace {
+
+const std::string kMarker = "VTLStandaloneEpisodeSaveFile";
+
+std::filesystem::path LegacySaves() {
+    return std::filesystem::path(VANTRELL_TESTDATA_DIR) / "legacy_saves";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WithoutMarker(std::string text) {
+    if (text.size() >= kMarker.size() &&
+        text.compare(text.size() - kMarker.size(), kMarker.size(), kMarker) == 0) {
+        text.resize(text.size() - kMarker.size());
+    }
+    return text;
+}
+
+template <class SaveFile>
+typename SaveFile::Contents ReadExpected(const std::string& folder, const std::string& name,
+                                         std::string& text) {
+    const auto path = LegacySaves() / folder / "expected" / name;
+    text = WithoutMarker(ReadFile(path));
+    auto read = SaveFile::Read(text);
+    EXPECT_TRUE(read.contents.has_value()) << name << ": " << read.error;
+    return read.contents.value_or(typename SaveFile::Contents{});
+}
+
+class LegacySavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(LegacySaves())) {
+            GTEST_SKIP() << "recorded saves not found at " << LegacySaves();
+        }
+    }
+};
+
+TEST_F(LegacySavesTest, EpisodeOneFilesReadToTheirRecordsAndWriteBackToTheSameText) {
+    using SaveFile = Qv_Episode01::FrameworkSaveFile;
+    std::string text;
+    auto first = ReadExpected<SaveFile>("ep1", "Vantrell_0.save", text);
+    EXPECT_TRUE(first.binaryTag);
+    ASSERT_EQ(first.saveData.playerData.size(), 1u);
+    const auto& player = first.saveData.playerData[0];
+    EXPECT_EQ(player.currentScene, 3);
+    EXPECT_EQ(player.currentSceneName, "Ep1_Scene3");
+    EXPECT_EQ(player.previousScene, 2);
+    EXPECT_EQ(player.previousSceneName, "Ep1_Scene2");
+    EXPECT_FLOAT_EQ(player.playerLocX, 1.5f);
+    EXPECT_FLOAT_EQ(player.playerLocY, -2.25f);
+    ASSERT_EQ(first.levels.size(), 1u);
+    EXPECT_EQ(first.levels[0].sceneNumber, 3);
+    ASSERT_EQ(first.levels[0].allScriptData.size(), 2u);
+    EXPECT_EQ(first.levels[0].allScriptData[0].objectID, 21542);
+    EXPECT_EQ(first.levels[0].allScriptData[1].objectID, 777);
+    EXPECT_EQ(SaveFile::Write(first).text, text);
+
+    for (const char* name : {"Vantrell_1.save", "Vantrell_2.save"}) {
+        auto contents = ReadExpected<SaveFile>("ep1", name, text);
+        EXPECT_EQ(SaveFile::Write(contents).text, text) << name;
+    }
+}
+
+TEST_F(LegacySavesTest, EpisodeTwoAndThreeFilesWriteBackToTheSameText) {
+    std::string text;
+    auto two = ReadExpected<Qv_Episode02::FrameworkSaveFile>("ep2", "VantrellE2_1.save", text);
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(two).text, text);
+    ASSERT_EQ(two.levels.size(), 2u);
+    EXPECT_EQ(two.levels[1].sceneNumber, 8);
+    EXPECT_TRUE(two.levels[1].allScriptData.empty());
+
+    auto twoPlayers = ReadExpected<Qv_Episode02::FrameworkSaveFile>("ep2", "VantrellE2_2.save", text);
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(twoPlayers).text, text);
+    ASSERT_EQ(twoPlayers.saveData.playerData.size(), 2u);
+
+    auto three = ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);
+    EXPECT_EQ(Qv_Episode03::FrameworkSaveFile::Write(three).text, text);
+    EXPECT_EQ(three.saveData.mainData.runtimeVariablesData, std::string(300, 'x'));
+}
+
+}  // namespace

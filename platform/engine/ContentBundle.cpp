@@ -46,8 +46,10 @@ ContentBundle* ContentBundle::LoadFromFile(const std::string& path, std::string&
     return file ? Register(std::move(file)) : nullptr;
 }
 
-ContentBundle* ContentBundle::LoadFromMemory(std::string bytes, const std::string& label, std::string& error) {
-    std::unique_ptr<ContentBundleFile> file = ContentBundleFile::OpenFromMemory(std::move(bytes), label, error);
+ContentBundle* ContentBundle::LoadFromMemory(std::string bytes, const std::string& label,
+                                             std::string& error) {
+    std::unique_ptr<ContentBundleFile> file =
+        ContentBundleFile::OpenFromMemory(std::move(bytes), label, error);
     return file ? Register(std::move(file)) : nullptr;
 }
 
@@ -65,15 +67,25 @@ void ContentBundle::UnloadAll() {
     }
 }
 
-std::string_view ContentBundle::Name() const { return file_->Name(); }
+std::string_view ContentBundle::Name() const {
+    return file_->Name();
+}
 
-const std::string& ContentBundle::Path() const { return path_; }
+const std::string& ContentBundle::Path() const {
+    return path_;
+}
 
-const std::vector<std::string>& ContentBundle::GetAllScenePaths() const { return file_->ScenePaths(); }
+const std::vector<std::string>& ContentBundle::GetAllScenePaths() const {
+    return file_->ScenePaths();
+}
 
-const std::vector<std::string>& ContentBundle::GetAllAssetNames() const { return file_->AssetNames(); }
+const std::vector<std::string>& ContentBundle::GetAllAssetNames() const {
+    return file_->AssetNames();
+}
 
-bool ContentBundle::Contains(std::string_view assetName) const { return file_->HasAsset(assetName); }
+bool ContentBundle::Contains(std::string_view assetName) const {
+    return file_->HasAsset(assetName);
+}
 
 std::shared_ptr<Asset> ContentBundle::LoadAsset(std::string_view assetName) {
     const std::string key(assetName);
@@ -92,9 +104,8 @@ std::shared_ptr<Asset> ContentBundle::LoadAsset(std::string_view assetName) {
     }
     const std::filesystem::path entryPath(*entry);
     Status status = Status::Ok();
-    std::shared_ptr<Asset> asset = Resources::ReadAsset(*bytes, entryPath.extension().string(),
-                                                        entryPath.stem().string(),
-                                                        path_ + ":" + *entry, status);
+    std::shared_ptr<Asset> asset = Resources::ReadAsset(
+        *bytes, entryPath.extension().string(), entryPath.stem().string(), path_ + ":" + *entry, status);
     if (!status || !asset) {
         Log::Error("ContentBundle " + file_->Name() + ": " + status.Message());
         return nullptr;
@@ -109,7 +120,8 @@ void ContentBundle::Unload() {
         SceneManager::RemoveSource(this);
     }
     auto& loaded = Loaded();
-    const auto it = std::find_if(loaded.begin(), loaded.end(), [this](const auto& b) { return b.get() == this; });
+    const auto it =
+        std::find_if(loaded.begin(), loaded.end(), [this](const auto& b) { return b.get() == this; });
     if (it != loaded.end()) {
         std::unique_ptr<ContentBundle> self = std::move(*it);
         loaded.erase(it);

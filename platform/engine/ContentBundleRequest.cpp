@@ -41,7 +41,8 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Download(const std::
     if (std::string_view(path).substr(0, kFileScheme.size()) == kFileScheme) {
         path.erase(0, kFileScheme.size());
     } else if (path.find("://") != std::string::npos) {
-        request->Finish(nullptr, "cannot fetch \"" + location + "\": this build reads bundles only from files");
+        request->Finish(nullptr,
+                        "cannot fetch \"" + location + "\": this build reads bundles only from files");
         return request;
     }
     std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,9 @@
 #include "bundles/BundleText.h"
 #include "engine/Log.h"
 
-ABAssetDataManager* ABAssetDataManager::Instance() { return BundleTableCache<ABAssetDataManager>::Get("ABAssetDataManager"); }
+ABAssetDataManager* ABAssetDataManager::Instance() {
+    return BundleTableCache<ABAssetDataManager>::Get("ABAssetDataManager");
+}
 
 void ABAssetDataManager::RebuildRuntimeCollections() {
     AssetResourcesNameToAssetDataPackDict.clear();
@@ -16,9 +18,10 @@ void ABAssetDataManager::RebuildRuntimeCollections() {
             const std::string& path = pack.ResourceLoadingNames[r].ResourcesPath;
             const ABIntPair pair{static_cast<std::int32_t>(p), static_cast<std::int32_t>(r)};
             if (!AssetResourcesNameToAssetDataPackDict.emplace(path, pair).second) {
-                engine::Log::Error("AB ERROR ABAssetDataManager RebuildRuntimeCollections - already contains key " +
-                                   BundleText::Quoted(path) + " from AssetDataPack BundleName " +
-                                   BundleText::Quoted(pack.AssetBundleName) + " at index " + std::to_string(p));
+                engine::Log::Error(
+                    "AB ERROR ABAssetDataManager RebuildRuntimeCollections - already contains key " +
+                    BundleText::Quoted(path) + " from AssetDataPack BundleName " +
+                    BundleText::Quoted(pack.AssetBundleName) + " at index " + std::to_string(p));
             }
         }
     }

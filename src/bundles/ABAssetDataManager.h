@@ -16,7 +16,8 @@ public:
 
     void RebuildRuntimeCollections();
     // The pack that serves the resource path, or nothing; `index` tells where the entry is.
-    const ABAssetDataPack* GetAssetDataPackByAssetName(const std::string& assetName, std::optional<ABIntPair>& index);
+    const ABAssetDataPack* GetAssetDataPackByAssetName(const std::string& assetName,
+                                                       std::optional<ABIntPair>& index);
 
     std::vector<ABAssetDataPack> AssetDataPackList;
 

@@ -5,15 +5,16 @@
 
 bool ABLoaderAbstract::Enqueue(const std::string& assetBundleName, ABLoadingData::CallbackType callback) {
     if (ActiveABLoadingData.count(assetBundleName) != 0) {
-        engine::Log::Error("AB ERROR - Request for loading asset bundle name " + BundleText::Quoted(assetBundleName) +
-                           " is already in progress!");
+        engine::Log::Error("AB ERROR - Request for loading asset bundle name " +
+                           BundleText::Quoted(assetBundleName) + " is already in progress!");
         return false;
     }
     ActiveABLoadingData[assetBundleName] = ABLoadingData{assetBundleName, std::move(callback)};
     return true;
 }
 
-void ABLoaderAbstract::LoadAssetBundle(const std::string& assetBundleName, ABLoadingData::CallbackType callback) {
+void ABLoaderAbstract::LoadAssetBundle(const std::string& assetBundleName,
+                                       ABLoadingData::CallbackType callback) {
     if (Enqueue(assetBundleName, std::move(callback))) {
         LoadAssetBundleCustom(assetBundleName);
     }

@@ -18,7 +18,8 @@ public:
 
     void LoadAssetBundle(const std::string& assetBundleName, ABLoadingData::CallbackType callback);
     // Nothing when a request for the bundle is pending already.
-    engine::Routine LoadAssetBundleAsync(const std::string& assetBundleName, ABLoadingData::CallbackType callback);
+    engine::Routine LoadAssetBundleAsync(const std::string& assetBundleName,
+                                         ABLoadingData::CallbackType callback);
     void BundleLoaded(const std::string& assetBundleName, engine::ContentBundle* bundle);
 
     std::map<std::string, ABLoadingData> ActiveABLoadingData;

@@ -17,7 +17,8 @@ engine::Ref<ABResourcesRuntimeManager>& Stored() {
 
 ABResourcesRuntimeManager* ABResourcesRuntimeManager::Instance() {
     if (!Stored()) {
-        SetInstance(BundleManagerLifecycle::FindOrCreate<ABResourcesRuntimeManager>("ABResourcesRuntimeManager"));
+        SetInstance(
+            BundleManagerLifecycle::FindOrCreate<ABResourcesRuntimeManager>("ABResourcesRuntimeManager"));
     }
     return Stored().Get();
 }
@@ -37,10 +38,7 @@ void ABResourcesRuntimeManager::Awake() {
 }
 
 void ABResourcesRuntimeManager::OnDestroy() {
-    const ABSettingsDataManager* settings = ABSettingsDataManager::Instance();
-    if (settings != nullptr && settings->LogOnDestroyABRuntimeManagers) {
-        engine::Log::Error("ABResourcesRuntimeManager OnDestroy!");
-    }
+    BundleManagerLifecycle::ReportDestroyed("ABResourcesRuntimeManager");
 }
 
 std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::ResourcesLoad(
@@ -48,8 +46,8 @@ std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::ResourcesLoad(
     return engine::Resources::Load(fileResourcePathWithoutExtension);
 }
 
-std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::ResourcesLoad(std::string_view fileResourcePathWithoutExtension,
-                                                                        const std::type_info& type) {
+std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::ResourcesLoad(
+    std::string_view fileResourcePathWithoutExtension, const std::type_info& type) {
     std::shared_ptr<engine::Asset> asset = engine::Resources::Load(fileResourcePathWithoutExtension);
     if (asset && typeid(*asset) != type) {
         return nullptr;
@@ -62,17 +60,19 @@ void ABResourcesRuntimeManager::UnloadUnusedAssets() {
     engine::Resources::UnloadUnusedAssets();
 }
 
-std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::Load(const std::string& path, const std::type_info& type,
-                                                               BundleFetch fetch, PlainLoad plainLoad) {
+std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::Load(const std::string& path,
+                                                               const std::type_info& type, BundleFetch fetch,
+                                                               PlainLoad plainLoad) {
     const ABSettingsDataManager* settings = ABSettingsDataManager::Instance();
     if (settings != nullptr && settings->LogLoadingFromABResources) {
-        engine::Log::Warning("ABResourcesRuntimeManager.Load - loading " + BundleText::Quoted(path) + " of type " +
-                             type.name() + " through the asset bundles");
+        engine::Log::Warning("ABResourcesRuntimeManager.Load - loading " + BundleText::Quoted(path) +
+                             " of type " + type.name() + " through the asset bundles");
     }
     std::shared_ptr<engine::Asset> asset;
     std::optional<ABIntPair> index;
     ABAssetDataManager* table = ABAssetDataManager::Instance();
-    const ABAssetDataPack* pack = table != nullptr ? table->GetAssetDataPackByAssetName(path, index) : nullptr;
+    const ABAssetDataPack* pack =
+        table != nullptr ? table->GetAssetDataPackByAssetName(path, index) : nullptr;
     if (pack != nullptr && index) {
         const auto entry = static_cast<std::size_t>(index->IndexResourceLoadingNames);
         ABRuntimeManager* runtime = ABRuntimeManager::Instance();

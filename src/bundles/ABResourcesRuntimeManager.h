@@ -21,9 +21,12 @@ public:
         return std::dynamic_pointer_cast<T>(Load(
             fileResourcePathWithoutExtension, typeid(T),
             [](ABRuntimeManager& runtime, const std::string& assetName, const std::string& bundleName) {
-                return std::static_pointer_cast<engine::Asset>(runtime.LoadGetAsset<T>(assetName, bundleName));
+                return std::static_pointer_cast<engine::Asset>(
+                    runtime.LoadGetAsset<T>(assetName, bundleName));
             },
-            [](const std::string& path) { return std::static_pointer_cast<engine::Asset>(ResourcesLoad<T>(path)); }));
+            [](const std::string& path) {
+                return std::static_pointer_cast<engine::Asset>(ResourcesLoad<T>(path));
+            }));
     }
 
     // The plain loads from the content's resources.
@@ -43,10 +46,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    using BundleFetch = std::shared_ptr<engine::Asset> (*)(ABRuntimeManager&, const std::string&, const std::string&);
+    using BundleFetch = std::shared_ptr<engine::Asset> (*)(ABRuntimeManager&, const std::string&,
+                                                           const std::string&);
     using PlainLoad = std::shared_ptr<engine::Asset> (*)(const std::string&);
 
     static void SetInstance(ABResourcesRuntimeManager* manager);
-    std::shared_ptr<engine::Asset> Load(const std::string& path, const std::type_info& type, BundleFetch fetch,
-                                        PlainLoad plainLoad);
+    std::shared_ptr<engine::Asset> Load(const std::string& path, const std::type_info& type,
+                                        BundleFetch fetch, PlainLoad plainLoad);
 };

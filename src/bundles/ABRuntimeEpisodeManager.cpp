@@ -21,7 +21,8 @@ engine::Ref<ABRuntimeEpisodeManager>& Stored() {
 
 ABRuntimeEpisodeManager* ABRuntimeEpisodeManager::Instance() {
     if (!Stored()) {
-        Stored() = BundleManagerLifecycle::FindOrCreate<ABRuntimeEpisodeManager>("ABRuntimeEpisodeManager_FORCED");
+        Stored() =
+            BundleManagerLifecycle::FindOrCreate<ABRuntimeEpisodeManager>("ABRuntimeEpisodeManager_FORCED");
     }
     return Stored().Get();
 }
@@ -98,8 +99,8 @@ engine::Routine ABRuntimeEpisodeManager::LoadRequiredAssetBundlesCRT() {
         ABRuntimeManager* runtime = ABRuntimeManager::Instance();
         for (const ABRequiredBundleData& record : required->AllRequiredBundleDataList) {
             if (record.EpisodeID == CurrentEpisodeID) {
-                runtime->LoadAssetBundleFromFile(record.AssetBundleName,
-                                                 ABRuntimeManager::BundleNameToBundlePath(record.AssetBundleName));
+                runtime->LoadAssetBundleFromFile(
+                    record.AssetBundleName, ABRuntimeManager::BundleNameToBundlePath(record.AssetBundleName));
             }
         }
     }

@@ -32,7 +32,9 @@ ABRuntimeManager* ABRuntimeManager::Instance() {
     return Stored().Get();
 }
 
-bool ABRuntimeManager::HasInstance() { return static_cast<bool>(Stored()); }
+bool ABRuntimeManager::HasInstance() {
+    return static_cast<bool>(Stored());
+}
 
 void ABRuntimeManager::SetInstance(ABRuntimeManager* runtime) {
     if (Stored().Get() == runtime) {
@@ -66,14 +68,12 @@ void ABRuntimeManager::Awake() {
     if (!Stored()) {
         SetInstance(this);
     }
-    BundleManagerLifecycle::KeepInstance(*this, Stored().Get(), " AB WARNING - Destroying Duplicate ABRuntimeManager");
+    BundleManagerLifecycle::KeepInstance(*this, Stored().Get(),
+                                         " AB WARNING - Destroying Duplicate ABRuntimeManager");
 }
 
 void ABRuntimeManager::OnDestroy() {
-    const ABSettingsDataManager* settings = ABSettingsDataManager::Instance();
-    if (settings != nullptr && settings->LogOnDestroyABRuntimeManagers) {
-        engine::Log::Error("ABRuntimeManager OnDestroy!");
-    }
+    BundleManagerLifecycle::ReportDestroyed("ABRuntimeManager");
 }
 
 bool ABRuntimeManager::IsBundleNameInsideStreamingAssets(const std::string& bundleName) {
@@ -102,8 +102,8 @@ std::string ABRuntimeManager::BundleNameToBundlePath(const std::string& bundleNa
 
 void ABRuntimeManager::LoadAssetBundleFromFile(const std::string& bundleName, const std::string& bundlePath) {
     if (LoadedAssetBundleNameToAssetBundleDict.count(bundleName) != 0) {
-        engine::Log::Warning(" AB - WARNING - Already loaded asset bundle " + BundleText::Quoted(bundleName) + " " +
-                             BundleText::Quoted(bundlePath));
+        engine::Log::Warning(" AB - WARNING - Already loaded asset bundle " + BundleText::Quoted(bundleName) +
+                             " " + BundleText::Quoted(bundlePath));
         return;
     }
     // Bundle names come from content data; one that points outside the streaming-assets folder is refused
@@ -140,7 +140,8 @@ void ABRuntimeManager::RegisterLoadedBundle(const std::string& bundleName, const
                                BundleText::Quoted(scenePath));
             continue;
         }
-        LoadedSceneNameToSceneRuntimeABDataDict[key] = SceneRuntimeAssetBundleData{key, scenePath, bundlePath};
+        LoadedSceneNameToSceneRuntimeABDataDict[key] =
+            SceneRuntimeAssetBundleData{key, scenePath, bundlePath};
         engine::Log::Info(" AB LOG Loaded scene from asset bundle " + BundleText::Quoted(scenePath));
     }
 }
@@ -153,7 +154,8 @@ bool ABRuntimeManager::HasLoadedSceneName(const std::string& sceneName) const {
     return LoadedSceneNameToSceneRuntimeABDataDict.count(sceneName) != 0;
 }
 
-std::optional<SceneRuntimeAssetBundleData> ABRuntimeManager::GetSceneData(const std::string& sceneName) const {
+std::optional<SceneRuntimeAssetBundleData> ABRuntimeManager::GetSceneData(
+    const std::string& sceneName) const {
     const auto it = LoadedSceneNameToSceneRuntimeABDataDict.find(sceneName);
     if (it == LoadedSceneNameToSceneRuntimeABDataDict.end()) {
         return std::nullopt;
@@ -172,7 +174,8 @@ std::vector<std::string> ABRuntimeManager::GetAllLoadedAssetBundleNames() const 
 std::shared_ptr<engine::Asset> ABRuntimeManager::LoadGetAsset(const std::string& assetName,
                                                               const std::string& assetBundleName,
                                                               const Fetch& fetch) {
-    if (const auto cached = LoadedAssetNameToAssetDict.find(assetName); cached != LoadedAssetNameToAssetDict.end()) {
+    if (const auto cached = LoadedAssetNameToAssetDict.find(assetName);
+        cached != LoadedAssetNameToAssetDict.end()) {
         return cached->second;
     }
     const auto loaded = LoadedAssetBundleNameToAssetBundleDict.find(assetBundleName);
@@ -196,7 +199,8 @@ std::shared_ptr<engine::Asset> ABRuntimeManager::LoadGetAsset(const std::string&
 
 // The engine's bundle releases what it read on every unload: assets are shared, so whoever still holds one
 // keeps it, and nothing is left for the destroy flag to destroy.
-void ABRuntimeManager::UnloadAssetBundle(const std::string& assetBundleName, bool, bool unloadUnusedViaResources) {
+void ABRuntimeManager::UnloadAssetBundle(const std::string& assetBundleName, bool,
+                                         bool unloadUnusedViaResources) {
     const auto loaded = LoadedAssetBundleNameToAssetBundleDict.find(assetBundleName);
     if (loaded == LoadedAssetBundleNameToAssetBundleDict.end()) {
         engine::Log::Error(" AB ERROR - No asset bundle with name " + BundleText::Quoted(assetBundleName) +
@@ -206,7 +210,8 @@ void ABRuntimeManager::UnloadAssetBundle(const std::string& assetBundleName, boo
     const auto names = LoadedAssetBundleNameToAssetNameListDict.find(assetBundleName);
     if (names == LoadedAssetBundleNameToAssetNameListDict.end()) {
         engine::Log::Info(" AB LOG - PreUnloadAssetBundleUnloadAssets - asset bundle name " +
-                          BundleText::Quoted(assetBundleName) + " was not in LoadedAssetBundleToAssetNameDict");
+                          BundleText::Quoted(assetBundleName) +
+                          " was not in LoadedAssetBundleToAssetNameDict");
     } else {
         for (const std::string& name : names->second) {
             LoadedAssetNameToAssetDict.erase(name);
@@ -238,7 +243,8 @@ void ABRuntimeManager::DropSceneRegistrations(engine::ContentBundle& bundle) {
         const std::string key = engine::ContentBundle::SceneNameOf(scenePath);
         if (LoadedSceneNameToSceneRuntimeABDataDict.erase(key) != 0) {
             engine::Log::Info(" AB LOG - PreUnloadAssetBundleUnloadSceneAssets - Unloaded scene " +
-                              BundleText::Quoted(key) + " from asset bundle " + BundleText::Quoted(scenePath));
+                              BundleText::Quoted(key) + " from asset bundle " +
+                              BundleText::Quoted(scenePath));
         } else {
             engine::Log::Info(" AB LOG - PreUnloadAssetBundleUnloadSceneAssets - Scene name " +
                               BundleText::Quoted(key) + " was not in the LoadedScenesDict");
@@ -246,7 +252,9 @@ void ABRuntimeManager::DropSceneRegistrations(engine::ContentBundle& bundle) {
     }
 }
 
-void ABRuntimeManager::UnloadUnusedAssets() { ABResourcesRuntimeManager::UnloadUnusedAssets(); }
+void ABRuntimeManager::UnloadUnusedAssets() {
+    ABResourcesRuntimeManager::UnloadUnusedAssets();
+}
 
 void ABRuntimeManager::LogLoadedDictionaryContent() const {
     std::string text = " AB LOG - Loaded Dictionary Content (hint: look at the entire log message)\n";
@@ -265,7 +273,8 @@ void ABRuntimeManager::LogLoadedDictionaryContent() const {
     engine::Log::Info(text);
 }
 
-void ABRuntimeManager::LoadAssetBundleAsyncFromFile(const std::string& bundleName, const std::string& bundlePath,
+void ABRuntimeManager::LoadAssetBundleAsyncFromFile(const std::string& bundleName,
+                                                    const std::string& bundlePath,
                                                     LoadedCallback onLoadedCallback) {
     const auto loaded = LoadedAssetBundleNameToAssetBundleDict.find(bundleName);
     if (loaded != LoadedAssetBundleNameToAssetBundleDict.end()) {
@@ -280,7 +289,8 @@ void ABRuntimeManager::LoadAssetBundleAsyncFromFile(const std::string& bundleNam
 engine::Routine ABRuntimeManager::AsyncFromFileRoutine(std::string bundleName, std::string bundlePath,
                                                        LoadedCallback callback) {
     const std::shared_ptr<engine::ContentBundleRequest> request =
-        IsBundleNameInsideStreamingAssets(bundleName) ? engine::ContentBundleRequest::FromFile(bundlePath) : nullptr;
+        IsBundleNameInsideStreamingAssets(bundleName) ? engine::ContentBundleRequest::FromFile(bundlePath)
+                                                      : nullptr;
     while (request && !request->IsDone()) {
         co_await engine::NextFrame{};
     }
@@ -299,8 +309,8 @@ engine::Routine ABRuntimeManager::AsyncFromFileRoutine(std::string bundleName, s
 void ABRuntimeManager::LoadAssetBundleAsyncFromStreamingAssets(const std::string& bundleName,
                                                                const std::string& expectedSha256,
                                                                LoadedCallback onLoadedCallback) {
-    LoadAssetBundleAsyncDownloadHandler(bundleName, "file://" + BundleNameToBundlePath(bundleName), expectedSha256,
-                                        std::move(onLoadedCallback));
+    LoadAssetBundleAsyncDownloadHandler(bundleName, "file://" + BundleNameToBundlePath(bundleName),
+                                        expectedSha256, std::move(onLoadedCallback));
 }
 
 void ABRuntimeManager::LoadAssetBundleAsyncDownloadHandler(const std::string& bundleName,

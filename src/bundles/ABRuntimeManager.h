@@ -22,7 +22,8 @@ class ABLoaderAbstract;
 class ABRuntimeManager : public engine::Component {
 public:
     // (bundle name, bundle path, the bundle or nothing)
-    using LoadedCallback = std::function<void(const std::string&, const std::string&, engine::ContentBundle*)>;
+    using LoadedCallback =
+        std::function<void(const std::string&, const std::string&, engine::ContentBundle*)>;
 
     static ABRuntimeManager* Instance();
     static bool HasInstance();
@@ -41,24 +42,27 @@ public:
 
     template <class T>
     std::shared_ptr<T> LoadGetAsset(const std::string& assetName, const std::string& assetBundleName) {
-        return std::dynamic_pointer_cast<T>(LoadGetAsset(assetName, assetBundleName, [](engine::ContentBundle& b,
-                                                                                        const std::string& name) {
-            return std::static_pointer_cast<engine::Asset>(b.LoadAsset<T>(name));
-        }));
+        return std::dynamic_pointer_cast<T>(
+            LoadGetAsset(assetName, assetBundleName, [](engine::ContentBundle& b, const std::string& name) {
+                return std::static_pointer_cast<engine::Asset>(b.LoadAsset<T>(name));
+            }));
     }
 
-    void UnloadAssetBundle(const std::string& assetBundleName, bool unloadAllLoadedObjectsAndDestroyReferences,
-                           bool unloadUnusedViaResources);
+    void UnloadAssetBundle(const std::string& assetBundleName,
+                           bool unloadAllLoadedObjectsAndDestroyReferences, bool unloadUnusedViaResources);
     void UnloadUnusedAssets();
     void LogLoadedDictionaryContent() const;
 
     void LoadAssetBundleAsyncFromFile(const std::string& bundleName, const std::string& bundlePath,
                                       LoadedCallback onLoadedCallback);
-    // The fetches load a bundle only when its bytes match `expectedSha256`; with no checksum nothing is loaded.
-    void LoadAssetBundleAsyncFromStreamingAssets(const std::string& bundleName, const std::string& expectedSha256,
+    // The fetches load a bundle only when its bytes match `expectedSha256`; with no checksum nothing is
+    // loaded.
+    void LoadAssetBundleAsyncFromStreamingAssets(const std::string& bundleName,
+                                                 const std::string& expectedSha256,
                                                  LoadedCallback onLoadedCallback);
     void LoadAssetBundleAsyncDownloadHandler(const std::string& bundleName, const std::string& bundlePath,
-                                             const std::string& expectedSha256, LoadedCallback onLoadedCallback);
+                                             const std::string& expectedSha256,
+                                             LoadedCallback onLoadedCallback);
 
     void StartWaitingForSceneReady(const std::string& sceneName, int sceneNumber);
 
@@ -79,13 +83,14 @@ private:
 
     static void SetInstance(ABRuntimeManager* runtime);
     void MakeLoader();
-    std::shared_ptr<engine::Asset> LoadGetAsset(const std::string& assetName, const std::string& assetBundleName,
-                                                const Fetch& fetch);
+    std::shared_ptr<engine::Asset> LoadGetAsset(const std::string& assetName,
+                                                const std::string& assetBundleName, const Fetch& fetch);
     void RegisterLoadedBundle(const std::string& bundleName, const std::string& bundlePath,
                               engine::ContentBundle* bundle);
     void DropSceneRegistrations(engine::ContentBundle& bundle);
-    engine::Routine AsyncFromFileRoutine(std::string bundleName, std::string bundlePath, LoadedCallback callback);
-    engine::Routine DownloadRoutine(std::string bundleName, std::string bundlePath, std::string expectedSha256,
-                                    LoadedCallback callback);
+    engine::Routine AsyncFromFileRoutine(std::string bundleName, std::string bundlePath,
+                                         LoadedCallback callback);
+    engine::Routine DownloadRoutine(std::string bundleName, std::string bundlePath,
+                                    std::string expectedSha256, LoadedCallback callback);
     engine::Routine StartWaitingForSceneReadyCRT();
 };

@@ -4,7 +4,9 @@
 #include "bundles/BundleText.h"
 #include "engine/Log.h"
 
-ABSceneDataManager* ABSceneDataManager::Instance() { return BundleTableCache<ABSceneDataManager>::Get("ABSceneDataManager"); }
+ABSceneDataManager* ABSceneDataManager::Instance() {
+    return BundleTableCache<ABSceneDataManager>::Get("ABSceneDataManager");
+}
 
 void ABSceneDataManager::RebuildRuntimeCollections() {
     AllSceneDataDict.clear();
@@ -13,16 +15,18 @@ void ABSceneDataManager::RebuildRuntimeCollections() {
         const ABSceneData& record = AllSceneDataList[i];
         // A repeated name would make the number and bundle lookups disagree; the first row stays.
         if (!AllSceneDataDict.emplace(record.SceneName, i).second) {
-            engine::Log::Error("AB ERROR ABSceneDataManager RebuildRuntimeCollections - already contains scene name " +
-                               BundleText::Quoted(record.SceneName) + " at index " + std::to_string(i) +
-                               ", keeping the first");
+            engine::Log::Error(
+                "AB ERROR ABSceneDataManager RebuildRuntimeCollections - already contains scene name " +
+                BundleText::Quoted(record.SceneName) + " at index " + std::to_string(i) +
+                ", keeping the first");
             continue;
         }
         if (record.IsInAssetBundle()) {
             AssetBundleNameToSceneDataListIndexDict[record.AssetBundleName].push_back(i);
         }
     }
-    InBuildSceneNameHashset = std::unordered_set<std::string>(InBuildSceneNameList.begin(), InBuildSceneNameList.end());
+    InBuildSceneNameHashset =
+        std::unordered_set<std::string>(InBuildSceneNameList.begin(), InBuildSceneNameList.end());
     built_ = true;
 }
 
@@ -50,7 +54,8 @@ std::string ABSceneDataManager::GetNameForSceneNumber(int sceneNumber) const {
     return AllSceneDataList[static_cast<std::size_t>(sceneNumber)].SceneName;
 }
 
-std::vector<ABSceneData> ABSceneDataManager::GetSceneDataForAssetBundleName(const std::string& assetBundleName) {
+std::vector<ABSceneData> ABSceneDataManager::GetSceneDataForAssetBundleName(
+    const std::string& assetBundleName) {
     BuildIfNeeded();
     std::vector<ABSceneData> records;
     const auto it = AssetBundleNameToSceneDataListIndexDict.find(assetBundleName);

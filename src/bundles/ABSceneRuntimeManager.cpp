@@ -39,14 +39,12 @@ void ABSceneRuntimeManager::Awake() {
     if (!Stored()) {
         SetInstance(this);
     }
-    BundleManagerLifecycle::KeepInstance(*this, Stored().Get(), " AB WARNING - Destroying Duplicate ABSceneRuntimeManager");
+    BundleManagerLifecycle::KeepInstance(*this, Stored().Get(),
+                                         " AB WARNING - Destroying Duplicate ABSceneRuntimeManager");
 }
 
 void ABSceneRuntimeManager::OnDestroy() {
-    const ABSettingsDataManager* settings = ABSettingsDataManager::Instance();
-    if (settings != nullptr && settings->LogOnDestroyABRuntimeManagers) {
-        engine::Log::Error("ABSceneRuntimeManager OnDestroy!");
-    }
+    BundleManagerLifecycle::ReportDestroyed("ABSceneRuntimeManager");
 }
 
 bool ABSceneRuntimeManager::PrepareBundleScene(const std::string& sceneName) {
@@ -57,15 +55,17 @@ bool ABSceneRuntimeManager::PrepareBundleScene(const std::string& sceneName) {
         return false;
     }
     if (!record->IsInAssetBundle()) {
-        engine::Log::Error(" AB ERROR - Scene " + BundleText::Quoted(sceneName) + " is not in the bundle nor in the build");
+        engine::Log::Error(" AB ERROR - Scene " + BundleText::Quoted(sceneName) +
+                           " is not in the bundle nor in the build");
         return false;
     }
     const std::string bundleName = record->AssetBundleName;
     ABRuntimeManager* runtime = ABRuntimeManager::Instance();
     runtime->LoadAssetBundleFromFile(bundleName, ABRuntimeManager::BundleNameToBundlePath(bundleName));
     if (!runtime->HasLoadedSceneName(sceneName)) {
-        engine::Log::Error(" AB ERROR - Scene " + BundleText::Quoted(sceneName) + " has listed asset bundle " +
-                           BundleText::Quoted(bundleName) + " but no scene inside");
+        engine::Log::Error(" AB ERROR - Scene " + BundleText::Quoted(sceneName) +
+                           " has listed asset bundle " + BundleText::Quoted(bundleName) +
+                           " but no scene inside");
         return false;
     }
     return true;
@@ -84,7 +84,8 @@ void ABSceneRuntimeManager::LoadScene(const std::string& sceneName, engine::Load
 
 void ABSceneRuntimeManager::LoadScene(int sceneNumber, engine::LoadSceneMode mode) {
     engine::Log::Error("----------------- LOAD SCENE NON ASYNC");
-    engine::Log::Error("@abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly");
+    engine::Log::Error(
+        "@abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly");
     engine::SceneManager::LoadScene(sceneNumber, mode);
 }
 
@@ -93,7 +94,8 @@ std::shared_ptr<engine::AsyncOperation> ABSceneRuntimeManager::LoadSceneAsync(co
     ABSceneDataManager* table = ABSceneDataManager::Instance();
     if (table == nullptr || !table->IsSceneNameInBuild(sceneName)) {
         engine::Log::Error(
-            "@abtodo LoadSceneAsync(string) not yet AB implemeted, will call mock non-async Asset Bundle Load "
+            "@abtodo LoadSceneAsync(string) not yet AB implemeted, will call mock non-async Asset Bundle "
+            "Load "
             "implementation");
         PrepareBundleScene(sceneName);
     }
@@ -105,11 +107,13 @@ std::shared_ptr<engine::AsyncOperation> ABSceneRuntimeManager::LoadSceneAsync(in
     engine::Log::Error(
         "@abtodo LoadSceneAsync(int) not yet AB implemeted, will call SceneManager.LoadSceneAsync directly");
     ABSceneDataManager* table = ABSceneDataManager::Instance();
-    const std::string sceneName = table != nullptr ? table->GetNameForSceneNumber(sceneNumber) : std::string();
+    const std::string sceneName =
+        table != nullptr ? table->GetNameForSceneNumber(sceneNumber) : std::string();
     if (!sceneName.empty()) {
         return LoadSceneAsync(sceneName, mode);
     }
-    engine::Log::Error("No scene name found for sceneNumber " + BundleText::Quoted(std::to_string(sceneNumber)) +
+    engine::Log::Error("No scene name found for sceneNumber " +
+                       BundleText::Quoted(std::to_string(sceneNumber)) +
                        ", calling SceneManager.LoadSceneAsync by build index instead");
     return OrFailed(engine::SceneManager::LoadSceneAsync(sceneNumber, mode));
 }
@@ -123,6 +127,7 @@ std::shared_ptr<engine::AsyncOperation> ABSceneRuntimeManager::OrFailed(
     // lets it see the failure instead of dereferencing nothing.
     auto failed = std::make_shared<engine::AsyncOperation>();
     failed->Complete();
+    failed->SetProgress(0.0f);
     return failed;
 }
 
@@ -141,7 +146,9 @@ std::int32_t ABSceneRuntimeManager::GetCurrentSceneNumber() {
     return active != nullptr ? ABSceneUtilities::ABbuildIndex(*active) : -1;
 }
 
-void ABSceneRuntimeManager::UnloadScene(const std::string& sceneName) { engine::SceneManager::UnloadSceneAsync(sceneName); }
+void ABSceneRuntimeManager::UnloadScene(const std::string& sceneName) {
+    engine::SceneManager::UnloadSceneAsync(sceneName);
+}
 
 void ABSceneRuntimeManager::UnloadScene(int sceneNumber) {
     engine::SceneManager::UnloadSceneAsync(engine::SceneManager::GetSceneByBuildIndex(sceneNumber));

@@ -17,7 +17,8 @@ public:
     void LoadScene(int sceneNumber, engine::LoadSceneMode mode);
     // Never empty: a load the engine refuses comes back as an operation that is done without having
     // reached full progress.
-    std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& sceneName, engine::LoadSceneMode mode);
+    std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& sceneName,
+                                                           engine::LoadSceneMode mode);
     std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(int sceneNumber, engine::LoadSceneMode mode);
     void ReloadActiveScene();
     std::int32_t GetCurrentSceneNumber();
@@ -36,5 +37,6 @@ private:
     // Opens the scene's bundle when the scene is a bundle scene; false, with the error logged, when the
     // scene cannot be loaded from any bundle.
     bool PrepareBundleScene(const std::string& sceneName);
-    static std::shared_ptr<engine::AsyncOperation> OrFailed(std::shared_ptr<engine::AsyncOperation> operation);
+    static std::shared_ptr<engine::AsyncOperation> OrFailed(
+        std::shared_ptr<engine::AsyncOperation> operation);
 };

@@ -10,6 +10,7 @@ std::int32_t ABSceneUtilities::ABbuildIndex(const engine::Scene& scene) {
     if (const ABSceneData* record = table != nullptr ? table->GetDataForScene(scene.Name()) : nullptr) {
         return record->OriginalBuildIndex;
     }
-    engine::Log::Error("ABbuildIndex - scene name not found in ABSceneDataManager " + BundleText::Quoted(scene.Name()));
+    engine::Log::Error("ABbuildIndex - scene name not found in ABSceneDataManager " +
+                       BundleText::Quoted(scene.Name()));
     return scene.BuildIndex();
 }

@@ -5,7 +5,9 @@
 #include "bundles/BundleTableCache.h"
 #include "engine/Log.h"
 
-ABSettingsDataManager* ABSettingsDataManager::Instance() { return BundleTableCache<ABSettingsDataManager>::Get("ABSettingsDataManager"); }
+ABSettingsDataManager* ABSettingsDataManager::Instance() {
+    return BundleTableCache<ABSettingsDataManager>::Get("ABSettingsDataManager");
+}
 
 std::shared_ptr<engine::Template> ABSettingsDataManager::GetLoaderTemplateForCurrentPlatform() const {
     if (engine::Application::IsEditor() && !UseCurrentTargetPlatformInEditor) {
@@ -17,7 +19,8 @@ std::shared_ptr<engine::Template> ABSettingsDataManager::GetLoaderTemplateForCur
             return row.ABLoaderTemplate;
         }
     }
-    engine::Log::Warning("No ABLoader found for platform " + std::string(engine::RuntimePlatformName(platform)) +
+    engine::Log::Warning("No ABLoader found for platform " +
+                         std::string(engine::RuntimePlatformName(platform)) +
                          ", returning ABLoaderDataInEditor");
     return ABLoaderDataInEditor.ABLoaderTemplate;
 }

@@ -21,7 +21,9 @@ AssetBundlesReadyWait::AssetBundlesReadyWait(const std::string& sceneName, int s
     StartWaitingForReady(sceneName, sceneNumber);
 }
 
-AssetBundlesReadyWait::~AssetBundlesReadyWait() { StopListening(); }
+AssetBundlesReadyWait::~AssetBundlesReadyWait() {
+    StopListening();
+}
 
 void AssetBundlesReadyWait::StartWaitingForReady(const std::string& sceneName, int sceneNumber) {
     ShouldKeepWaiting = true;

@@ -33,4 +33,7 @@ public:
         engine::Object::Destroy(self.GetGameObject());
         return false;
     }
+
+    // The destruction line of a manager, written when the bundle settings ask for it.
+    static void ReportDestroyed(std::string_view className);
 };

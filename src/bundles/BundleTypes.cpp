@@ -14,9 +14,14 @@
 #include "bundles/LoadingScreenActivationOnWait.h"
 #include "bundles/SceneSetupEditorData.h"
 #include "bundles/ep01/LoadFirstScene.h"
-#include "engine/TypeRegistry.h"
+#include "engine/TypeBuilder.h"
 
 void RegisterBundleTypes() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
     using engine::TypeRegistry;
     TypeRegistry::Struct<ABSceneData>("ABSceneData")
         .Field("SceneName", &ABSceneData::SceneName)
@@ -66,7 +71,7 @@ void RegisterBundleTypes() {
     TypeRegistry::Component<ABRuntimeManager>("ABRuntimeManager")
         .Field("OnAssetBundlesReady", &ABRuntimeManager::OnAssetBundlesReady);
     TypeRegistry::Component<ABLoaderAbstract>("ABLoaderAbstract");
-    TypeRegistry::Component<ABLoaderStandalone>("ABLoaderStandalone").Base<ABLoaderAbstract>();
+    TypeRegistry::Component<ABLoaderStandalone>("ABLoaderStandalone").template Base<ABLoaderAbstract>();
     TypeRegistry::Component<ABSceneRuntimeManager>("ABSceneRuntimeManager");
     TypeRegistry::Component<ABResourcesRuntimeManager>("ABResourcesRuntimeManager");
     TypeRegistry::Component<ABRuntimeEpisodeManager>("ABRuntimeEpisodeManager");

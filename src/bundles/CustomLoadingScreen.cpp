@@ -31,7 +31,8 @@ CustomLoadingScreen* CustomLoadingScreen::Instance() {
     if (CustomLoadingScreen* found = engine::Object::FindObjectOfType<CustomLoadingScreen>(true)) {
         return found;
     }
-    const std::shared_ptr<engine::Template> screen = engine::Resources::Load<engine::Template>("CustomLoadingScreen");
+    const std::shared_ptr<engine::Template> screen =
+        engine::Resources::Load<engine::Template>("CustomLoadingScreen");
     engine::GameObject* copy = screen ? screen->Instantiate() : nullptr;
     return copy != nullptr ? copy->GetComponentInChildren<CustomLoadingScreen>(true) : nullptr;
 }

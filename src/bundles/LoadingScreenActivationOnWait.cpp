@@ -55,7 +55,8 @@ engine::Routine LoadingScreenActivationOnWait::TimerCRT() {
                 LoadingTimedEventList[*current].OnChangeToNextEvent.Invoke();
             }
             current = next;
-            next = *next + 1 < LoadingTimedEventList.size() ? std::optional<std::size_t>(*next + 1) : std::nullopt;
+            next = *next + 1 < LoadingTimedEventList.size() ? std::optional<std::size_t>(*next + 1)
+                                                            : std::nullopt;
             LoadingTimedEventList[*current].OnTrigger.Invoke();
             engine::Log::Info("LoadingScreenActivationOnWait - Invoke current lte OnTrigger");
         }

@@ -5,7 +5,9 @@
 
 namespace VTL_Episode01 {
 
-void LoadFirstScene::LoadLevel() { StartRoutine(LoadLevelCRT()); }
+void LoadFirstScene::LoadLevel() {
+    StartRoutine(LoadLevelCRT());
+}
 
 engine::Routine LoadFirstScene::LoadLevelCRT() {
     co_await engine::WaitForSeconds{timeOffset};

@@ -4,6 +4,7 @@
 #include "bundles/ABResourcesRuntimeManager.h"
 #include "bundles/ABRuntimeManager.h"
 #include "bundles/ABSceneDataManager.h"
+#include "engine/Template.h"
 #include "engine/TextAsset.h"
 
 namespace {
@@ -34,7 +35,8 @@ TEST_F(ABResourcesRuntimeManagerTest, ListedPathsComeFromTheirBundleAndOthersFro
     EXPECT_TRUE(bundles_.Log().Contains("No asset \"ep01/absent.txt in asset bundle \"ep01_shared\""));
     EXPECT_EQ(LoadText("Nothing/Here"), "<nothing>");
     // Asked as another type, the bundled text does not fit and the plain load has nothing of that type.
-    EXPECT_EQ(ABResourcesRuntimeManager::Instance()->Load<engine::Template>("VTL_Episode01/Speech/Line"), nullptr);
+    EXPECT_EQ(ABResourcesRuntimeManager::Instance()->Load<engine::Template>("VTL_Episode01/Speech/Line"),
+              nullptr);
 }
 
 TEST_F(ABResourcesRuntimeManagerTest, AnUnloadedBundleIsOpenedAgainForItsAsset) {
@@ -50,17 +52,20 @@ TEST_F(ABResourcesRuntimeManagerTest, AnUnloadedBundleIsOpenedAgainForItsAsset) 
 TEST_F(ABResourcesRuntimeManagerTest, ABundleThatDoesNotOpenFallsBackToThePlainLoad) {
     bundles_.WriteFile(bundles_.StreamingPath("ep01_shared"), "garbage");
     EXPECT_EQ(LoadText("VTL_Episode01/Speech/Line"), "plain line");
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "Failed to load AssetBundle \"" + bundles_.StreamingPath("ep01_shared") + "\""));
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR - ABRuntimeManager.LoadGetAsset - No loaded asset bundle \"ep01_shared\", "
-                                   "returning null"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error, "Failed to load AssetBundle \"" + bundles_.StreamingPath("ep01_shared") + "\""));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR - ABRuntimeManager.LoadGetAsset - No loaded asset bundle \"ep01_shared\", "
+        "returning null"));
 }
 
 TEST_F(ABResourcesRuntimeManagerTest, PlainLoadsByPathAndType) {
     EXPECT_NE(ABResourcesRuntimeManager::ResourcesLoad("VTL_Episode01/Speech/Line"), nullptr);
-    EXPECT_NE(ABResourcesRuntimeManager::ResourcesLoad("VTL_Episode01/Speech/Line", typeid(TextAsset)), nullptr);
-    EXPECT_EQ(ABResourcesRuntimeManager::ResourcesLoad("VTL_Episode01/Speech/Line", typeid(engine::Template)), nullptr);
+    EXPECT_NE(ABResourcesRuntimeManager::ResourcesLoad("VTL_Episode01/Speech/Line", typeid(TextAsset)),
+              nullptr);
+    EXPECT_EQ(ABResourcesRuntimeManager::ResourcesLoad("VTL_Episode01/Speech/Line", typeid(engine::Template)),
+              nullptr);
     EXPECT_NE(ABResourcesRuntimeManager::ResourcesLoad<ABSceneDataManager>("ABSceneDataManager"), nullptr);
     EXPECT_EQ(ABResourcesRuntimeManager::ResourcesLoad<ABSceneDataManager>("ABAssetDataManager"), nullptr);
 }
@@ -70,7 +75,8 @@ TEST_F(ABResourcesRuntimeManagerTest, ManagersAreSingleAndKeptAcrossLoads) {
     EXPECT_EQ(manager->GetGameObject()->GetName(), "ABResourcesRuntimeManager");
     EXPECT_TRUE(ABRuntimeManager::HasInstance());
     bundles_.World().CreateWith<ABResourcesRuntimeManager>("Second");
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning, " AB WARNING - Destroying Duplicate ABResourcesRuntimeManager"));
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning,
+                                   " AB WARNING - Destroying Duplicate ABResourcesRuntimeManager"));
     bundles_.EnterScene("Both");
     EXPECT_EQ(ABResourcesRuntimeManager::Instance(), manager);
 }

@@ -23,7 +23,9 @@ protected:
         episodes_->SetNewEpisodeID(episode);
         episodes_->LoadSceneForCurrentEpisode(scene);
     }
-    std::size_t Sweeps() const { return bundles_.Log().Count(LogLevel::Warning, "ABResourcesRuntimeManager.UnloadUnusedAssets"); }
+    std::size_t Sweeps() const {
+        return bundles_.Log().Count(LogLevel::Warning, "ABResourcesRuntimeManager.UnloadUnusedAssets");
+    }
 
     BundleTestWorld bundles_;
     ABRuntimeEpisodeManager* episodes_ = nullptr;
@@ -82,8 +84,9 @@ TEST_F(ABRuntimeEpisodeManagerTest, SwitchUnloadsOnlyTheLastEpisodesBundlesAndSw
     EXPECT_TRUE(runtime_->HasLoadedAssetBundle("ep02_shared"));
     EXPECT_TRUE(runtime_->HasLoadedAssetBundle("ep02_scenes"));
     EXPECT_EQ(Sweeps(), 1u);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning, " AB - WARNING - Already loaded asset bundle \"ep02_shared\" \"" +
-                                                          bundles_.StreamingPath("ep02_shared") + "\""));
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning,
+                                   " AB - WARNING - Already loaded asset bundle \"ep02_shared\" \"" +
+                                       bundles_.StreamingPath("ep02_shared") + "\""));
 }
 
 TEST_F(ABRuntimeEpisodeManagerTest, BundleRequiredByAnotherEpisodeStaysButStillSweeps) {
@@ -115,8 +118,10 @@ TEST(AssetBundlesReadyWaitTest, WithoutPreventionTheGateOpensInsideTheConstructo
     EXPECT_FALSE(wait.KeepWaiting());
     EXPECT_FALSE(ABRuntimeManager::Instance()->isRunningStartWaitingForSceneReadyCRT);
     EXPECT_EQ(ABRuntimeManager::Instance()->OnAssetBundlesReady.ListenerCount(), 0u);
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Warning, "AB AssetBundlesReadyWait 1 with sceneInfo [Ep01] Intro 1"));
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error, "AB In StartWaitingForSceneReadyCRT, will continue by itself!"));
+    EXPECT_TRUE(
+        bundles.Log().Has(LogLevel::Warning, "AB AssetBundlesReadyWait 1 with sceneInfo [Ep01] Intro 1"));
+    EXPECT_TRUE(
+        bundles.Log().Has(LogLevel::Error, "AB In StartWaitingForSceneReadyCRT, will continue by itself!"));
     EXPECT_TRUE(bundles.Log().Has(LogLevel::Warning, "AB OnAssetBundlesReadyListener Invoked!"));
 }
 
@@ -125,8 +130,10 @@ TEST(AssetBundlesReadyWaitTest, WithPreventionOnePressOfPReleasesEveryWait) {
     bundles.EnterScene("Launcher");
     AssetBundlesReadyWait first("A", 1);
     AssetBundlesReadyWait second("B", 2);
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error, "AB In StartWaitingForSceneReadyCRT, press P to continue!"));
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error, "ABRuntimeManager error - already running StartWaitingForSceneReadyCRT!"));
+    EXPECT_TRUE(
+        bundles.Log().Has(LogLevel::Error, "AB In StartWaitingForSceneReadyCRT, press P to continue!"));
+    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error,
+                                  "ABRuntimeManager error - already running StartWaitingForSceneReadyCRT!"));
     bundles.World().Step(5);
     EXPECT_TRUE(first.KeepWaiting());
     EXPECT_TRUE(second.KeepWaiting());
@@ -141,9 +148,7 @@ TEST(AssetBundlesReadyWaitTest, WithPreventionOnePressOfPReleasesEveryWait) {
 TEST(AssetBundlesReadyWaitTest, AWaitGoneBeforeTheGateOpensIsNotCalled) {
     BundleTestWorld bundles({.prevention = true});
     bundles.EnterScene("Launcher");
-    {
-        AssetBundlesReadyWait gone("A", 1);
-    }
+    { AssetBundlesReadyWait gone("A", 1); }
     EXPECT_EQ(ABRuntimeManager::Instance()->OnAssetBundlesReady.ListenerCount(), 0u);
     engine::Input::QueueKey(engine::KeyCode::P, true);
     bundles.World().Step();

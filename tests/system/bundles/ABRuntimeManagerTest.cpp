@@ -54,31 +54,37 @@ TEST_F(ABRuntimeManagerTest, OneRuntimeSurvivesSceneLoadsWithItsLoader) {
 TEST_F(ABRuntimeManagerTest, LoadingTwiceOnlyWarnsAndBundlesWithoutScenesSayso) {
     Load("ep01_scenes");
     Load("ep01_scenes");
-    EXPECT_EQ(bundles_.Log().Count(LogLevel::Info, " AB LOG Loaded scene from asset bundle \"scenes/Both.json\""), 1u);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning, " AB - WARNING - Already loaded asset bundle \"ep01_scenes\" \"" +
-                                                          bundles_.StreamingPath("ep01_scenes") + "\""));
+    EXPECT_EQ(
+        bundles_.Log().Count(LogLevel::Info, " AB LOG Loaded scene from asset bundle \"scenes/Both.json\""),
+        1u);
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Warning,
+                                   " AB - WARNING - Already loaded asset bundle \"ep01_scenes\" \"" +
+                                       bundles_.StreamingPath("ep01_scenes") + "\""));
     Load("ep01_shared");
     EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
                                    "AB LOG Post Load Scenes - No scenes in the AssetBundle \"ep01_shared\""));
     EXPECT_TRUE(runtime_->HasLoadedAssetBundle("ep01_shared"));
-    EXPECT_EQ(runtime_->GetAllLoadedAssetBundleNames(), (std::vector<std::string>{"ep01_scenes", "ep01_shared"}));
+    EXPECT_EQ(runtime_->GetAllLoadedAssetBundleNames(),
+              (std::vector<std::string>{"ep01_scenes", "ep01_shared"}));
 }
 
 TEST_F(ABRuntimeManagerTest, SceneInTwoBundlesKeepsTheFirstRegistration) {
     bundles_.PackBundle("dupe", {"[Ep01] Intro", "Other"});
     Load("ep01_scenes");
     Load("dupe");
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR LoadedScenesDict already contains scene path \"scenes/[Ep01] Intro.json\""));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR LoadedScenesDict already contains scene path \"scenes/[Ep01] Intro.json\""));
     EXPECT_EQ(runtime_->GetSceneData("[Ep01] Intro")->AssetBundlePath, bundles_.StreamingPath("ep01_scenes"));
     EXPECT_TRUE(runtime_->HasLoadedSceneName("Other"));
 }
 
 TEST_F(ABRuntimeManagerTest, AssetCacheKeepsTheFirstObjectUntilItsBundleUnloads) {
     EXPECT_EQ(runtime_->LoadGetAsset<engine::TextAsset>("ep01/line.txt", "ep01_shared"), nullptr);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR - ABRuntimeManager.LoadGetAsset - No loaded asset bundle \"ep01_shared\", "
-                                   "returning null"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR - ABRuntimeManager.LoadGetAsset - No loaded asset bundle \"ep01_shared\", "
+        "returning null"));
     EXPECT_FALSE(runtime_->HasLoadedAssetBundle("ep01_shared"));
 
     Load("ep01_shared");
@@ -89,9 +95,10 @@ TEST_F(ABRuntimeManagerTest, AssetCacheKeepsTheFirstObjectUntilItsBundleUnloads)
     // Keyed by asset name alone: another bundle's name still finds the cached object.
     EXPECT_EQ(runtime_->LoadGetAsset<engine::TextAsset>("ep01/line.txt", "ep02_shared"), first);
     EXPECT_EQ(runtime_->LoadGetAsset<engine::TextAsset>("ep01/none.txt", "ep01_shared"), nullptr);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR - ABRuntimeManager.LoadGetAsset - No asset \"ep01/none.txt in asset bundle "
-                                   "\"ep01_shared\", returning null"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR - ABRuntimeManager.LoadGetAsset - No asset \"ep01/none.txt in asset bundle "
+        "\"ep01_shared\", returning null"));
 
     runtime_->UnloadAssetBundle("ep01_shared", true, false);
     EXPECT_TRUE(runtime_->LoadedAssetNameToAssetDict.empty());
@@ -107,10 +114,12 @@ TEST_F(ABRuntimeManagerTest, UnloadLeavesNothingRegistered) {
     bundles_.Log().Clear();
     runtime_->UnloadAssetBundle("ep01_scenes", true, true);
     engine::LogCapture& log = bundles_.Log();
-    EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG - PreUnloadAssetBundleUnloadAssets - asset bundle name "
-                                        "\"ep01_scenes\" was not in LoadedAssetBundleToAssetNameDict"));
-    EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG - PreUnloadAssetBundleUnloadSceneAssets - Unloaded scene "
-                                        "\"[Ep01] Intro\" from asset bundle \"scenes/[Ep01] Intro.json\""));
+    EXPECT_TRUE(log.Has(LogLevel::Info,
+                        " AB LOG - PreUnloadAssetBundleUnloadAssets - asset bundle name "
+                        "\"ep01_scenes\" was not in LoadedAssetBundleToAssetNameDict"));
+    EXPECT_TRUE(log.Has(LogLevel::Info,
+                        " AB LOG - PreUnloadAssetBundleUnloadSceneAssets - Unloaded scene "
+                        "\"[Ep01] Intro\" from asset bundle \"scenes/[Ep01] Intro.json\""));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "ABResourcesRuntimeManager.UnloadUnusedAssets"));
     EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG - Unloaded asset bundle objects \"ep01_scenes\""));
     EXPECT_FALSE(runtime_->HasLoadedAssetBundle("ep01_scenes"));
@@ -124,8 +133,9 @@ TEST_F(ABRuntimeManagerTest, UnloadLeavesNothingRegistered) {
     Load("ep01_shared");
     log.Clear();
     runtime_->UnloadAssetBundle("ep01_shared", false, false);
-    EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG - PreUnloadAssetBundleUnloadSceneAssets - No scenes in the "
-                                        "AssetBundle \"ep01_shared\""));
+    EXPECT_TRUE(log.Has(LogLevel::Info,
+                        " AB LOG - PreUnloadAssetBundleUnloadSceneAssets - No scenes in the "
+                        "AssetBundle \"ep01_shared\""));
     EXPECT_FALSE(log.Contains("UnloadUnusedAssets"));
 }
 
@@ -133,13 +143,14 @@ TEST_F(ABRuntimeManagerTest, DictionaryDumpListsEverySection) {
     Load("ep02_scenes");
     bundles_.Log().Clear();
     runtime_->LogLoadedDictionaryContent();
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Info,
-                                   " AB LOG - Loaded Dictionary Content (hint: look at the entire log message)\n"
-                                   "Loaded Asset Bundle Name - Asset Bundle\nCount = 1\n- ep02_scenes\n"
-                                   "Loaded Scene Name - Scene Runtime AB Data Dict\nCount = 1\n- [Ep02] Intro\n"
-                                   "Loaded Asset Bundle name - Asset Name List Dict\nCount = 0\n"
-                                   "Loaded Asset Name - Asset Object Dict\nCount = 0\n"
-                                   "-----------------------------------"));
+    EXPECT_TRUE(
+        bundles_.Log().Has(LogLevel::Info,
+                           " AB LOG - Loaded Dictionary Content (hint: look at the entire log message)\n"
+                           "Loaded Asset Bundle Name - Asset Bundle\nCount = 1\n- ep02_scenes\n"
+                           "Loaded Scene Name - Scene Runtime AB Data Dict\nCount = 1\n- [Ep02] Intro\n"
+                           "Loaded Asset Bundle name - Asset Name List Dict\nCount = 0\n"
+                           "Loaded Asset Name - Asset Object Dict\nCount = 0\n"
+                           "-----------------------------------"));
 }
 
 TEST_F(ABRuntimeManagerTest, FetchedBundleLoadsOnlyWithAMatchingChecksum) {
@@ -151,7 +162,8 @@ TEST_F(ABRuntimeManagerTest, FetchedBundleLoadsOnlyWithAMatchingChecksum) {
         std::string checksum;
         bool loads;
     };
-    const Case cases[] = {{"no checksum", "", false}, {"wrong checksum", bad, false}, {"matching", good, true}};
+    const Case cases[] = {
+        {"no checksum", "", false}, {"wrong checksum", bad, false}, {"matching", good, true}};
     for (const Case& c : cases) {
         bundles_.Log().Clear();
         int calls = 0;
@@ -166,7 +178,8 @@ TEST_F(ABRuntimeManagerTest, FetchedBundleLoadsOnlyWithAMatchingChecksum) {
         EXPECT_EQ(calls, 1) << c.what;
         EXPECT_EQ(result != nullptr, c.loads) << c.what;
         EXPECT_EQ(runtime_->HasLoadedSceneName("[Ep03] Intro"), c.loads) << c.what;
-        EXPECT_EQ(bundles_.Log().Contains("Failed to load AssetBundle \"file://" + path + "\" with error"), !c.loads)
+        EXPECT_EQ(bundles_.Log().Contains("Failed to load AssetBundle \"file://" + path + "\" with error"),
+                  !c.loads)
             << c.what;
     }
 }
@@ -182,8 +195,9 @@ TEST_F(ABRuntimeManagerTest, AsyncFileLoadRegistersOrReportsAndAlwaysCallsBack) 
     runtime_->LoadAssetBundleAsyncFromFile("ep02_scenes", bundles_.StreamingPath("ep02_scenes"), callback);
     EXPECT_EQ(results, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(runtime_->HasLoadedSceneName("[Ep02] Intro"));
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error, "Failed to load AssetBundle \"" + bundles_.StreamingPath("broken") +
-                                                        "\" with error\"Unknown error - ContentBundleRequest\""));
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
+                                   "Failed to load AssetBundle \"" + bundles_.StreamingPath("broken") +
+                                       "\" with error\"Unknown error - ContentBundleRequest\""));
 }
 
 TEST_F(ABRuntimeManagerTest, LoaderReportsEachRequestOnce) {
@@ -198,22 +212,26 @@ TEST_F(ABRuntimeManagerTest, LoaderReportsEachRequestOnce) {
     });
     EXPECT_EQ(loaded, (std::vector<std::string>{"ep02_scenes ok", "missing none"}));
     loader->BundleLoaded("ep02_scenes", nullptr);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR - No asset bundle with name \"ep02_scenes\" found in active loading data!"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR - No asset bundle with name \"ep02_scenes\" found in active loading data!"));
     loader->ActiveABLoadingData["busy"] = ABLoadingData{"busy", nullptr};
     loader->LoadAssetBundle("busy", nullptr);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "AB ERROR - Request for loading asset bundle name \"busy\" is already in progress!"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "AB ERROR - Request for loading asset bundle name \"busy\" is already in progress!"));
 }
 
 TEST(BundleTablesTest, RepeatedEntriesAreReportedAndTheFirstKept) {
     BundleTestWorld bundles;
     ABAssetDataManager assets;
-    assets.AssetDataPackList = {{"one", {{"a.txt", "Same"}, {"b.txt", "Other"}}}, {"two", {{"c.txt", "Same"}}}};
+    assets.AssetDataPackList = {{"one", {{"a.txt", "Same"}, {"b.txt", "Other"}}},
+                                {"two", {{"c.txt", "Same"}}}};
     assets.RebuildRuntimeCollections();
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error,
-                                  "AB ERROR ABAssetDataManager RebuildRuntimeCollections - already contains key \"Same\" "
-                                  "from AssetDataPack BundleName \"two\" at index 1"));
+    EXPECT_TRUE(bundles.Log().Has(
+        LogLevel::Error,
+        "AB ERROR ABAssetDataManager RebuildRuntimeCollections - already contains key \"Same\" "
+        "from AssetDataPack BundleName \"two\" at index 1"));
     std::optional<ABIntPair> index;
     ASSERT_NE(assets.GetAssetDataPackByAssetName("Same", index), nullptr);
     EXPECT_EQ(assets.GetAssetDataPackByAssetName("Same", index)->AssetBundleName, "one");
@@ -223,16 +241,18 @@ TEST(BundleTablesTest, RepeatedEntriesAreReportedAndTheFirstKept) {
     assets.AssetDataPackList.pop_back();
     assets.AssetDataPackList.pop_back();
     EXPECT_EQ(assets.GetAssetDataPackByAssetName("Other", index), nullptr);
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error,
-                                  "AB ERROR ABAssetDataManager - Invalid index ABIntPair for assetName=\"Other\", "
-                                  "returning null"));
+    EXPECT_TRUE(
+        bundles.Log().Has(LogLevel::Error,
+                          "AB ERROR ABAssetDataManager - Invalid index ABIntPair for assetName=\"Other\", "
+                          "returning null"));
 
     ABRequiredBundleDataManager required;
     required.AllRequiredBundleDataList = {{"shared", 1}, {"shared", 2}};
     EXPECT_EQ(required.GetDataForAssetBundleName("shared")->EpisodeID, 1);
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error,
-                                  "AB ERROR ABRequiredBundleDataManager RebuildRuntimeCollections - already contains "
-                                  "asset bundle name \"shared\" at index 1, keeping the first"));
+    EXPECT_TRUE(
+        bundles.Log().Has(LogLevel::Error,
+                          "AB ERROR ABRequiredBundleDataManager RebuildRuntimeCollections - already contains "
+                          "asset bundle name \"shared\" at index 1, keeping the first"));
     EXPECT_EQ(required.GetDataForAssetBundleName("none"), nullptr);
 }
 
@@ -248,12 +268,13 @@ TEST(BundleTablesTest, TablesLoadFromTheirDataAssets) {
 
     ABSettingsDataManager settings;
     settings.ABLoaderPerPlatformDataList = {{engine::RuntimePlatform::PS4, nullptr}};
-    settings.ABLoaderDataInEditor.ABLoaderTemplate = ABSettingsDataManager::Instance()->ABLoaderDataInEditor.ABLoaderTemplate;
+    settings.ABLoaderDataInEditor.ABLoaderTemplate =
+        ABSettingsDataManager::Instance()->ABLoaderDataInEditor.ABLoaderTemplate;
     EXPECT_EQ(settings.GetLoaderTemplateForCurrentPlatform(), settings.ABLoaderDataInEditor.ABLoaderTemplate);
-    EXPECT_TRUE(bundles.Log().Has(LogLevel::Warning, "No ABLoader found for platform " +
-                                                         std::string(engine::RuntimePlatformName(
-                                                             engine::RuntimePlatform::Android)) +
-                                                         ", returning ABLoaderDataInEditor"));
+    EXPECT_TRUE(bundles.Log().Has(
+        LogLevel::Warning, "No ABLoader found for platform " +
+                               std::string(engine::RuntimePlatformName(engine::RuntimePlatform::Android)) +
+                               ", returning ABLoaderDataInEditor"));
 }
 
 }  // namespace

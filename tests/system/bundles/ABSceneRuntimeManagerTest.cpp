@@ -11,8 +11,8 @@
 
 namespace {
 
-using engine::LogLevel;
 using engine::LoadSceneMode;
+using engine::LogLevel;
 
 class ABSceneRuntimeManagerTest : public ::testing::Test {
 protected:
@@ -29,8 +29,10 @@ TEST_F(ABSceneRuntimeManagerTest, BundleSceneLoadsByNameThroughItsBundle) {
     ABSceneRuntimeManager::Instance()->LoadScene("[Ep01] Intro", LoadSceneMode::Single);
     const std::string path = bundles_.StreamingPath("ep01_scenes");
     engine::LogCapture& log = bundles_.Log();
-    EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG - Loaded asset bundle \"ep01_scenes\" from \"" + path + "\""));
-    EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG Loaded scene from asset bundle \"scenes/[Ep01] Intro.json\""));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Info, " AB LOG - Loaded asset bundle \"ep01_scenes\" from \"" + path + "\""));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Info, " AB LOG Loaded scene from asset bundle \"scenes/[Ep01] Intro.json\""));
     EXPECT_TRUE(log.Has(LogLevel::Info, " AB LOG Loaded scene from asset bundle \"scenes/Both.json\""));
     ABRuntimeManager* runtime = ABRuntimeManager::Instance();
     EXPECT_TRUE(runtime->HasLoadedSceneName("[Ep01] Village"));
@@ -44,8 +46,8 @@ TEST_F(ABSceneRuntimeManagerTest, BundleSceneLoadsByNameThroughItsBundle) {
     // The bundle is loaded now: the next scene of it only meets the already-loaded warning.
     log.Clear();
     ABSceneRuntimeManager::Instance()->LoadScene("[Ep01] Village", LoadSceneMode::Single);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, " AB - WARNING - Already loaded asset bundle \"ep01_scenes\" \"" + path +
-                                               "\""));
+    EXPECT_TRUE(log.Has(LogLevel::Warning,
+                        " AB - WARNING - Already loaded asset bundle \"ep01_scenes\" \"" + path + "\""));
     EXPECT_EQ(bundles_.CountContaining("Loaded asset bundle \""), 0u);
     bundles_.World().Step();
     EXPECT_EQ(bundles_.ActiveSceneName(), "[Ep01] Village");
@@ -72,7 +74,8 @@ TEST_F(ABSceneRuntimeManagerTest, ScenesThatCannotLoadLeaveTheCurrentSceneInPlac
     const Case cases[] = {
         {"Nowhere", {" AB ERROR - No scene data for scene name \"Nowhere\""}},
         {"Loose", {" AB ERROR - Scene \"Loose\" is not in the bundle nor in the build"}},
-        {"Ghost", {" AB ERROR - Scene \"Ghost\" has listed asset bundle \"ep01_scenes\" but no scene inside"}},
+        {"Ghost",
+         {" AB ERROR - Scene \"Ghost\" has listed asset bundle \"ep01_scenes\" but no scene inside"}},
         {"Broken",
          {"Failed to load AssetBundle \"" + broken + "\"",
           " AB ERROR - Scene \"Broken\" has listed asset bundle \"broken\" but no scene inside"}},
@@ -102,7 +105,8 @@ TEST_F(ABSceneRuntimeManagerTest, LoadByNumberGoesToTheBuildListWithTwoErrors) {
     ABSceneRuntimeManager::Instance()->LoadScene(1, LoadSceneMode::Single);
     EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error, "----------------- LOAD SCENE NON ASYNC"));
     EXPECT_TRUE(bundles_.Log().Has(
-        LogLevel::Error, "@abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly"));
+        LogLevel::Error,
+        "@abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly"));
     EXPECT_EQ(bundles_.Log().CountAt(LogLevel::Error), 2u);
     bundles_.World().Step();
     // Build-list scene 1, not scene number 1 of the table.
@@ -115,9 +119,10 @@ TEST_F(ABSceneRuntimeManagerTest, AsyncLoadOfABundleSceneOpensTheBundleAndReturn
     EXPECT_TRUE(bundles_.Log().Has(
         LogLevel::Error,
         "@abtodo LoadSceneAsync(int) not yet AB implemeted, will call SceneManager.LoadSceneAsync directly"));
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "@abtodo LoadSceneAsync(string) not yet AB implemeted, will call mock non-async "
-                                   "Asset Bundle Load implementation"));
+    EXPECT_TRUE(
+        bundles_.Log().Has(LogLevel::Error,
+                           "@abtodo LoadSceneAsync(string) not yet AB implemeted, will call mock non-async "
+                           "Asset Bundle Load implementation"));
     EXPECT_TRUE(ABRuntimeManager::Instance()->HasLoadedAssetBundle("ep02_scenes"));
     ASSERT_NE(operation, nullptr);
     EXPECT_FALSE(ABSceneRuntimeManager::IsFailedOperation(*operation));
@@ -137,9 +142,10 @@ TEST_F(ABSceneRuntimeManagerTest, AsyncLoadOfAnUnknownSceneGivesAFinishedFailedO
 
 TEST_F(ABSceneRuntimeManagerTest, AsyncLoadByNumberOutsideTheTableUsesTheBuildIndex) {
     auto operation = ABSceneRuntimeManager::Instance()->LoadSceneAsync(11, LoadSceneMode::Single);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
-                                   "No scene name found for sceneNumber \"11\", calling SceneManager.LoadSceneAsync by "
-                                   "build index instead"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Error,
+        "No scene name found for sceneNumber \"11\", calling SceneManager.LoadSceneAsync by "
+        "build index instead"));
     ASSERT_NE(operation, nullptr);
     EXPECT_TRUE(ABSceneRuntimeManager::IsFailedOperation(*operation));
 
@@ -156,8 +162,8 @@ TEST_F(ABSceneRuntimeManagerTest, SceneNumbersComeFromTheTableAndFallBackToTheBu
 
     engine::Scene* loose = engine::SceneManager::CreateScene("Unlisted");
     EXPECT_EQ(ABSceneUtilities::ABbuildIndex(*loose), -1);
-    EXPECT_TRUE(
-        bundles_.Log().Has(LogLevel::Error, "ABbuildIndex - scene name not found in ABSceneDataManager \"Unlisted\""));
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error,
+                                   "ABbuildIndex - scene name not found in ABSceneDataManager \"Unlisted\""));
 }
 
 TEST(ABSceneDataManagerTest, LookupsAndRepeatedNames) {
@@ -168,10 +174,10 @@ TEST(ABSceneDataManagerTest, LookupsAndRepeatedNames) {
     table.InBuildSceneNameList = {"A", "A"};
     BundleTestWorld bundles;
     table.RebuildRuntimeCollections();
-    EXPECT_TRUE(bundles.Log().Has(
-        LogLevel::Error,
-        "AB ERROR ABSceneDataManager RebuildRuntimeCollections - already contains scene name \"A\" at index 2, "
-        "keeping the first"));
+    EXPECT_TRUE(bundles.Log().Has(LogLevel::Error,
+                                  "AB ERROR ABSceneDataManager RebuildRuntimeCollections - already contains "
+                                  "scene name \"A\" at index 2, "
+                                  "keeping the first"));
     EXPECT_EQ(table.GetDataForScene("A")->OriginalScenePath, "a");
     EXPECT_TRUE(table.IsSceneNameInBuild("A"));
     EXPECT_FALSE(table.IsSceneNameInBuild("B"));

@@ -1,5 +1,7 @@
 #include "BundleTestWorld.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -32,34 +34,44 @@ BundleTestWorld::BundleTestWorld(Settings settings) {
                         {"Both", R"({"objects":[{"name":"BuildBoth"}]})"}});
 }
 
-BundleTestWorld::~BundleTestWorld() { engine::ContentBundle::UnloadAll(); }
+BundleTestWorld::~BundleTestWorld() {
+    engine::ContentBundle::UnloadAll();
+}
 
 void BundleTestWorld::WriteTables(const Settings& settings) {
-    const nlohmann::json scenes = {
-        Record("Launcher", 0, "", 0),        Record("[Ep01] Intro", 1, "ep01_scenes", 1),
-        Record("[Ep01] Village", 2, "ep01_scenes", 1), Record("[Ep02] Intro", 3, "ep02_scenes", 2),
-        Record("[Ep03] Intro", 4, "ep03_scenes", 3),   Record("Both", 5, "ep01_scenes", 1),
-        Record("Ghost", 6, "ep01_scenes", 1),          Record("Loose", 7, "", 1),
-        Record("Broken", 8, "broken", 1),              Record("Missing", 9, "missing", 1),
-        Record("Escaping", 10, "../outside", 1)};
-    WriteAsset("ABSceneDataManager", "ABSceneDataManager",
-               nlohmann::json{{"AllSceneDataList", scenes}, {"InBuildSceneNameList", {"Launcher", "Both"}}}.dump());
-    WriteAsset("ABRequiredBundleDataManager", "ABRequiredBundleDataManager",
-               R"({"AllRequiredBundleDataList":[{"AssetBundleName":"ep01_shared","EpisodeID":1},)"
-               R"({"AssetBundleName":"ep02_shared","EpisodeID":2},{"AssetBundleName":"ep03_shared","EpisodeID":3}]})");
+    const nlohmann::json scenes = {Record("Launcher", 0, "", 0),
+                                   Record("[Ep01] Intro", 1, "ep01_scenes", 1),
+                                   Record("[Ep01] Village", 2, "ep01_scenes", 1),
+                                   Record("[Ep02] Intro", 3, "ep02_scenes", 2),
+                                   Record("[Ep03] Intro", 4, "ep03_scenes", 3),
+                                   Record("Both", 5, "ep01_scenes", 1),
+                                   Record("Ghost", 6, "ep01_scenes", 1),
+                                   Record("Loose", 7, "", 1),
+                                   Record("Broken", 8, "broken", 1),
+                                   Record("Missing", 9, "missing", 1),
+                                   Record("Escaping", 10, "../outside", 1)};
+    WriteAsset(
+        "ABSceneDataManager", "ABSceneDataManager",
+        nlohmann::json{{"AllSceneDataList", scenes}, {"InBuildSceneNameList", {"Launcher", "Both"}}}.dump());
+    WriteAsset(
+        "ABRequiredBundleDataManager", "ABRequiredBundleDataManager",
+        R"({"AllRequiredBundleDataList":[{"AssetBundleName":"ep01_shared","EpisodeID":1},)"
+        R"({"AssetBundleName":"ep02_shared","EpisodeID":2},{"AssetBundleName":"ep03_shared","EpisodeID":3}]})");
     WriteAsset("ABAssetDataManager", "ABAssetDataManager",
                R"({"AssetDataPackList":[{"AssetBundleName":"ep01_shared","ResourceLoadingNames":[)"
                R"({"AssetBundlePath":"ep01/line.txt","ResourcesPath":"VTL_Episode01/Speech/Line"},)"
                R"({"AssetBundlePath":"ep01/absent.txt","ResourcesPath":"VTL_Episode01/Speech/Absent"}]}]})");
-    WriteAsset("ABSettingsDataManager", "ABSettingsDataManager",
-               nlohmann::json{{"UseABSceneLoadPrevention", settings.prevention},
-                              {"LogABReadyEvents", settings.logReadyEvents},
-                              {"ABLoaderDataInEditor", {{"Platform", 5}, {"ABLoaderTemplate", "ABLoaderStandalone"}}},
-                              {"ABLoaderPerPlatformDataList",
-                               {{{"Platform", 7}, {"ABLoaderTemplate", "ABLoaderStandalone"}}}}}
-                   .dump());
-    world_.WriteContent("Resources/ABLoaderStandalone.json",
-                        R"({"template":{"name":"ABLoaderStandalone","components":[{"type":"ABLoaderStandalone"}]}})");
+    WriteAsset(
+        "ABSettingsDataManager", "ABSettingsDataManager",
+        nlohmann::json{
+            {"UseABSceneLoadPrevention", settings.prevention},
+            {"LogABReadyEvents", settings.logReadyEvents},
+            {"ABLoaderDataInEditor", {{"Platform", 5}, {"ABLoaderTemplate", "ABLoaderStandalone"}}},
+            {"ABLoaderPerPlatformDataList", {{{"Platform", 7}, {"ABLoaderTemplate", "ABLoaderStandalone"}}}}}
+            .dump());
+    world_.WriteContent(
+        "Resources/ABLoaderStandalone.json",
+        R"({"template":{"name":"ABLoaderStandalone","components":[{"type":"ABLoaderStandalone"}]}})");
     world_.WriteContent("Resources/VTL_Episode01/Speech/Absent.txt", "plain absent");
     world_.WriteContent("Resources/VTL_Episode01/Speech/Line.txt", "plain line");
 }
@@ -78,8 +90,9 @@ void BundleTestWorld::PackBundle(const std::string& name, const std::vector<std:
                                  const std::vector<std::pair<std::string, std::string>>& assets) {
     engine::ContentBundleWriter writer(name);
     for (const std::string& scene : scenes) {
-        writer.AddScene("scenes/" + scene + ".json",
-                        nlohmann::json{{"objects", {{{"name", "Root of " + scene + " from " + name}}}}}.dump());
+        writer.AddScene(
+            "scenes/" + scene + ".json",
+            nlohmann::json{{"objects", {{{"name", "Root of " + scene + " from " + name}}}}}.dump());
     }
     for (const auto& [assetName, text] : assets) {
         writer.AddAsset(assetName, "assets/" + assetName, text);

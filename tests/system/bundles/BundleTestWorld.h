@@ -32,6 +32,7 @@ public:
 
     engine::testing::TestWorld& World() { return world_; }
     engine::LogCapture& Log() { return log_; }
+    const engine::LogCapture& Log() const { return log_; }
     std::string StreamingPath(const std::string& name) const;
 
     // Packs a bundle of empty scenes and text assets into the streaming-assets folder.

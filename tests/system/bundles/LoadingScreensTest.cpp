@@ -180,8 +180,10 @@ TEST_F(LoadingScreenActivationTest, EventsTriggerInTurnAndCleanUpOnLeaving) {
     EXPECT_EQ(seen_, (std::vector<std::string>{"trigger 0", "next 0", "trigger 1"}));
     ASSERT_FALSE(progress_.empty());
     EXPECT_FLOAT_EQ(progress_.front(), 0.5f);
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Info, "LoadingScreenActivationOnWait - Invoke current lte progress 0.50"));
-    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Info, "LoadingScreenActivationOnWait - Invoke current lte OnTrigger"));
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Info,
+                                   "LoadingScreenActivationOnWait - Invoke current lte progress 0.50"));
+    EXPECT_TRUE(
+        bundles_.Log().Has(LogLevel::Info, "LoadingScreenActivationOnWait - Invoke current lte OnTrigger"));
 
     seen_.clear();
     const std::size_t progressCalls = progress_.size();

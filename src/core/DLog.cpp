@@ -1,7 +1,7 @@
 #include "core/DLog.h"
 
 #include "core/BuildSettings.h"
-#include "engine/DebugDraw.h"
+#include "engine/Debug.h"
 
 using Tarnwick::Data::BuildSettings;
 
@@ -40,32 +40,32 @@ void DLog::LogException(const std::exception& exception, const engine::Object* c
 
 void DLog::Break() {
     if (DoBreak()) {
-        engine::DebugDraw::Break();
+        engine::Debug::Break();
     }
 }
 
 void DLog::DrawLine(const engine::Vector3& start, const engine::Vector3& end) {
     if (DoDraw()) {
-        engine::DebugDraw::DrawLine(start, end);
+        engine::Debug::DrawLine(start, end);
     }
 }
 
 void DLog::DrawLine(const engine::Vector3& start, const engine::Vector3& end, const engine::Color& color,
                     float duration, bool doDepthTest) {
     if (DoDraw()) {
-        engine::DebugDraw::DrawLine(start, end, color, duration, doDepthTest);
+        engine::Debug::DrawLine(start, end, color, duration, doDepthTest);
     }
 }
 
 void DLog::DrawRay(const engine::Vector3& start, const engine::Vector3& dir) {
     if (DoDraw()) {
-        engine::DebugDraw::DrawRay(start, dir);
+        engine::Debug::DrawRay(start, dir);
     }
 }
 
 void DLog::DrawRay(const engine::Vector3& start, const engine::Vector3& dir, const engine::Color& color,
                    float duration, bool depthTest) {
     if (DoDraw()) {
-        engine::DebugDraw::DrawRay(start, dir, color, duration, depthTest);
+        engine::Debug::DrawRay(start, dir, color, duration, depthTest);
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/BuildSettings.h"
-#include "engine/DebugDraw.h"
+#include "engine/Debug.h"
 #include "engine/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
@@ -74,32 +74,31 @@ TEST(DLog, DrawingFollowsDoDrawNotDoLog) {
     {
         engine::testing::TestWorld world;
         WriteGates(world, false, true, true, false);
-        engine::DebugDraw::ClearLines();
         DLog::DrawLine({0, 0, 0}, {1, 2, 3});
+        ASSERT_EQ(engine::Debug::LinesDrawn(), 1u);
+        EXPECT_EQ(engine::Debug::LastLine().end, (engine::Vector3{1, 2, 3}));
         DLog::DrawRay({1, 1, 1}, {0, 1, 0}, engine::Color{1, 0, 0, 1}, 2.0f, false);
-        ASSERT_EQ(engine::DebugDraw::Lines().size(), 2u);
-        EXPECT_EQ(engine::DebugDraw::Lines()[0].end, (engine::Vector3{1, 2, 3}));
-        EXPECT_EQ(engine::DebugDraw::Lines()[1].end, (engine::Vector3{1, 2, 1}));
-        EXPECT_FALSE(engine::DebugDraw::Lines()[1].depthTest);
+        ASSERT_EQ(engine::Debug::LinesDrawn(), 2u);
+        EXPECT_EQ(engine::Debug::LastLine().end, (engine::Vector3{1, 2, 1}));
+        EXPECT_FALSE(engine::Debug::LastLine().depthTest);
     }
 }
 
 TEST(DLog, DrawAndBreakGatesClosed) {
     engine::testing::TestWorld world;
     WriteGates(world, true, true, false, false);
-    engine::DebugDraw::ClearLines();
     DLog::DrawLine({0, 0, 0}, {1, 2, 3});
     DLog::DrawRay({0, 0, 0}, {1, 0, 0});
     DLog::Break();
-    EXPECT_TRUE(engine::DebugDraw::Lines().empty());
-    EXPECT_EQ(engine::DebugDraw::BreakCount(), 0);
+    EXPECT_EQ(engine::Debug::LinesDrawn(), 0u);
+    EXPECT_EQ(engine::Debug::BreakCount(), 0u);
 }
 
 TEST(DLog, BreakPassesWithDoBreak) {
     engine::testing::TestWorld world;
     WriteGates(world, false, true, false, true);
     DLog::Break();
-    EXPECT_EQ(engine::DebugDraw::BreakCount(), 1);
+    EXPECT_EQ(engine::Debug::BreakCount(), 1u);
 }
 
 TEST(DLog, MissingBuildSettingsWarnsAndGatesAnswerNewAssetValues) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeBuilder.h"
@@ -26,7 +27,7 @@ public:
 std::string BigScene() {
     std::string text = "{\"objects\": [\n";
     for (int i = 0; i < kObjects; ++i) {
-        text += std::string(i == 0 ? "" : ",\n") + "{\"name\": \"Object" + std::to_string(i) +
+        text += std::string(i == 0 ? "" : ",\n") + "{\"name\": \"Object" + engine::FormatInt(i) +
                 "\", \"components\": [{\"type\": \"BenchSpinner\", \"fields\": {\"speed\": 1.5}}]}";
     }
     return text + "\n]}\n";

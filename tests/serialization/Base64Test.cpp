@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "serialization/Base64.h"
+
+namespace serialization {
+namespace {
+
+TEST(Base64, EncodesAndDecodesTheStandardVectors) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xFB\xFF", "+/8="},
+    };
+    for (const auto& [plain, encoded] : vectors) {
+        EXPECT_EQ(Base64::Encode(plain), encoded);
+        auto decoded = Base64::Decode(encoded);
+        ASSERT_TRUE(decoded) << encoded;
+        EXPECT_EQ(std::string(decoded->begin(), decoded->end()), plain);
+    }
+}
+
+TEST(Base64, EveryByteValueRoundTrips) {
+    std::vector<std::uint8_t> all(256 * 3 + 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
+}
+
+TEST(Base64, RefusesAnythingButCanonicalPaddedText) {
+    const char* bad[] = {
+        "Zg",      // no padding
+        "Zg=",     // short padding
+        "Zm9v\n",  // line break
+        "Zm 9v",   // blank
+        "Zm9v\r\nZg==",
+        "Zg==Zm9v",  // padding before the end
+        "Z===",      // too much padding
+        "====",
+        "Zm-v",  // URL-safe alphabet is not this one
+        "Zh==",  // bits left over in the padded group
+        "Zm9=",         "Zm9v*A==",
+    };
+    for (const char* text : bad) {
+        EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace serialization

@@ -57,9 +57,11 @@ public:
         return true;
     }
 
-    static std::shared_ptr<engine::AsyncOperation> LoadLevelAsync(int sceneNumber, std::string_view sceneName) {
+    static std::shared_ptr<engine::AsyncOperation> LoadLevelAsync(int sceneNumber,
+                                                                  std::string_view sceneName) {
         auto& seams = FrameworkSeams<E>::Get();
-        return sceneName.empty() ? seams.loadSceneAsyncByNumber(sceneNumber) : seams.loadSceneAsyncByName(sceneName);
+        return sceneName.empty() ? seams.loadSceneAsyncByNumber(sceneNumber)
+                                 : seams.loadSceneAsyncByName(sceneName);
     }
 
     static int GetCurrentSceneNumber() { return FrameworkSeams<E>::Get().currentSceneNumber(); }

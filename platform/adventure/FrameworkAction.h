@@ -105,7 +105,8 @@ public:
     }
 
     template <class A>
-    static std::shared_ptr<A> AssignObject(Parameters& parameters, int parameterID, std::shared_ptr<A> field) {
+    static std::shared_ptr<A> AssignObject(Parameters& parameters, int parameterID,
+                                           std::shared_ptr<A> field) {
         if (Parameter* p = GetParameterWithID(parameters, parameterID)) {
             if (auto asset = std::dynamic_pointer_cast<A>(p->objectValue)) {
                 return asset;

@@ -32,13 +32,15 @@ public:
     }
 
 private:
-    static std::vector<FrameworkActionList<E>*> Runners(const std::shared_ptr<FrameworkActionListAsset<E>>& asset) {
+    static std::vector<FrameworkActionList<E>*> Runners(
+        const std::shared_ptr<FrameworkActionListAsset<E>>& asset) {
         std::vector<FrameworkActionList<E>*> runners;
         if (!asset) {
             return runners;
         }
         for (auto* list : engine::Object::FindObjectsOfType<FrameworkActionList<E>>()) {
-            if (list->source == FrameworkActionList<E>::ActionListSource::AssetFile && list->assetFile == asset) {
+            if (list->source == FrameworkActionList<E>::ActionListSource::AssetFile &&
+                list->assetFile == asset) {
                 runners.push_back(list);
             }
         }

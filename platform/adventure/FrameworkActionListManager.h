@@ -11,7 +11,9 @@ class FrameworkActionListManager : public engine::Component {
 public:
     bool ignoreNextConversationSkip = false;
 
-    bool IsListRunning(const FrameworkActionList<E>* list) const { return list != nullptr && list->IsRunning(); }
+    bool IsListRunning(const FrameworkActionList<E>* list) const {
+        return list != nullptr && list->IsRunning();
+    }
     void EndList(FrameworkActionList<E>* list) {
         if (list != nullptr) {
             list->Kill();

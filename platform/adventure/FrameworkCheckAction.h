@@ -26,7 +26,8 @@ public:
 
     ActionEnd ProcessResult(bool result, const Actions& actions) {
         (void)actions;
-        return result ? ActionEnd{resultActionTrue, skipActionTrue} : ActionEnd{resultActionFail, skipActionFail};
+        return result ? ActionEnd{resultActionTrue, skipActionTrue}
+                      : ActionEnd{resultActionFail, skipActionFail};
     }
 };
 

@@ -16,7 +16,9 @@
 // Each type must be registered in the family's class table (Base::ClassTable); its fields are
 // read through the engine's registry of that class.
 template <class B>
-    requires requires { typename B::ClassTable; }
+requires requires {
+    typename B::ClassTable;
+}
 struct engine::FieldCodec<std::vector<std::unique_ptr<B>>> {
     static Status Read(const nlohmann::json& j, std::vector<std::unique_ptr<B>>& out, LoadContext& context) {
         if (!j.is_array()) {

@@ -31,7 +31,9 @@ public:
         return it == Entries().end() ? nullptr : it->second();
     }
 
-    static bool IsRegistered(std::string_view fullName) { return Entries().find(fullName) != Entries().end(); }
+    static bool IsRegistered(std::string_view fullName) {
+        return Entries().find(fullName) != Entries().end();
+    }
 
 private:
     static std::map<std::string, std::function<std::unique_ptr<Base>()>, std::less<>>& Entries() {

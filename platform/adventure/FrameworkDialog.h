@@ -19,9 +19,9 @@ class FrameworkDialog : public engine::Component {
 public:
     std::vector<std::shared_ptr<FrameworkSpeech<E>>> speechList;
 
-    std::shared_ptr<FrameworkSpeech<E>> StartDialog(FrameworkCharacter<E>* speaker, const std::string& text, int lineID,
-                                                    const std::string& language, bool isBackground,
-                                                    bool noAnimation) {
+    std::shared_ptr<FrameworkSpeech<E>> StartDialog(FrameworkCharacter<E>* speaker, const std::string& text,
+                                                    int lineID, const std::string& language,
+                                                    bool isBackground, bool noAnimation) {
         (void)language;
         auto speech = std::make_shared<FrameworkSpeech<E>>();
         speech->speaker = speaker;

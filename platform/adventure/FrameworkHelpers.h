@@ -20,21 +20,24 @@ template <class E>
 class FrameworkHelpers {
 public:
     // "VTL_EpisodeNN/" + name.
-    static std::string Path(std::string_view name) { return std::string(E::folder) + "/" + std::string(name); }
+    static std::string Path(std::string_view name) {
+        return std::string(E::folder) + "/" + std::string(name);
+    }
 
     // Loaded once and cached; while it is missing every call tries again.
     static FrameworkReferences<E>* GetReferences() {
         if (!ReferencesCache()) {
-            ReferencesCache() =
-                std::dynamic_pointer_cast<FrameworkReferences<E>>(FrameworkSeams<E>::Get().resourcesLoad(Path("References")));
+            ReferencesCache() = std::dynamic_pointer_cast<FrameworkReferences<E>>(
+                FrameworkSeams<E>::Get().resourcesLoad(Path("References")));
         }
         return ReferencesCache().get();
     }
     // Forgets the cached references (the system swaps the injected players and managers).
     static void ClearReferences() { ReferencesCache().reset(); }
 
-    static FrameworkActionList<E>* RunActionListAsset(const std::shared_ptr<FrameworkActionListAsset<E>>& asset,
-                                                      int start = 0, bool addToSkipQueue = true) {
+    static FrameworkActionList<E>* RunActionListAsset(
+        const std::shared_ptr<FrameworkActionListAsset<E>>& asset, int start = 0,
+        bool addToSkipQueue = true) {
         if (!asset) {
             return nullptr;
         }
@@ -43,7 +46,8 @@ public:
         return list;
     }
 
-    static void SkipActionListAsset(const std::shared_ptr<FrameworkActionListAsset<E>>& asset, int start = 0) {
+    static void SkipActionListAsset(const std::shared_ptr<FrameworkActionListAsset<E>>& asset,
+                                    int start = 0) {
         if (!asset) {
             return;
         }
@@ -58,7 +62,8 @@ private:
         return references;
     }
 
-    static FrameworkActionList<E>* CreateRuntimeList(const std::shared_ptr<FrameworkActionListAsset<E>>& asset) {
+    static FrameworkActionList<E>* CreateRuntimeList(
+        const std::shared_ptr<FrameworkActionListAsset<E>>& asset) {
         engine::GameObject* object = nullptr;
         if (auto loaded = FrameworkSeams<E>::Get().resourcesLoad(Path("RuntimeActionList"))) {
             if (auto* runnerTemplate = dynamic_cast<engine::Template*>(loaded.get())) {

@@ -13,7 +13,11 @@ namespace adventure {
 template <class E>
 class FrameworkHotspot : public engine::Component {
 public:
-    enum class DoubleClickingHotspot { MakesPlayerRun = 0, TriggersInteractionInstantly = 1, DoesNothing = 2 };
+    enum class DoubleClickingHotspot {
+        MakesPlayerRun = 0,
+        TriggersInteractionInstantly = 1,
+        DoesNothing = 2
+    };
 
     std::string hotspotName;
     // Translated names by language number; index 0 is the original language.

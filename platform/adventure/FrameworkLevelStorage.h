@@ -33,8 +33,8 @@ public:
             level = &allLevelData.back();
             level->sceneNumber = sceneNumber;
         }
-        level->localVariablesData = localVariables != nullptr ? FrameworkVariablesData::Create(localVariables->vars)
-                                                              : std::string();
+        level->localVariablesData =
+            localVariables != nullptr ? FrameworkVariablesData::Create(localVariables->vars) : std::string();
     }
 
     // Applies the state stored under the number to the scene's variables.

@@ -63,8 +63,8 @@ std::optional<FrameworkOptionsValues> FrameworkOptionsJson::FromText(std::string
                     ReadField(object, "speechVolume", values.speechVolume) &&
                     ReadField(object, "linkedVariables", values.linkedVariables) &&
                     ReadField(object, "saveFileNames", values.saveFileNames) &&
-                    ReadField(object, "lastSaveID", values.lastSaveID) && ReadField(object, "label", values.label) &&
-                    ReadField(object, "ID", values.ID);
+                    ReadField(object, "lastSaveID", values.lastSaveID) &&
+                    ReadField(object, "label", values.label) && ReadField(object, "ID", values.ID);
     if (!ok) {
         return std::nullopt;
     }

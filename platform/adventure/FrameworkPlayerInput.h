@@ -19,7 +19,14 @@ namespace adventure {
 template <class E>
 class FrameworkPlayerInput : public FrameworkPlayerInputBase {
 public:
-    enum class DragState { None = 0, Player = 1, Inventory = 2, PreInventory = 3, Menu = 4, ScreenArrows = 5 };
+    enum class DragState {
+        None = 0,
+        Player = 1,
+        Inventory = 2,
+        PreInventory = 3,
+        Menu = 4,
+        ScreenArrows = 5
+    };
 
     float doubleClickDelay = 1.0f;
     float doubleClickTime = 0.0f;

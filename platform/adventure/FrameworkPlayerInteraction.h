@@ -61,7 +61,8 @@ public:
     }
 
 private:
-    static const FrameworkButton* FindButton(const FrameworkHotspot<E>& hotspot, InteractionType type, int iconId) {
+    static const FrameworkButton* FindButton(const FrameworkHotspot<E>& hotspot, InteractionType type,
+                                             int iconId) {
         if (type == InteractionType::Examine) {
             return hotspot.HasContextLook() ? &hotspot.lookButton : nullptr;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkInvItem.h"
 #include "adventure/FrameworkInventoryManager.h"
+#include "adventure/FrameworkTextParts.h"
 #include "engine/Component.h"
 #include "engine/NumberFormat.h"
 
@@ -78,25 +78,15 @@ public:
     void SetInventoryData(std::string_view text) {
         localItems.clear();
         selectedItem.reset();
-        while (!text.empty()) {
-            const auto end = text.find('|');
-            const auto entry = text.substr(0, end);
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        FrameworkTextParts::ForEach(text, '|', [this](std::string_view entry) {
             const auto colon = entry.find(':');
             int id = 0;
             int count = 0;
-            if (colon == std::string_view::npos || !Parse(entry.substr(0, colon), id) ||
-                !Parse(entry.substr(colon + 1), count)) {
-                continue;
+            if (colon != std::string_view::npos && FrameworkTextParts::ParseInt(entry.substr(0, colon), id) &&
+                FrameworkTextParts::ParseInt(entry.substr(colon + 1), count)) {
+                Add(id, count);
             }
-            Add(id, count);
-        }
-    }
-
-private:
-    static bool Parse(std::string_view text, int& out) {
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && ptr == text.data() + text.size();
+        });
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkTextParts.h"
 #include "adventure/FrameworkVariablesData.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
@@ -173,7 +173,8 @@ public:
 private:
     static int MaxSaves() {
         const auto* references = FrameworkHelpers<E>::GetReferences();
-        return references != nullptr && references->settingsManager ? references->settingsManager->maxSaves : 5;
+        return references != nullptr && references->settingsManager ? references->settingsManager->maxSaves
+                                                                    : 5;
     }
 
     void LabelFromOptions() {
@@ -187,24 +188,19 @@ private:
         if (options == nullptr || !options->optionsData) {
             return;
         }
-        std::string_view names = options->optionsData->saveFileNames;
-        while (!names.empty()) {
-            const auto end = names.find('|');
-            const auto entry = names.substr(0, end);
-            names = end == std::string_view::npos ? std::string_view() : names.substr(end + 1);
+        FrameworkTextParts::ForEach(options->optionsData->saveFileNames, '|', [this](std::string_view entry) {
             const auto colon = entry.find(':');
             int id = 0;
-            const auto idText = entry.substr(0, colon);
-            const auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-            if (colon == std::string_view::npos || ec != std::errc() || ptr != idText.data() + idText.size()) {
-                continue;
+            if (colon == std::string_view::npos ||
+                !FrameworkTextParts::ParseInt(entry.substr(0, colon), id)) {
+                return;
             }
             for (auto& slot : foundSaveFiles) {
                 if (slot.saveID == id) {
                     slot.label = std::string(entry.substr(colon + 1));
                 }
             }
-        }
+        });
     }
 
     void Apply(const typename SaveFile::Contents& contents, bool withLevels) {

@@ -26,7 +26,8 @@ public:
     FrameworkSceneInfo<E> previousSceneInfo;
 
     FrameworkSceneInfo<E> GetCurrentSceneInfo() const {
-        return {EngineVersionHandler<E>::GetCurrentSceneName(), EngineVersionHandler<E>::GetCurrentSceneNumber()};
+        return {EngineVersionHandler<E>::GetCurrentSceneName(),
+                EngineVersionHandler<E>::GetCurrentSceneNumber()};
     }
 
     // Stores the current scene's state, then waits until the system has the next scene's
@@ -64,7 +65,8 @@ public:
             storage->StoreLevelData(subScene->SceneInfo().number, subScene->LocalVariables());
         }
         const std::string name = subScene->SceneInfo().name;
-        std::erase_if(subScenes_, [subScene](const engine::Ref<SubScene<E>>& s) { return s.Get() == subScene; });
+        std::erase_if(subScenes_,
+                      [subScene](const engine::Ref<SubScene<E>>& s) { return s.Get() == subScene; });
         EngineVersionHandler<E>::CloseScene(name);
     }
 

@@ -59,7 +59,9 @@ struct FrameworkSeams {
     std::function<void()> unloadUnusedAssets = [] { engine::Resources::UnloadUnusedAssets(); };
 
     std::function<void(std::string_view name, engine::LoadSceneMode mode)> loadSceneByName =
-        [](std::string_view name, engine::LoadSceneMode mode) { engine::SceneManager::LoadScene(name, mode); };
+        [](std::string_view name, engine::LoadSceneMode mode) {
+            engine::SceneManager::LoadScene(name, mode);
+        };
     std::function<void(int number, engine::LoadSceneMode mode)> loadSceneByNumber =
         [](int number, engine::LoadSceneMode mode) { engine::SceneManager::LoadScene(number, mode); };
     std::function<std::shared_ptr<engine::AsyncOperation>(std::string_view name)> loadSceneAsyncByName =
@@ -79,7 +81,9 @@ struct FrameworkSeams {
     std::function<int(const engine::Scene& scene)> sceneNumber = [](const engine::Scene& scene) {
         return scene.BuildIndex();
     };
-    std::function<bool(std::string_view name, int number)> scenesReady = [](std::string_view, int) { return true; };
+    std::function<bool(std::string_view name, int number)> scenesReady = [](std::string_view, int) {
+        return true;
+    };
 
     std::function<void(engine::GameObject& object)> makePersistent = [](engine::GameObject& object) {
         engine::Object::KeepAcrossLoads(&object);
@@ -91,25 +95,28 @@ struct FrameworkSeams {
     std::function<std::string(std::string_view key)> getString = [](std::string_view key) {
         return engine::Prefs::GetString(key);
     };
-    std::function<void(std::string_view key, std::string_view value)> setString = [](std::string_view key,
-                                                                                      std::string_view value) {
-        engine::Prefs::SetString(key, value);
-    };
+    std::function<void(std::string_view key, std::string_view value)> setString =
+        [](std::string_view key, std::string_view value) { engine::Prefs::SetString(key, value); };
     std::function<void(std::string_view key)> deleteKey = [](std::string_view key) {
         engine::Prefs::DeleteKey(key);
     };
-    std::function<int(std::string_view key)> getInt = [](std::string_view key) { return engine::Prefs::GetInt(key); };
+    std::function<int(std::string_view key)> getInt = [](std::string_view key) {
+        return engine::Prefs::GetInt(key);
+    };
     std::function<void(std::string_view key, int value)> setInt = [](std::string_view key, int value) {
         engine::Prefs::SetInt(key, value);
     };
-    std::function<std::string(const FrameworkOptionsValues& values)> optionsToText = FrameworkOptionsJson::ToText;
+    std::function<std::string(const FrameworkOptionsValues& values)> optionsToText =
+        FrameworkOptionsJson::ToText;
     std::function<std::optional<FrameworkOptionsValues>(std::string_view text)> optionsFromText =
         FrameworkOptionsJson::FromText;
-    std::function<void(const FrameworkOptionsValues& values)> optionsSaved = [](const FrameworkOptionsValues&) {};
+    std::function<void(const FrameworkOptionsValues& values)> optionsSaved =
+        [](const FrameworkOptionsValues&) {};
     std::function<void(int oldNumber, int newNumber)> languageNumberChanged = [](int, int) {};
 
     std::string transferMarker = "VTLStandaloneEpisodeSaveFile";
-    std::function<void(Players& playerData, Levels& allLevelData)> convertTransferredSave = [](Players&, Levels&) {};
+    std::function<void(Players& playerData, Levels& allLevelData)> convertTransferredSave = [](Players&,
+                                                                                               Levels&) {};
     std::function<void()> transferredLoadFinished = [] {};
 
     std::function<std::string(std::string_view key)> localeText = [](std::string_view key) {

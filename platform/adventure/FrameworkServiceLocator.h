@@ -66,9 +66,13 @@ public:
     static FrameworkRuntimeVariables<E>* RuntimeVariables() { return Find<FrameworkRuntimeVariables<E>>(); }
     static FrameworkPlayerMenus<E>* PlayerMenus() { return Find<FrameworkPlayerMenus<E>>(); }
     static FrameworkPlayerInput<E>* PlayerInput() { return Find<FrameworkPlayerInput<E>>(); }
-    static FrameworkPlayerInteraction<E>* PlayerInteraction() { return Find<FrameworkPlayerInteraction<E>>(); }
+    static FrameworkPlayerInteraction<E>* PlayerInteraction() {
+        return Find<FrameworkPlayerInteraction<E>>();
+    }
     static FrameworkPlayerCursor<E>* PlayerCursor() { return Find<FrameworkPlayerCursor<E>>(); }
-    static FrameworkActionListManager<E>* ActionListManager() { return Find<FrameworkActionListManager<E>>(); }
+    static FrameworkActionListManager<E>* ActionListManager() {
+        return Find<FrameworkActionListManager<E>>();
+    }
     static FrameworkActionListAssetManager<E>* ActionListAssetManager() {
         return Find<FrameworkActionListAssetManager<E>>();
     }
@@ -77,7 +81,9 @@ public:
     static FrameworkLevelStorage<E>* LevelStorage() { return Find<FrameworkLevelStorage<E>>(); }
     // The scene components of the main scene: the ones beside the active service locator.
     static FrameworkSceneSettings<E>* SceneSettings() { return BesideInstance<FrameworkSceneSettings<E>>(); }
-    static FrameworkLocalVariables<E>* LocalVariables() { return BesideInstance<FrameworkLocalVariables<E>>(); }
+    static FrameworkLocalVariables<E>* LocalVariables() {
+        return BesideInstance<FrameworkLocalVariables<E>>();
+    }
     static FrameworkMainCamera<E>* MainCamera() { return Find<FrameworkMainCamera<E>>(); }
     static FrameworkServiceLocator* Instance() { return Find<FrameworkServiceLocator>(); }
 

@@ -38,7 +38,9 @@ public:
     }
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
-    bool IsPlaying(const std::shared_ptr<engine::Asset>& playingClip) const { return playing_ && clip == playingClip; }
+    bool IsPlaying(const std::shared_ptr<engine::Asset>& playingClip) const {
+        return playing_ && clip == playingClip;
+    }
     bool IsLooping() const { return loop_; }
     float GetClipDuration() const { return 0.0f; }
     // Music stops when another music sound starts.

@@ -54,8 +54,7 @@ public:
             }
         } else if constexpr (E::episode == 4) {
             if (Locator::SceneSettings() == nullptr || Locator::PlayerInteraction() == nullptr ||
-                Locator::ActionListManager() == nullptr ||
-                Locator::PlayerInput() == nullptr) {
+                Locator::ActionListManager() == nullptr || Locator::PlayerInput() == nullptr) {
                 engine::Log::Error(
                     "Tarnwick Exception - service locator variables are null, returning from "
                     "RestoreLastNonPausedState");

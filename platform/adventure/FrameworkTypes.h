@@ -132,7 +132,8 @@ private:
         TypeRegistry::Component<FrameworkPersistentEngine<E>>(Name("FrameworkPersistentEngine"));
         using State = FrameworkStateHandler<E>;
         TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
-        TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions")).Field("ppKey", &FrameworkOptions<E>::ppKey);
+        TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
+            .Field("ppKey", &FrameworkOptions<E>::ppKey);
         TypeRegistry::Component<FrameworkSaveSystem<E>>(Name("FrameworkSaveSystem"));
         TypeRegistry::Component<FrameworkSceneChanger<E>>(Name("FrameworkSceneChanger"));
         TypeRegistry::Component<FrameworkLevelStorage<E>>(Name("FrameworkLevelStorage"));
@@ -198,9 +199,11 @@ private:
             .Field("useParameters", &List::useParameters)
             .Field("syncParamValues", &List::syncParamValues)
             .Field("parameters", &List::parameters);
-        TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList")).template Base<List>();
+        TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList"))
+            .template Base<List>();
         using Conversation = FrameworkConversation<E>;
-        TypeRegistry::Component<Conversation>(Name("FrameworkConversation")).Field("options", &Conversation::options);
+        TypeRegistry::Component<Conversation>(Name("FrameworkConversation"))
+            .Field("options", &Conversation::options);
     }
 
     static void RegisterAssets() {

@@ -23,7 +23,9 @@ public:
         const FrameworkGVar* var = GetVariable(id);
         return var != nullptr && var->val == 1;
     }
-    void SetBooleanValue(int id, bool value) { Set(id, FrameworkGVar::VariableType::Boolean).val = value ? 1 : 0; }
+    void SetBooleanValue(int id, bool value) {
+        Set(id, FrameworkGVar::VariableType::Boolean).val = value ? 1 : 0;
+    }
     int GetIntegerValue(int id) {
         const FrameworkGVar* var = GetVariable(id);
         return var != nullptr ? var->val : 0;

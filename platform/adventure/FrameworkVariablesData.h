@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/FrameworkGVar.h"
+#include "adventure/FrameworkTextParts.h"
 #include "engine/NumberFormat.h"
 
 namespace adventure {
@@ -38,44 +39,35 @@ public:
 
     // Sets the values of the listed variables that the text names; other entries are skipped.
     static void Apply(std::string_view text, std::vector<FrameworkGVar>& vars) {
-        while (!text.empty()) {
-            const auto end = text.find('|');
-            const auto entry = text.substr(0, end);
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        FrameworkTextParts::ForEach(text, '|', [&vars](std::string_view entry) {
             const auto colon = entry.find(':');
             int id = 0;
-            if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), id)) {
-                continue;
+            if (colon == std::string_view::npos ||
+                !FrameworkTextParts::ParseInt(entry.substr(0, colon), id)) {
+                return;
             }
             const auto value = entry.substr(colon + 1);
             for (auto& var : vars) {
-                if (var.id != id) {
-                    continue;
-                }
-                if (var.type == FrameworkGVar::VariableType::String) {
-                    var.textVal = Unescape(value);
-                } else if (var.type == FrameworkGVar::VariableType::Float) {
-                    float parsed = 0.0f;
-                    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-                    if (ec == std::errc() && ptr == value.data() + value.size()) {
-                        var.floatVal = parsed;
-                    }
-                } else {
-                    ParseInt(value, var.val);
+                if (var.id == id) {
+                    SetValue(var, value);
                 }
             }
-        }
+        });
     }
 
 private:
-    static bool ParseInt(std::string_view text, int& out) {
-        int parsed = 0;
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (ec != std::errc() || ptr != text.data() + text.size()) {
-            return false;
+    static void SetValue(FrameworkGVar& var, std::string_view value) {
+        if (var.type == FrameworkGVar::VariableType::String) {
+            var.textVal = Unescape(value);
+        } else if (var.type == FrameworkGVar::VariableType::Float) {
+            float parsed = 0.0f;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+            if (ec == std::errc() && ptr == value.data() + value.size()) {
+                var.floatVal = parsed;
+            }
+        } else {
+            FrameworkTextParts::ParseInt(value, var.val);
         }
-        out = parsed;
-        return true;
     }
 
     static std::string Escape(std::string_view text) {

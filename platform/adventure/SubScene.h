@@ -80,15 +80,18 @@ void SubScene<E>::Initialise(MultiSceneChecker<E>& multiSceneChecker) {
     localVariables = checkerObject->GetComponent<FrameworkLocalVariables<E>>();
     sceneSettings = checkerObject->GetComponent<FrameworkSceneSettings<E>>();
     engine::SceneManager::MoveToScene(GetGameObject(), scene);
-    serviceLocator = EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkServiceLocator<E>>(*GetGameObject());
+    serviceLocator =
+        EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkServiceLocator<E>>(*GetGameObject());
     if (auto* locator = serviceLocator.Get()) {
         locator->GetGameObject()->SetActive(false);
     }
-    mainCamera = EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkMainCamera<E>>(*GetGameObject());
+    mainCamera =
+        EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkMainCamera<E>>(*GetGameObject());
     if (auto* camera = mainCamera.Get()) {
         camera->GetGameObject()->SetActive(false);
     }
-    if (auto* player = EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkPlayer<E>>(*GetGameObject())) {
+    if (auto* player =
+            EngineVersionHandler<E>::template GetOwnSceneInstance<FrameworkPlayer<E>>(*GetGameObject())) {
         player->GetGameObject()->SetActive(false);
     }
     if (auto* changer = FrameworkServiceLocator<E>::SceneChanger()) {

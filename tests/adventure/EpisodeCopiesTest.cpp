@@ -35,10 +35,26 @@ CopyFacts FactsOf() {
 }
 
 TEST(EpisodeCopiesTest, EachCopyCarriesItsOwnTraits) {
+    engine::testing::TestWorld world;
     const std::vector<CopyFacts> expected{
         {"Vantrell", "VTL_Episode01", "Qv_Episode01.", {2, 5}, {0, 6, 8, 9}, 16, false, true, "Options"},
-        {"VantrellE2", "VTL_Episode02", "Qv_Episode02.", {2, 3}, {0, 4, 5, 6}, 18, true, true, "Qv_Profile_2"},
-        {"VTL_Episode_3", "VTL_Episode03", "Qv_Episode03.", {2, 3}, {0, 4, 5, 6, 12}, 18, true, true,
+        {"VantrellE2",
+         "VTL_Episode02",
+         "Qv_Episode02.",
+         {2, 3},
+         {0, 4, 5, 6},
+         18,
+         true,
+         true,
+         "Qv_Profile_2"},
+        {"VTL_Episode_3",
+         "VTL_Episode03",
+         "Qv_Episode03.",
+         {2, 3},
+         {0, 4, 5, 6, 12},
+         18,
+         true,
+         true,
          "Qv_Profile_2"},
         {"VTL_Episode_4", "VTL_Episode04", "Qv_Episode04.", {2, 3}, {0, 4}, 18, true, false, "Qv_Profile_2"},
     };
@@ -74,6 +90,7 @@ TEST(EpisodeCopiesTest, GameStatesHaveTheFrameworkValues) {
 }
 
 TEST(EpisodeCopiesTest, NewProfileRecordsStartFromTheDefaults) {
+    engine::testing::TestWorld world;
     const auto record = Qv_Episode02::FrameworkOptions::DefaultRecord(2);
     EXPECT_EQ(record.label, "Profile 3");
     EXPECT_EQ(record.ID, 2);
@@ -131,7 +148,9 @@ TEST(PlayerInputTest, OnlyTheLastListenerOfADelegateAnswers) {
     EXPECT_FALSE(input->InputGetMouseButtonDown(0));
 
     base->InputMousePositionDelegate.Add([](bool) { return engine::Vector2{5.0f, 6.0f}; });
-    base->InputMousePositionDelegate.Add([](bool locked) { return engine::Vector2{locked ? 1.0f : 7.0f, 8.0f}; });
+    base->InputMousePositionDelegate.Add([](bool locked) {
+        return engine::Vector2{locked ? 1.0f : 7.0f, 8.0f};
+    });
     EXPECT_EQ(input->InputMousePosition(true), (engine::Vector2{1.0f, 8.0f}));
     int calls = 0;
     base->InputGetButtonDownDelegate.Add([&](const std::string& name) {
@@ -154,7 +173,9 @@ TEST(PlayerInputTest, EpisodeOneAsksTheDelegateAndAnswersFalseForAnEmptyName) {
     EXPECT_FALSE(input->InputGetButtonUp(""));
     EXPECT_TRUE(input->InputGetButtonDown("Menu"));
     EXPECT_EQ(calls, 1);
-    input->InputMousePositionDelegate.Add([](bool locked) { return engine::Vector2{locked ? 1.0f : 2.0f, 0.0f}; });
+    input->InputMousePositionDelegate.Add([](bool locked) {
+        return engine::Vector2{locked ? 1.0f : 2.0f, 0.0f};
+    });
     EXPECT_EQ(input->InputMousePosition(true).x, 2.0f) << "episode 1 never reports a locked cursor";
 }
 

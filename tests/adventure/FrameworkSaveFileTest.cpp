@@ -104,7 +104,8 @@ TEST_F(LegacySavesTest, SeparatelySoldSavesBindToTheCopyAndWriteAsItsOwn) {
         ASSERT_TRUE(read.contents.has_value()) << name << ": " << read.error;
         EXPECT_EQ(Qv_Episode01::FrameworkSaveFile::Write(*read.contents).text, expected) << name;
     }
-    const auto two = Qv_Episode02::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep2" / "VantrellE2_2.save"));
+    const auto two =
+        Qv_Episode02::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep2" / "VantrellE2_2.save"));
     ASSERT_TRUE(two.contents.has_value()) << two.error;
     EXPECT_EQ(two.contents->saveData.playerData.size(), 2u);
     const auto three =
@@ -114,7 +115,8 @@ TEST_F(LegacySavesTest, SeparatelySoldSavesBindToTheCopyAndWriteAsItsOwn) {
 }
 
 TEST_F(LegacySavesTest, EpisodeFourDoesNotTakeOtherNamespacesAsItsOwn) {
-    const auto read = Qv_Episode04::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
+    const auto read =
+        Qv_Episode04::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
     EXPECT_FALSE(read.contents.has_value());
     std::string text;
     ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);

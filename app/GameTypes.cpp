@@ -2,10 +2,12 @@
 
 #include "SceneTimer.h"
 #include "bundles/BundleTypes.h"
+#include "core/CoreTypes.h"
 
 namespace vantrell {
 
 void RegisterGameTypes() {
+    RegisterCoreTypes();
     RegisterBundleTypes();
     SceneTimer::Register();
 }

@@ -12,7 +12,7 @@
 namespace serialization {
 
 // The metadata of a class record: its name, library and members. Records that reuse the
-// metadata of an earlier one (ClassWithId) share its layout rather than copying it.
+// metadata of an earlier one (ClassWithID) share its layout rather than copying it.
 struct NrbfClassLayout {
     std::string className;
     // Empty for classes of the runtime's own library.

@@ -9,7 +9,7 @@ namespace serialization {
 
 enum class NrbfRecordType : std::uint8_t {
     SerializedStreamHeader = 0,
-    ClassWithId = 1,
+    ClassWithID = 1,
     SystemClassWithMembers = 2,
     ClassWithMembers = 3,
     SystemClassWithMembersAndTypes = 4,

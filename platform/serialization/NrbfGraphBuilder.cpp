@@ -73,7 +73,7 @@ private:
         std::unique_ptr<NrbfObject> record;
         auto known = classes_.find(key);
         if (known != classes_.end()) {
-            record = NrbfObject::MakeClass(NrbfRecordType::ClassWithId, id, known->second.layout,
+            record = NrbfObject::MakeClass(NrbfRecordType::ClassWithID, id, known->second.layout,
                                            known->second.id);
         } else {
             auto layout = std::make_shared<NrbfClassLayout>();

@@ -25,14 +25,14 @@ public:
     NrbfRecordType RecordType() const { return recordType_; }
     std::int32_t ObjectId() const { return objectId_; }
 
-    // Class: the layout (shared with ClassWithId records that reuse it), one value a member.
+    // Class: the layout (shared with ClassWithID records that reuse it), one value a member.
     static std::unique_ptr<NrbfObject> MakeClass(NrbfRecordType record, std::int32_t objectId,
                                                  std::shared_ptr<const NrbfClassLayout> layout,
                                                  std::int32_t metadataId = 0);
     const NrbfClassLayout& Layout() const { return *layout_; }
     const std::shared_ptr<const NrbfClassLayout>& SharedLayout() const { return layout_; }
     const std::string& ClassName() const;
-    // For ClassWithId: the id of the record whose metadata this one uses.
+    // For ClassWithID: the id of the record whose metadata this one uses.
     std::int32_t MetadataId() const { return metadataId_; }
     const std::vector<NrbfValue>& Values() const { return values_; }
     std::vector<NrbfValue>& Values() { return values_; }

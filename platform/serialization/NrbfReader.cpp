@@ -149,7 +149,7 @@ private:
 
     static bool IsObjectRecord(NrbfRecordType record) {
         switch (record) {
-            case NrbfRecordType::ClassWithId:
+            case NrbfRecordType::ClassWithID:
             case NrbfRecordType::SystemClassWithMembers:
             case NrbfRecordType::ClassWithMembers:
             case NrbfRecordType::SystemClassWithMembersAndTypes:
@@ -330,7 +330,7 @@ private:
             return Fail("records nested too deeply");
         }
         switch (record) {
-            case NrbfRecordType::ClassWithId:
+            case NrbfRecordType::ClassWithID:
                 return ReadClassWithId(depth, out);
             case NrbfRecordType::SystemClassWithMembers:
             case NrbfRecordType::ClassWithMembers:
@@ -365,14 +365,14 @@ private:
         }
         auto it = layouts_.find(metadataId);
         if (it == layouts_.end()) {
-            return Fail("ClassWithId names unknown metadata id " + Number(metadataId));
+            return Fail("ClassWithID names unknown metadata id " + Number(metadataId));
         }
         if (!RegisterId(id)) {
             return false;
         }
         auto layout = it->second;
         layouts_.emplace(id, layout);
-        out = NrbfObject::MakeClass(NrbfRecordType::ClassWithId, id, layout, metadataId);
+        out = NrbfObject::MakeClass(NrbfRecordType::ClassWithID, id, layout, metadataId);
         return ReadMemberValues(*out, depth);
     }
 

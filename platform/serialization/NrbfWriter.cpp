@@ -159,7 +159,7 @@ private:
         const auto& layout = object.Layout();
         Record(record);
         out_.WriteInt32(object.ObjectId());
-        if (record == NrbfRecordType::ClassWithId) {
+        if (record == NrbfRecordType::ClassWithID) {
             out_.WriteInt32(object.MetadataId());
         } else {
             out_.WriteString(layout.className);

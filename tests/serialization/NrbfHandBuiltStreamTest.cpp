@@ -40,7 +40,7 @@ TEST(NrbfHandBuiltStream, ClassRecordFormsAndValueRecords) {
     // Typed class; inline string; an object member holding a boxed primitive.
     ExpectRoundTrip(
         TypedClassHead().i32(7).u8(6).i32(3).str("hi").u8(8).u8(11).raw({0, 0, 0x80, 0x3F}).end());
-    // A second instance reusing the metadata (ClassWithId), its string a reference to the first.
+    // A second instance reusing the metadata (ClassWithID), its string a reference to the first.
     auto withId = TypedClassHead().i32(1).u8(6).i32(3).str("x").u8(10);
     withId.u8(1).i32(4).i32(1).i32(2).u8(9).i32(3).u8(10).end();
     ExpectRoundTrip(withId);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordedStreams.h"
 #include "TestData.h"
 #include "serialization/NrbfObjectView.h"
 #include "serialization/NrbfReader.h"
@@ -8,24 +9,8 @@
 namespace serialization {
 namespace {
 
+using testing::kRecordedStreams;
 using testing::ReadTestData;
-
-struct RecordedStream {
-    const char* file;
-    std::size_t streamLength;
-};
-
-// Lengths up to and including the first MessageEnd; some files carry stale bytes after it.
-constexpr RecordedStream kStreams[] = {
-    {"primitives.dat", 352},
-    {"primitive_arrays.dat", 889},
-    {"binary_arrays.dat", 704},
-    {"empty_string.dat", 158},
-    {"game_data.dat", 2194},
-    {"string_array.dat", 90},
-    {"pdn_arraysSerialized.bin", 1836},
-    {"pdn_imageRawNRBF.bin", 2983},
-};
 
 class RecordedStreams : public ::testing::Test {
 protected:
@@ -52,7 +37,7 @@ protected:
     }
 
 TEST_F(RecordedStreams, DecodeAndWriteBackByteIdenticalUpToMessageEnd) {
-    for (const auto& stream : kStreams) {
+    for (const auto& stream : kRecordedStreams) {
         SCOPED_TRACE(stream.file);
         auto bytes = ReadTestData(std::string("nrbf/") + stream.file);
         if (!bytes) {
@@ -69,7 +54,7 @@ TEST_F(RecordedStreams, DecodeAndWriteBackByteIdenticalUpToMessageEnd) {
 }
 
 TEST_F(RecordedStreams, EveryTruncationIsAFormatError) {
-    for (const auto& stream : kStreams) {
+    for (const auto& stream : kRecordedStreams) {
         SCOPED_TRACE(stream.file);
         auto bytes = ReadTestData(std::string("nrbf/") + stream.file);
         if (!bytes) {

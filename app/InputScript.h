@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/KeyCode.h"
+#include "engine/Status.h"
+#include "engine/Vector2.h"
+
+namespace vantrell {
+
+// One timed event of an input script.
+struct ScriptEvent {
+    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit };
+    enum class Action { Tap, Down, Up, Move };
+
+    double time = 0.0;
+    int line = 0;
+    Verb verb = Verb::Quit;
+    Action action = Action::Tap;
+    engine::KeyCode key = engine::KeyCode::None;
+    engine::Vector2 position;
+    int mouseButton = 0;
+    std::string path;  // button object path, or axis name
+    float value = 0.0f;
+    bool flag = false;
+};
+
+// The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
+// comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
+// axis NAME VALUE; focus true|false; pause true|false; quit.
+class InputScript {
+public:
+    // Errors name the file and the line.
+    static engine::Status Parse(std::string_view text, const std::string& origin, InputScript& out);
+    static engine::Status Read(const std::string& file, InputScript& out);
+
+    // In time order; events of one time keep their order in the file.
+    const std::vector<ScriptEvent>& Events() const { return events_; }
+
+private:
+    std::vector<ScriptEvent> events_;
+};
+
+}  // namespace vantrell

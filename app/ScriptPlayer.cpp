@@ -1,0 +1,123 @@
+#include "ScriptPlayer.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+namespace vantrell {
+
+ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()) {}
+
+engine::GameObject* ScriptPlayer::FindByPath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        if (engine::Scene* scene = engine::SceneManager::GetSceneByName(path.substr(0, slash))) {
+            const std::string_view rest = path.substr(slash + 1);
+            const std::size_t next = rest.find('/');
+            for (engine::GameObject* root : scene->RootObjects()) {
+                if (root->GetName() != rest.substr(0, next)) {
+                    continue;
+                }
+                engine::GameObject* found =
+                    next == std::string_view::npos ? root : root->FindChild(rest.substr(next + 1));
+                if (found != nullptr) {
+                    return found;
+                }
+            }
+            return nullptr;
+        }
+    }
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (root->GetName() != path.substr(0, slash)) {
+                continue;
+            }
+            engine::GameObject* found =
+                slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+            if (found != nullptr) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+engine::Status ScriptPlayer::ApplyDue(double now) {
+    for (const ScriptEvent& release : releases_) {
+        if (release.verb == ScriptEvent::Verb::Key) {
+            engine::Input::QueueKey(release.key, false);
+        } else {
+            engine::Input::QueueMouseButton(release.mouseButton, false);
+        }
+    }
+    releases_.clear();
+    while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
+        if (engine::Status s = Apply(events_[next_]); !s) {
+            return s;
+        }
+        ++next_;
+    }
+    return engine::Status::Ok();
+}
+
+engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
+    const std::string where = "input script line " + engine::FormatInt(e.line) + ": ";
+    using Verb = ScriptEvent::Verb;
+    using Action = ScriptEvent::Action;
+    switch (e.verb) {
+        case Verb::Key:
+            engine::Input::QueueKey(e.key, e.action != Action::Up);
+            if (e.action == Action::Tap) {
+                releases_.push_back(e);
+            }
+            break;
+        case Verb::Mouse:
+            engine::Input::QueueMousePosition(e.position);
+            if (e.action != Action::Move) {
+                engine::Input::QueueMouseButton(e.mouseButton, e.action != Action::Up);
+            }
+            if (e.action == Action::Tap) {
+                releases_.push_back(e);
+            }
+            break;
+        case Verb::Button: {
+            engine::GameObject* object = FindByPath(e.path);
+            if (object == nullptr) {
+                return engine::Status::Error(where + "no object at path '" + e.path + "'");
+            }
+            bool clicked = false;
+            if (auto* button = object->GetComponent<engine::Button>()) {
+                clicked = button->Press();
+            } else if (auto* toggle = object->GetComponent<engine::Toggle>()) {
+                clicked = toggle->Press();
+            } else {
+                return engine::Status::Error(where + "object '" + e.path + "' has no button");
+            }
+            engine::Log::Info("Input script: clicked " + e.path +
+                              (clicked ? std::string() : std::string(" (not interactable, ignored)")));
+            break;
+        }
+        case Verb::Axis:
+            engine::Input::SetAxis(e.path, e.value);
+            break;
+        case Verb::Focus:
+            engine::Application::SendFocus(e.flag);
+            break;
+        case Verb::Pause:
+            engine::Application::SendPause(e.flag);
+            break;
+        case Verb::Quit:
+            engine::Log::Info("Input script: quit requested");
+            engine::Application::Quit();
+            break;
+    }
+    return engine::Status::Ok();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "InputScript.h"
+#include "engine/Status.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace vantrell {
+
+// Feeds an input script to the running game: before each frame, the events whose time has come.
+// A tapped key or mouse button goes down in one frame and up in the next.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(const InputScript& script);
+
+    // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line.
+    engine::Status ApplyDue(double now);
+    bool HasPending() const { return next_ < events_.size(); }
+
+    // "Scene/Root/Child" inside a loaded scene of that name, or "Root/Child" in any loaded scene.
+    static engine::GameObject* FindByPath(std::string_view path);
+
+private:
+    engine::Status Apply(const ScriptEvent& event);
+
+    std::vector<ScriptEvent> events_;
+    std::size_t next_ = 0;
+    std::vector<ScriptEvent> releases_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,148 @@
+// vantrell: runs the game headless on its content, driven by an optional input script.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "InputScript.h"
+#include "SceneTimer.h"
+#include "ScriptPlayer.h"
+#include "engine/FileLogSink.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitContent = 3;
+constexpr int kExitScript = 4;
+
+// The user's data folder, so that the game keeps its saves between runs.
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return engine::FileSystem::Join(xdg, "vantrell");
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return engine::FileSystem::Join(engine::FileSystem::Join(home, ".local/share"), "vantrell");
+    }
+    return ".vantrell";
+}
+
+engine::SystemLanguage LanguageFromEnvironment() {
+    const char* lang = std::getenv("LANG");
+    const std::string code = lang != nullptr ? std::string(lang).substr(0, 2) : std::string();
+    if (code == "fr") {
+        return engine::SystemLanguage::French;
+    }
+    if (code == "de") {
+        return engine::SystemLanguage::German;
+    }
+    if (code == "it") {
+        return engine::SystemLanguage::Italian;
+    }
+    if (code == "ru") {
+        return engine::SystemLanguage::Russian;
+    }
+    if (code == "es") {
+        return engine::SystemLanguage::Spanish;
+    }
+    return engine::SystemLanguage::English;
+}
+
+int Fail(int code, const std::string& message) {
+    engine::Log::Error("vantrell: " + message);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"vantrell: runs the game headless on its content"};
+    std::string content = VANTRELL_DEFAULT_CONTENT;
+    std::string data = DefaultDataFolder();
+    std::string streaming = VANTRELL_DEFAULT_STREAMING;
+    std::string scriptFile;
+    std::string logFile;
+    double seconds = 0.0;
+    bool realtime = false;
+    app.add_option("--content", content, "content folder (build list, scenes, resources)");
+    app.add_option("--data", data, "persistent-data folder (saves, preferences)");
+    app.add_option("--streaming", streaming, "streaming-assets folder (packed content bundles)");
+    app.add_option("--script", scriptFile, "input script of timed events");
+    app.add_option("--seconds", seconds, "stop after this many seconds of game time (0: run until quit)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
+    app.add_option("--log", logFile, "also write the log to this file");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : kExitUsage;
+    }
+
+    engine::FileLogSink fileSink;
+    if (!logFile.empty()) {
+        if (engine::Status s = fileSink.Open(logFile); !s) {
+            return Fail(kExitUsage, s.Message());
+        }
+    }
+
+    vantrell::InputScript script;
+    if (!scriptFile.empty()) {
+        if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
+            return Fail(kExitScript, s.Message());
+        }
+    }
+    if (!engine::FileSystem::IsFolder(content)) {
+        return Fail(kExitContent, "content folder not found: " + content);
+    }
+    if (engine::Status s = engine::FileSystem::CreateFolder(data); !s) {
+        return Fail(kExitUsage, s.Message());
+    }
+
+    engine::RuntimeOptions options;
+    options.contentFolder = content;
+    options.persistentDataFolder = data;
+    options.streamingAssetsFolder = streaming;
+    options.realtime = realtime;
+    options.language = LanguageFromEnvironment();
+    engine::Runtime runtime(options);
+    vantrell::SceneTimer::Register();
+
+    if (engine::Status s = runtime.LoadBuildList(); !s) {
+        return Fail(kExitContent, s.Message());
+    }
+    if (engine::SceneManager::SceneCountInBuildSettings() == 0) {
+        return Fail(kExitContent, "the build list names no scene");
+    }
+    for (int i = 0; i < engine::SceneManager::SceneCountInBuildSettings(); ++i) {
+        if (engine::Status s = engine::SceneManager::Validate(engine::SceneManager::SceneNameByBuildIndex(i));
+            !s) {
+            return Fail(kExitContent, s.Message());
+        }
+    }
+
+    engine::Log::Info("vantrell: content " + content + ", data " + data + (realtime ? ", real time" : ""));
+    engine::SceneManager::LoadScene(0);
+    vantrell::ScriptPlayer player(script);
+    while (!runtime.HasQuit()) {
+        const double now = engine::Time::UnscaledTime();
+        if (seconds > 0.0 && now >= seconds - 1e-9) {
+            engine::Log::Info("vantrell: stopped after " + engine::FormatFixed(now, 3) + " seconds");
+            return 0;
+        }
+        if (engine::Status s = player.ApplyDue(now); !s) {
+            return Fail(kExitScript, s.Message());
+        }
+        runtime.Step();
+    }
+    engine::Log::Info("vantrell: quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) +
+                      " seconds, clean exit");
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "engine/Dispatcher.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t Bit(Callback c) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(c));
+}
+
+// Exceptions never cross a frame: a failing callback is logged against its component.
+template <class F>
+void Guarded(const Component& component, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e.what(), &component);
+    } catch (...) {
+        Log::Exception("unknown exception", &component);
+    }
+}
+
+}  // namespace
+
+void Dispatcher::Attached(Component& component) {
+    component.order_ = NextOrder();
+    GameObject* owner = component.owner_;
+    if (owner->activeInHierarchy_) {
+        Awake(component);
+        Enable(component);
+    }
+}
+
+void Dispatcher::RefreshActive(GameObject& object) {
+    const bool parentActive = object.parent_ != nullptr
+                                  ? object.parent_->activeInHierarchy_
+                                  : (object.scene_ != nullptr && object.scene_->IsLoaded());
+    const bool active = object.activeSelf_ && parentActive;
+    if (active == object.activeInHierarchy_) {
+        return;
+    }
+    if (active) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
+void Dispatcher::Activate(GameObject& object) {
+    object.activeInHierarchy_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy_) {
+            return;
+        }
+        Awake(c);
+        Enable(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_ && !child.activeInHierarchy_ && object.activeInHierarchy_) {
+            Activate(child);
+        }
+    }
+}
+
+void Dispatcher::Deactivate(GameObject& object) {
+    object.activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        Disable(c);
+        Runtime::Current().Routines().StopAll(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeInHierarchy_) {
+            Deactivate(child);
+        }
+    }
+}
+
+void Dispatcher::Awake(Component& component) {
+    if (component.awake_ || component.destroyPending_) {
+        return;
+    }
+    component.awake_ = true;
+    Guarded(component, [&] { component.Awake(); });
+}
+
+void Dispatcher::Enable(Component& component) {
+    if (component.live_ || !component.enabled_ || !component.awake_ || component.destroyPending_ ||
+        !component.owner_->activeInHierarchy_) {
+        return;
+    }
+    component.live_ = true;
+    Guarded(component, [&] { component.OnEnable(); });
+    if (!component.live_) {
+        return;
+    }
+    AddToLists(component);
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        starts_.emplace_back(&component);
+    }
+}
+
+void Dispatcher::Disable(Component& component) {
+    if (!component.live_) {
+        return;
+    }
+    component.live_ = false;
+    RemoveFromLists(component);
+    Guarded(component, [&] { component.OnDisable(); });
+}
+
+void Dispatcher::SetEnabled(Component& component, bool enabled) {
+    if (component.enabled_ == enabled) {
+        return;
+    }
+    component.enabled_ = enabled;
+    if (enabled) {
+        Enable(component);
+    } else {
+        Disable(component);
+    }
+}
+
+void Dispatcher::AddToLists(Component& component) {
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        const auto callback = static_cast<Callback>(k);
+        if ((component.dropped_ & Bit(callback)) != 0 || component.listSlot_[k] != kNotListed) {
+            continue;
+        }
+        lists_[k].pending.push_back(&component);
+        component.listSlot_[k] = kPending;
+    }
+}
+
+void Dispatcher::RemoveFromLists(Component& component) {
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        Remove(lists_[k], static_cast<Callback>(k), component);
+    }
+}
+
+void Dispatcher::Remove(List& list, Callback callback, Component& component) {
+    std::uint32_t& slot = component.listSlot_[static_cast<std::size_t>(callback)];
+    if (slot == kNotListed) {
+        return;
+    }
+    if (slot == kPending) {
+        list.pending.erase(std::remove(list.pending.begin(), list.pending.end(), &component),
+                           list.pending.end());
+    } else {
+        list.items[slot - 1] = nullptr;
+        list.holes = true;
+    }
+    slot = kNotListed;
+}
+
+void Dispatcher::Drop(Component& component, Callback callback) {
+    component.dropped_ |= Bit(callback);
+    Remove(lists_[static_cast<std::size_t>(callback)], callback, component);
+}
+
+void Dispatcher::Merge(List& list, Callback callback) {
+    if (list.pending.empty()) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(callback);
+    std::sort(list.pending.begin(), list.pending.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    auto last =
+        std::find_if(list.items.rbegin(), list.items.rend(), [](const Component* c) { return c != nullptr; });
+    const bool inOrder = last == list.items.rend() || list.pending.front()->order_ > (*last)->order_;
+    list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
+    list.pending.clear();
+    if (!inOrder || list.holes) {
+        Compact(list, callback);
+        std::stable_sort(list.items.begin(), list.items.end(),
+                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    }
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        list.items[i]->listSlot_[k] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+void Dispatcher::Compact(List& list, Callback callback) {
+    if (!list.holes) {
+        return;
+    }
+    list.holes = false;
+    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+    const auto k = static_cast<std::size_t>(callback);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        list.items[i]->listSlot_[k] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+template <class Call>
+void Dispatcher::RunList(Callback callback, Call call) {
+    List& list = lists_[static_cast<std::size_t>(callback)];
+    if (list.running) {
+        return;
+    }
+    Merge(list, callback);
+    list.running = true;
+    const std::size_t count = list.items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
+        if (c != nullptr && c->started_) {
+            try {
+                call(*c);
+            } catch (const std::exception& e) {
+                Log::Exception(e.what(), c);
+            } catch (...) {
+                Log::Exception("unknown exception", c);
+            }
+        }
+    }
+    list.running = false;
+    Compact(list, callback);
+}
+
+void Dispatcher::RunStarts() {
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        Component* c = starts_[i].Get();
+        if (c == nullptr) {
+            continue;
+        }
+        c->startQueued_ = false;
+        if (c->live_ && !c->started_) {
+            c->started_ = true;
+            Guarded(*c, [&] { c->Start(); });
+        }
+    }
+    starts_.clear();
+}
+
+void Dispatcher::Run(Callback callback) {
+    switch (callback) {
+        case Callback::Update:
+            RunList(callback, [](Component& c) { c.Update(); });
+            break;
+        case Callback::LateUpdate:
+            RunList(callback, [](Component& c) { c.LateUpdate(); });
+            break;
+        case Callback::FixedUpdate:
+            RunList(callback, [](Component& c) { c.FixedUpdate(); });
+            break;
+        case Callback::Quit:
+            RunQuit();
+            break;
+        default:
+            break;
+    }
+}
+
+void Dispatcher::RunFocus(bool focused) {
+    RunList(Callback::Focus, [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Dispatcher::RunPause(bool paused) {
+    RunList(Callback::Pause, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Dispatcher::RunQuit() {
+    RunList(Callback::Quit, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Dispatcher::Destroy(Object& object) {
+    if (object.destroyPending_) {
+        return;
+    }
+    if (dynamic_cast<GameObject*>(&object) == nullptr && dynamic_cast<Component*>(&object) == nullptr) {
+        Log::Warning("Destroy is only for game objects and components", &object);
+        return;
+    }
+    object.destroyPending_ = true;
+    destroys_.emplace_back(&object);
+}
+
+void Dispatcher::ProcessDestroys() {
+    for (std::size_t i = 0; i < destroys_.size(); ++i) {
+        Object* object = destroys_[i].Get();
+        if (object == nullptr) {
+            continue;
+        }
+        if (auto* go = dynamic_cast<GameObject*>(object)) {
+            DestroyNow(*go);
+        } else if (auto* c = dynamic_cast<Component*>(object)) {
+            DestroyNow(*c);
+        }
+    }
+    destroys_.clear();
+}
+
+void Dispatcher::CallDestroyed(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awake_) {
+            c.awake_ = false;
+            Guarded(c, [&] { c.OnDestroy(); });
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        CallDestroyed(*object.children_[i]);
+    }
+}
+
+void Dispatcher::DestroyNow(GameObject& object) {
+    Ref<GameObject> ref(&object);
+    object.destroyPending_ = true;
+    if (object.activeInHierarchy_) {
+        Deactivate(object);
+    }
+    if (!ref) {
+        return;
+    }
+    CallDestroyed(object);
+    if (!ref) {
+        return;
+    }
+    std::unique_ptr<GameObject> owned = object.DetachFromContainer();
+}
+
+void Dispatcher::DestroyNow(Component& component) {
+    Ref<Component> ref(&component);
+    component.destroyPending_ = true;
+    Disable(component);
+    Runtime::Current().Routines().StopAll(component);
+    if (ref && component.awake_) {
+        component.awake_ = false;
+        Guarded(component, [&] { component.OnDestroy(); });
+    }
+    if (!ref) {
+        return;
+    }
+    GameObject* owner = component.owner_;
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+std::size_t Dispatcher::ListSize(Callback callback) const {
+    const List& list = lists_[static_cast<std::size_t>(callback)];
+    return static_cast<std::size_t>(std::count_if(list.items.begin(), list.items.end(),
+                                                  [](const Component* c) { return c != nullptr; })) +
+           list.pending.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+// Drives the lifecycle of components: awake, enable, start, the per-frame callbacks, disable
+// and the deferred destroys. Each per-frame callback has a dispatch list in creation order that
+// holds only the live components that implement it; lists change on enable and disable, and the
+// changes made while a list runs take effect in the next frame, so a frame allocates nothing.
+// A component gets no per-frame callback before its Start.
+class Dispatcher {
+public:
+    Dispatcher() = default;
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
+
+    std::uint64_t NextOrder() { return ++order_; }
+
+    // A component was added to owner: awake and enable it when its object is active.
+    void Attached(Component& component);
+    // Recomputes "active in hierarchy" below object and runs awake/enable or disable.
+    void RefreshActive(GameObject& object);
+    void SetEnabled(Component& component, bool enabled);
+    // The base implementation of a per-frame callback was reached: the type does not implement it.
+    void Drop(Component& component, Callback callback);
+
+    void RunStarts();
+    void Run(Callback callback);
+    void RunFocus(bool focused);
+    void RunPause(bool paused);
+    void RunQuit();
+
+    // Deferred: the object goes in ProcessDestroys at the end of the frame.
+    void Destroy(Object& object);
+    void ProcessDestroys();
+    // At once, with disable and destroy callbacks (scene unload, shutdown).
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+
+    std::size_t ListSize(Callback callback) const;
+
+private:
+    struct List {
+        std::vector<Component*> items;
+        std::vector<Component*> pending;
+        bool holes = false;
+        bool running = false;
+    };
+    static constexpr std::uint32_t kNotListed = 0;
+    static constexpr std::uint32_t kPending = UINT32_MAX;
+
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void Awake(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void AddToLists(Component& component);
+    void RemoveFromLists(Component& component);
+    void Remove(List& list, Callback callback, Component& component);
+    void Merge(List& list, Callback callback);
+    void Compact(List& list, Callback callback);
+    void CallDestroyed(GameObject& object);
+    template <class Call>
+    void RunList(Callback callback, Call call);
+
+    std::array<List, static_cast<std::size_t>(Callback::Count)> lists_;
+    std::vector<Ref<Component>> starts_;
+    std::vector<Ref<Object>> destroys_;
+    std::uint64_t order_ = 0;
+};
+
+}  // namespace engine

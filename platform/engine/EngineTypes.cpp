@@ -1,0 +1,78 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/GameObject.h"
+#include "engine/TypeBuilder.h"
+#include "engine/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+
+    TypeBuilder<GameObject>(TypeRegistry::Add("GameObject", TypeInfo::Kind::GameObject, typeid(GameObject)))
+        .Operation("SetActive", &GameObject::SetActive);
+
+    TypeRegistry::Struct<Color>("Color")
+        .Field("r", &Color::r)
+        .Field("g", &Color::g)
+        .Field("b", &Color::b)
+        .Field("a", &Color::a);
+    TypeRegistry::Struct<Vector2>("Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
+    TypeRegistry::Struct<Navigation>("Navigation")
+        .Field("mode", &Navigation::mode)
+        .Field("selectOnUp", &Navigation::selectOnUp)
+        .Field("selectOnDown", &Navigation::selectOnDown)
+        .Field("selectOnLeft", &Navigation::selectOnLeft)
+        .Field("selectOnRight", &Navigation::selectOnRight);
+
+    TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Component<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Operation("SetAlpha", &CanvasGroup::SetAlpha);
+    TypeRegistry::Component<Text>("Text")
+        .Field("text", &Text::text)
+        .Field("color", &Text::color)
+        .Operation("SetText", &Text::SetText);
+    TypeRegistry::Component<Image>("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("fillAmount", &Image::fillAmount);
+    TypeRegistry::Component<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("navigation", &Selectable::navigation)
+        .Operation("Select", &Selectable::Select)
+        .Operation("SetInteractable", &Selectable::SetInteractable);
+    TypeRegistry::Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
+    TypeRegistry::Component<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Field("isOn", &Toggle::isOn)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Operation("SetIsOn", &Toggle::SetIsOn);
+    TypeRegistry::Component<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("value", &Slider::value)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Status.h"
+
+namespace engine {
+
+// Whole-file helpers for the game's own files (preferences, saves, logs). Every write is atomic:
+// the text goes to a temporary file in the same folder, every write is checked, the file is synced,
+// renamed over the target and the folder is synced; on any failure the old file stays whole, the
+// temporary file is removed and the error names the path.
+class FileSystem {
+public:
+    static bool Exists(const std::string& path);
+    static bool IsFile(const std::string& path);
+    static bool IsFolder(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    static Status WriteText(const std::string& path, std::string_view text);
+    // The old text (if any) followed by text, written atomically as a whole.
+    static Status AppendText(const std::string& path, std::string_view text);
+    // The target is written atomically.
+    static Status Copy(const std::string& from, const std::string& to);
+    static Status Move(const std::string& from, const std::string& to);
+    // A file that is not there counts as deleted.
+    static Status Delete(const std::string& path);
+    // Full paths of the files directly in folder whose names match pattern ('*' and '?'), sorted.
+    static std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*");
+    // Creates the folder and its missing parents.
+    static Status CreateFolder(const std::string& path);
+    static std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
+    static std::string Join(std::string_view folder, std::string_view name);
+    static bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+    // Test seam: the next atomic writes stop after this many bytes of the temporary file, either
+    // failing the write or ending the process at once (a crash mid-write).
+    struct WriteFault {
+        enum class Mode { Fail, Exit };
+        std::size_t afterBytes = 0;
+        Mode mode = Mode::Fail;
+    };
+    static void SetWriteFaultForTesting(std::optional<WriteFault> fault);
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class TypeInfo;
+
+// A named node of a scene: tag, layer, active flag, parent and children; owns its components.
+class GameObject final : public Object {
+public:
+    // Creates the object in the active scene, or as the last child of parent.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Active objects only. A path "A/B/C" walks from a root named A; a plain name matches any depth.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    ~GameObject() override;
+
+    std::string_view Name() const override { return name_; }
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Scene* GetScene() const { return scene_; }
+    GameObject* Parent() const { return parent_; }
+    // Moves the object under parent (nullptr: to the roots of its scene, or of parent's scene).
+    void SetParent(GameObject* parent);
+    std::size_t ChildCount() const { return children_.size(); }
+    GameObject* Child(std::size_t index) const { return children_[index].get(); }
+    // Direct-descendant path "B/C" below this object, inactive ones included.
+    GameObject* FindChild(std::string_view path) const;
+    GameObject* Root();
+    // Names from the root, joined by '/'.
+    std::string Path() const;
+
+    template <class T>
+    T* AddComponent() {
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    // Creates a registered component type by its type information.
+    Component* AddComponent(const TypeInfo& type);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // Depth first, this object first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) {
+            return nullptr;
+        }
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        for (const auto& child : children_) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(includeInactive, found);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+            if (T* t = o->GetComponent<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
+
+private:
+    friend class Dispatcher;
+    friend class Scene;
+    friend class SceneManager;
+    friend class SceneLoader;
+    friend class Template;
+
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<GameObject> DetachFromContainer();
+    template <class T>
+    void CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
+        if (!includeInactive && !activeInHierarchy_) {
+            return;
+        }
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+        for (const auto& child : children_) {
+            child->CollectInChildren<T>(includeInactive, found);
+        }
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

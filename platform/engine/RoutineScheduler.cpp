@@ -1,0 +1,261 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/WaitObject.h"
+
+namespace engine {
+
+namespace {
+
+// Sums of frame times drift by rounding; a wait that ends exactly on a frame ends in that frame.
+constexpr double kTimeTolerance = 1e-9;
+
+std::string DescribeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    Entry entry;
+    entry.id = nextId_++;
+    entry.handle = routine.Release();
+    entry.owner = &owner;
+    entry.ownerKey = &owner;
+    entry.name = std::move(name);
+    const std::uint64_t id = entry.id;
+    entries_.push_back(std::move(entry));
+    Run(entries_.size() - 1);
+    return RoutineHandle{IsRunning(RoutineHandle{id}) ? id : 0};
+}
+
+std::uint64_t RoutineScheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == parent; });
+    if (it == entries_.end()) {
+        child.destroy();
+        return 0;
+    }
+    Entry entry;
+    entry.id = nextId_++;
+    entry.handle = child;
+    entry.owner = it->owner;
+    entry.ownerKey = it->ownerKey;
+    entry.parent = it->id;
+    const std::uint64_t id = entry.id;
+    entries_.push_back(std::move(entry));
+    Run(entries_.size() - 1);
+    return IsRunning(RoutineHandle{id}) ? id : 0;
+}
+
+std::size_t RoutineScheduler::IndexOf(std::uint64_t id) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id == id) {
+            return i;
+        }
+    }
+    return entries_.size();
+}
+
+void RoutineScheduler::Run(std::size_t index) {
+    if (entries_[index].stopped) {
+        return;
+    }
+    const std::uint64_t id = entries_[index].id;
+    Routine::Handle handle = entries_[index].handle;
+    entries_[index].running = true;
+    ++depth_;
+    handle.resume();
+    --depth_;
+    index = IndexOf(id);
+    entries_[index].running = false;
+    if (handle.done()) {
+        Finish(index);
+    }
+}
+
+void RoutineScheduler::Finish(std::size_t index) {
+    Entry& e = entries_[index];
+    std::exception_ptr error = e.handle.promise().error;
+    const std::uint64_t parent = e.parent;
+    const std::string name = e.name;
+    const Component* owner = e.owner.Get();
+    const bool wasStopped = e.stopped;
+    e.handle.destroy();
+    e.handle = {};
+    e.stopped = true;
+    dirty_ = true;
+    if (wasStopped) {
+        return;
+    }
+    if (parent != 0) {
+        const std::size_t p = IndexOf(parent);
+        if (p < entries_.size() && !entries_[p].stopped) {
+            entries_[p].handle.promise().childError = error;
+            if (!entries_[p].running) {
+                Run(p);
+            }
+            return;
+        }
+    }
+    if (error) {
+        Log::Exception("Routine " + (name.empty() ? std::string("(unnamed)") : name) +
+                           " ended by an error: " + DescribeError(error),
+                       owner);
+    }
+}
+
+bool RoutineScheduler::Ready(const Entry& e, Phase phase, std::int64_t frame, std::int64_t fixedStep,
+                             double scaledTime, double realTime) const {
+    const RoutineWait& w = e.handle.promise().wait;
+    using Kind = RoutineWait::Kind;
+    switch (phase) {
+        case Phase::Fixed:
+            return w.kind == Kind::FixedUpdate && fixedStep >= w.fixedStep;
+        case Phase::EndOfFrame:
+            return w.kind == Kind::EndOfFrame;
+        case Phase::Frame:
+            break;
+    }
+    if (frame < w.notBeforeFrame) {
+        return false;
+    }
+    switch (w.kind) {
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledTime:
+            return scaledTime >= w.until - kTimeTolerance;
+        case Kind::RealTime:
+            return realTime >= w.until - kTimeTolerance;
+        case Kind::Condition:
+            return w.condition() == w.conditionValue;
+        case Kind::Operation:
+            return w.operation == nullptr || w.operation->IsDone();
+        case Kind::Object:
+            return w.object == nullptr || !w.object->KeepWaiting();
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixedStep, double scaledTime,
+                              double realTime) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped || e.running) {
+            continue;
+        }
+        if (!e.owner) {
+            e.stopped = true;
+            dirty_ = true;
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = Ready(e, phase, frame, fixedStep, scaledTime, realTime);
+        } catch (...) {
+            Log::Exception("Routine wait condition failed: " + DescribeError(std::current_exception()),
+                           e.owner.Get());
+            e.stopped = true;
+            dirty_ = true;
+            continue;
+        }
+        if (ready) {
+            Run(i);
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::StopWhere(const std::function<bool(const Entry&)>& match) {
+    bool changed = false;
+    for (Entry& e : entries_) {
+        if (!e.stopped && match(e)) {
+            e.stopped = true;
+            changed = true;
+        }
+    }
+    // Nested routines go with the routine that awaits them.
+    while (changed) {
+        changed = false;
+        for (Entry& e : entries_) {
+            if (!e.stopped && e.parent != 0) {
+                const std::size_t p = IndexOf(e.parent);
+                if (p >= entries_.size() || entries_[p].stopped) {
+                    e.stopped = true;
+                    changed = true;
+                }
+            }
+        }
+    }
+    dirty_ = true;
+    Compact();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    StopWhere([&](const Entry& e) { return e.id == handle.id; });
+}
+
+void RoutineScheduler::StopNamed(const Component& owner, std::string_view name) {
+    StopWhere([&](const Entry& e) { return e.ownerKey == &owner && e.parent == 0 && e.name == name; });
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    StopWhere([&](const Entry& e) { return e.ownerKey == &owner; });
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    const std::size_t i = IndexOf(handle.id);
+    return i < entries_.size() && !entries_[i].stopped;
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+void RoutineScheduler::Compact() {
+    if (depth_ != 0 || !dirty_) {
+        return;
+    }
+    dirty_ = false;
+    for (Entry& e : entries_) {
+        if (e.stopped && !e.running && e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const Entry& e) { return e.stopped && !e.running; }),
+                   entries_.end());
+}
+
+void RoutineScheduler::Clear() {
+    for (Entry& e : entries_) {
+        if (e.handle) {
+            e.handle.destroy();
+        }
+    }
+    entries_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/Runtime.h"
+
+#include <cmath>
+#include <thread>
+
+#include "engine/EngineTypes.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+Runtime* g_current = nullptr;
+
+void RuntimeTime(double& time, std::int64_t& frame) {
+    if (g_current != nullptr) {
+        time = g_current->GetClock().UnscaledTime();
+        frame = g_current->GetClock().FrameCount();
+    }
+}
+
+ApplicationSettings SettingsOf(const RuntimeOptions& options) {
+    ApplicationSettings settings;
+    settings.platform = options.platform;
+    settings.language = options.language;
+    settings.persistentDataPath = options.persistentDataFolder;
+    settings.streamingAssetsPath = options.streamingAssetsFolder;
+    settings.dataPath = options.contentFolder;
+    return settings;
+}
+
+std::string ResourcesFolder(const RuntimeOptions& options) {
+    return options.contentFolder.empty() ? std::string()
+                                         : FileSystem::Join(options.contentFolder, "Resources");
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      clock_(options_.frameTime, options_.realtime),
+      application_(SettingsOf(options_)),
+      prefs_(options_.persistentDataFolder),
+      resources_(ResourcesFolder(options_)),
+      frameStart_(std::chrono::steady_clock::now()) {
+    g_current = this;
+    Log::SetTimeSource(&RuntimeTime);
+    RegisterEngineTypes();
+}
+
+Runtime::~Runtime() {
+    scenes_.UnloadAll();
+    dispatcher_.ProcessDestroys();
+    routines_.Clear();
+    Log::SetTimeSource(nullptr);
+    g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
+
+Status Runtime::LoadBuildList() {
+    return scenes_.ReadBuildList(options_.contentFolder);
+}
+
+void Runtime::Step() {
+    if (quit_) {
+        return;
+    }
+    frameStart_ = std::chrono::steady_clock::now();
+    clock_.BeginFrame();
+    scenes_.ProcessPending();
+    input_.BeginFrame();
+    application_.DeliverEvents();
+    RunFixedSteps();
+    dispatcher_.RunStarts();
+    dispatcher_.Run(Callback::Update);
+    routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
+                     clock_.RealtimeSinceStartup());
+    dispatcher_.Run(Callback::LateUpdate);
+    routines_.Resume(RoutineScheduler::Phase::EndOfFrame, clock_.FrameCount(), fixedSteps_,
+                     clock_.ScaledTime(), clock_.RealtimeSinceStartup());
+    dispatcher_.ProcessDestroys();
+    HandleQuit();
+    Pace();
+}
+
+void Runtime::RunFixedSteps() {
+    int steps = 0;
+    // A small tolerance keeps 0.02 s steps in step with 1/60 s frames despite rounding.
+    while (clock_.FixedBacklog() >= clock_.FixedDeltaTime() - 1e-9 && steps < kMaxFixedStepsPerFrame) {
+        ++steps;
+        ++fixedSteps_;
+        clock_.BeginFixedStep();
+        dispatcher_.Run(Callback::FixedUpdate);
+        routines_.Resume(RoutineScheduler::Phase::Fixed, clock_.FrameCount(), fixedSteps_,
+                         clock_.ScaledTime(), clock_.RealtimeSinceStartup());
+        clock_.EndFixedSteps();
+    }
+}
+
+void Runtime::HandleQuit() {
+    if (!Application::IsQuitRequested()) {
+        return;
+    }
+    dispatcher_.RunQuit();
+    Application::Quitting().Invoke();
+    if (Status s = prefs_.SaveIfDirty(); !s) {
+        Log::Error("Preferences could not be saved at quit: " + s.Message());
+    }
+    quit_ = true;
+}
+
+void Runtime::Pace() {
+    if (!options_.realtime) {
+        return;
+    }
+    const int target = Application::TargetFrameRate();
+    const double frame = target > 0 ? 1.0 / target : options_.frameTime;
+    std::this_thread::sleep_until(frameStart_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(frame)));
+}
+
+void Runtime::RunFrames(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames && !quit_; ++i) {
+        Step();
+    }
+}
+
+void Runtime::RunFor(double seconds) {
+    const double end = clock_.UnscaledTime() + seconds - 1e-9;
+    while (!quit_ && clock_.UnscaledTime() < end) {
+        Step();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Dispatcher.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/RuntimeOptions.h"
+#include "engine/SceneManager.h"
+#include "engine/Status.h"
+
+namespace engine {
+
+// One running game: clock, objects, scenes, routines, resources, preferences, input and the
+// application services. One runtime exists at a time; the engine's static accessors (Time,
+// SceneManager, Resources, Prefs, Input, Application) read the current one.
+//
+// The frame order, fixed here and nowhere else:
+//   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
+//   2. input events, then application focus / pause events are delivered
+//   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then fixed-update routines
+//   4. Start of components that have not started (before their first update)
+//   5. Update, in creation order
+//   6. routines resume: next frame, scaled and real time, conditions, wait objects, operations
+//   7. LateUpdate, in creation order
+//   8. draw (nothing in headless runs)
+//   9. end-of-frame routines
+//  10. deferred destroys
+//  11. a requested quit: OnApplicationQuit, the quitting event, the preferences are saved
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Reads the content folder's build list.
+    Status LoadBuildList();
+
+    void Step();
+    void RunFrames(std::int64_t frames);
+    // Whole frames until the unscaled time has advanced by seconds (virtual clock).
+    void RunFor(double seconds);
+    bool HasQuit() const { return quit_; }
+
+    const RuntimeOptions& Options() const { return options_; }
+    Clock& GetClock() { return clock_; }
+    Dispatcher& GetDispatcher() { return dispatcher_; }
+    RoutineScheduler& Routines() { return routines_; }
+    SceneManager& GetScenes() { return scenes_; }
+    Resources& GetResources() { return resources_; }
+    Prefs& GetPrefs() { return prefs_; }
+    Input& GetInput() { return input_; }
+    Application& GetApplication() { return application_; }
+    std::int64_t FixedStepCount() const { return fixedSteps_; }
+
+private:
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    void RunFixedSteps();
+    void HandleQuit();
+    void Pace();
+
+    RuntimeOptions options_;
+    Clock clock_;
+    Dispatcher dispatcher_;
+    RoutineScheduler routines_;
+    Application application_;
+    Input input_;
+    Prefs prefs_;
+    Resources resources_;
+    SceneManager scenes_;
+    std::int64_t fixedSteps_ = 0;
+    bool quit_ = false;
+    std::chrono::steady_clock::time_point frameStart_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Application.h"
+
+namespace engine {
+
+// How a runtime is set up: folders, clock and the platform it reports.
+struct RuntimeOptions {
+    // Holds BuildList.txt, Scenes/ and Resources/; empty for a runtime without content.
+    std::string contentFolder;
+    std::string persistentDataFolder;
+    std::string streamingAssetsFolder;
+    // Length of a virtual frame; also the pacing of real-time runs without a target frame rate.
+    double frameTime = 1.0 / 60.0;
+    bool realtime = false;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    SystemLanguage language = SystemLanguage::English;
+};
+
+}  // namespace engine

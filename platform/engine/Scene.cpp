@@ -1,0 +1,21 @@
+#include "engine/Scene.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, std::string origin, int buildIndex, std::uint32_t handle)
+    : name_(std::move(name)), origin_(std::move(origin)), buildIndex_(buildIndex), handle_(handle) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) {
+        roots.push_back(root.get());
+    }
+    return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// A loaded (or once loaded) scene: its name, where it came from, its build index and its root
+// objects. Scene objects live as long as the runtime, so a Scene* stays valid after an unload
+// and then reports IsLoaded() false.
+class Scene {
+public:
+    Scene(std::string name, std::string origin, int buildIndex, std::uint32_t handle);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    // The file (or bundle entry) the scene was read from; empty for scenes made in code.
+    const std::string& Origin() const { return origin_; }
+    // Position in the build list; -1 for scenes outside it.
+    int BuildIndex() const { return buildIndex_; }
+    std::uint32_t Handle() const { return handle_; }
+    bool IsLoaded() const { return loaded_; }
+    std::size_t RootCount() const { return roots_.size(); }
+    std::vector<GameObject*> RootObjects() const;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class SceneLoader;
+
+    std::string name_;
+    std::string origin_;
+    int buildIndex_;
+    std::uint32_t handle_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace engine

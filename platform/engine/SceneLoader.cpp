@@ -1,0 +1,212 @@
+#include "engine/SceneLoader.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+
+Status BuildComponent(const nlohmann::json& j, LoadContext& context, GameObject& owner) {
+    if (!j.is_object()) {
+        return context.Error("a component must be an object");
+    }
+    const nlohmann::json* typeName = nullptr;
+    const nlohmann::json* fields = nullptr;
+    const nlohmann::json* id = nullptr;
+    bool enabled = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") {
+            typeName = &it.value();
+        } else if (key == "fields") {
+            fields = &it.value();
+        } else if (key == "id") {
+            id = &it.value();
+        } else if (key == "enabled") {
+            if (!it.value().is_boolean()) {
+                return context.Error("\"enabled\" must be true or false");
+            }
+            enabled = it.value().get<bool>();
+        } else {
+            return context.Error("unknown component key '" + key + "'");
+        }
+    }
+    if (typeName == nullptr || !typeName->is_string()) {
+        return context.Error("component without \"type\"");
+    }
+    const std::string& name = typeName->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::Find(name);
+    if (type == nullptr || type->GetKind() != TypeInfo::Kind::Component) {
+        return context.Error("unknown component type '" + name + "'");
+    }
+    Component* component = owner.AddComponent(*type);
+    if (component == nullptr) {
+        return context.Error("component type '" + name + "' cannot be created");
+    }
+    if (!enabled) {
+        component->SetEnabled(false);
+    }
+    if (id != nullptr) {
+        if (!id->is_string()) {
+            return context.Error("\"id\" must be a string");
+        }
+        context.Register(id->get<std::string>(), component);
+    }
+    if (fields != nullptr) {
+        return SceneLoader::ReadFields(*type, static_cast<Object*>(component), *fields, context);
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status SceneLoader::Parse(std::string_view text, const std::string& origin, nlohmann::json& out) {
+    out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (out.is_discarded()) {
+        // Parse again with exceptions only to learn where it failed.
+        try {
+            out = nlohmann::json::parse(text.begin(), text.end());
+        } catch (const nlohmann::json::parse_error& e) {
+            return Status::Error(origin + ": malformed JSON at byte " +
+                                 FormatInt(static_cast<int64_t>(e.byte)));
+        }
+        return Status::Error(origin + ": malformed JSON");
+    }
+    return Status::Ok();
+}
+
+Status SceneLoader::ReadFields(const TypeInfo& type, void* owner, const nlohmann::json& fields,
+                               LoadContext& context) {
+    if (!fields.is_object()) {
+        return context.Error("\"fields\" of " + type.Name() + " must be an object");
+    }
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const FieldInfo* field = type.FindField(it.key());
+        if (field == nullptr) {
+            return context.Error("unknown field '" + it.key() + "' of " + type.Name());
+        }
+        if (Status s = field->read(owner, it.value(), context); !s) {
+            return Status::Error(s.Message() + " (field '" + it.key() + "')");
+        }
+    }
+    return Status::Ok();
+}
+
+Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Scene& scene, GameObject* parent,
+                              GameObject*& out) {
+    out = nullptr;
+    if (!j.is_object()) {
+        return context.Error("an object must be a JSON object");
+    }
+    auto nameIt = j.find("name");
+    if (nameIt == j.end() || !nameIt->is_string()) {
+        return context.Error("object without \"name\"");
+    }
+    std::unique_ptr<GameObject> owned(new GameObject(nameIt->get<std::string>()));
+    GameObject* object = owned.get();
+    object->scene_ = &scene;
+    object->parent_ = parent;
+    if (parent != nullptr) {
+        parent->children_.push_back(std::move(owned));
+    } else {
+        scene.roots_.push_back(std::move(owned));
+    }
+    out = object;
+    const std::string previousPath = context.ObjectPath();
+    context.SetObjectPath(object->Path());
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const nlohmann::json& v = it.value();
+        if (key == "name") {
+            continue;
+        } else if (key == "id") {
+            if (!v.is_string()) {
+                return context.Error("\"id\" must be a string");
+            }
+            context.Register(v.get<std::string>(), object);
+        } else if (key == "active") {
+            if (!v.is_boolean()) {
+                return context.Error("\"active\" must be true or false");
+            }
+            object->activeSelf_ = v.get<bool>();
+        } else if (key == "tag") {
+            if (!v.is_string()) {
+                return context.Error("\"tag\" must be a string");
+            }
+            object->tag_ = v.get<std::string>();
+        } else if (key == "layer") {
+            if (!v.is_number_integer()) {
+                return context.Error("\"layer\" must be an integer");
+            }
+            object->layer_ = v.get<int>();
+        } else if (key == "components") {
+            components = &v;
+        } else if (key == "children") {
+            children = &v;
+        } else {
+            return context.Error("unknown object key '" + key + "'");
+        }
+    }
+    if (components != nullptr) {
+        if (!components->is_array()) {
+            return context.Error("\"components\" must be a list");
+        }
+        for (const nlohmann::json& c : *components) {
+            if (Status s = BuildComponent(c, context, *object); !s) {
+                return s;
+            }
+        }
+    }
+    if (children != nullptr) {
+        if (!children->is_array()) {
+            return context.Error("\"children\" must be a list");
+        }
+        for (const nlohmann::json& c : *children) {
+            GameObject* child = nullptr;
+            if (Status s = BuildTree(c, context, scene, object, child); !s) {
+                return s;
+            }
+        }
+    }
+    context.SetObjectPath(previousPath);
+    return Status::Ok();
+}
+
+Status SceneLoader::Build(const nlohmann::json& document, const std::string& origin, Scene& scene) {
+    LoadContext context(origin);
+    const std::size_t firstRoot = scene.roots_.size();
+    auto fail = [&](Status s) {
+        scene.roots_.erase(scene.roots_.begin() + static_cast<std::ptrdiff_t>(firstRoot), scene.roots_.end());
+        return s;
+    };
+    if (!document.is_object()) {
+        return fail(context.Error("a scene must be a JSON object"));
+    }
+    auto objects = document.find("objects");
+    if (objects == document.end() || !objects->is_array()) {
+        return fail(context.Error("a scene needs an \"objects\" list"));
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (it.key() != "objects") {
+            return fail(context.Error("unknown scene key '" + it.key() + "'"));
+        }
+    }
+    for (const nlohmann::json& o : *objects) {
+        GameObject* root = nullptr;
+        if (Status s = BuildTree(o, context, scene, nullptr, root); !s) {
+            return fail(s);
+        }
+    }
+    if (Status s = context.ResolveAll(); !s) {
+        return fail(s);
+    }
+    return Status::Ok();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/LoadContext.h"
+#include "engine/Status.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class TypeInfo;
+
+// Turns scene, template and data-asset documents into objects through the type registry.
+// Document forms (see content/README.md):
+//   scene     {"objects": [<object>...]}
+//   object    {"name", "id"?, "active"?, "tag"?, "layer"?, "components"?: [...], "children"?: [...]}
+//   component {"type", "id"?, "enabled"?, "fields"?: {...}}
+// Building runs no lifecycle callback: the objects stay inactive until their scene is loaded or the
+// caller activates them. Every error names the file and the object.
+class SceneLoader {
+public:
+    static Status Parse(std::string_view text, const std::string& origin, nlohmann::json& out);
+    // On error nothing is left in the scene.
+    static Status Build(const nlohmann::json& document, const std::string& origin, Scene& scene);
+    // One object tree, under parent or as a root of scene.
+    static Status BuildTree(const nlohmann::json& object, LoadContext& context, Scene& scene,
+                            GameObject* parent, GameObject*& out);
+    static Status ReadFields(const TypeInfo& type, void* owner, const nlohmann::json& fields,
+                             LoadContext& context);
+};
+
+}  // namespace engine

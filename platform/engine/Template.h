@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Asset.h"
+
+namespace engine {
+
+class GameObject;
+
+// An object tree authored once and copied into scenes on demand.
+class Template final : public Asset {
+public:
+    Template(nlohmann::json root, std::string origin);
+
+    // Builds a copy in the active scene (or under parent) and then activates it, so that its
+    // components are awake and enabled on return. Logs and returns nullptr on bad data.
+    GameObject* Instantiate(GameObject* parent = nullptr) const;
+    const std::string& Origin() const { return origin_; }
+
+private:
+    nlohmann::json root_;
+    std::string origin_;
+};
+
+}  // namespace engine

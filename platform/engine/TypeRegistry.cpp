@@ -1,0 +1,49 @@
+#include "engine/TypeRegistry.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+struct Registry {
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+TypeInfo& TypeRegistry::Add(std::string name, TypeInfo::Kind kind, std::type_index type) {
+    Registry& r = State();
+    auto it = r.byName.find(name);
+    if (it == r.byName.end()) {
+        auto info = std::make_unique<TypeInfo>(name, kind, type);
+        it = r.byName.emplace(std::move(name), std::move(info)).first;
+    }
+    r.byType[type] = it->second.get();
+    return *it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    Registry& r = State();
+    auto it = r.byName.find(std::string(name));
+    return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    Registry& r = State();
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Of(const Object& object) {
+    return Find(std::type_index(typeid(object)));
+}
+
+}  // namespace engine

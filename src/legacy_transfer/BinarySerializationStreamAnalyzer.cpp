@@ -1,0 +1,408 @@
+#include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
+
+#include <charconv>
+#include <limits>
+
+#include "legacy_transfer/BinaryArray.h"
+#include "legacy_transfer/ClassInfo.h"
+#include "legacy_transfer/ObjectString.h"
+#include "legacy_transfer/RecordTypeEnumeration.h"
+#include "legacy_transfer/TypeHelper.h"
+
+namespace VTL_123 {
+namespace {
+
+constexpr const char* kEndOfStream = "Unable to read beyond the end of the stream.";
+constexpr const char* kNotImplemented = "The method or operation is not implemented.";
+constexpr const char* kUnknownRecord =
+    "Parsing appears to have failed dramatically. Unknown record type, we must be lost in the bytestream!";
+
+std::string Number(std::int64_t value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+using Kind = StreamAnalysisError::Kind;
+
+}  // namespace
+
+std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnalyzer::Read(
+    serialization::BinaryReader& inputStream) {
+    GlobalStream = &inputStream;
+    reader = &inputStream;
+    endRecordReached = false;
+    SerialObjectsFound.clear();
+    LibrariesFound.clear();
+    records_.clear();
+    error_.reset();
+    depth_ = 0;
+    // Every value read of a conforming stream takes at least one byte, or stands in a null
+    // run that is consumed at once; this leaves ample room for those and refuses streams
+    // that would make the walk cost far more than their length.
+    stepsLeft_ = 4 * static_cast<std::uint64_t>(inputStream.Remaining()) + 1024;
+    while (!endRecordReached) {
+        if (PendingNullCounter > 0) {
+            // Each top-level read would only take one pending null; take them all.
+            PendingNullCounter = 0;
+            continue;
+        }
+        std::optional<std::int32_t> ignored;
+        if (!ParseRecord(nullptr, ignored)) {
+            return std::nullopt;
+        }
+    }
+    return GlobalCutInfoList;
+}
+
+bool BinarySerializationStreamAnalyzer::Fail(Kind kind, std::string message) {
+    if (!error_) {
+        error_ = StreamAnalysisError{kind, std::move(message), Position()};
+    }
+    return false;
+}
+
+bool BinarySerializationStreamAnalyzer::Step() {
+    if (stepsLeft_ == 0) {
+        return Fail(Kind::Format, "the stream takes far more reads than its length allows");
+    }
+    --stepsLeft_;
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadByte(std::uint8_t& out) {
+    auto value = reader->ReadByte();
+    if (!value) {
+        return Fail(Kind::EndOfStream, kEndOfStream);
+    }
+    out = *value;
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadInt32(std::int32_t& out) {
+    auto value = reader->ReadInt32();
+    if (!value) {
+        return Fail(Kind::EndOfStream, kEndOfStream);
+    }
+    out = *value;
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
+    auto length = reader->Read7BitEncodedInt();
+    if (!length) {
+        // A prefix whose bytes all ask for more, up to the end, is cut off; any other is invalid.
+        const auto rest = reader->Data().subspan(reader->Position());
+        bool cutOff = rest.size() < 5;
+        for (std::size_t i = 0; cutOff && i < rest.size(); ++i) {
+            cutOff = (rest[i] & 0x80) != 0;
+        }
+        return cutOff ? Fail(Kind::EndOfStream, kEndOfStream)
+                      : Fail(Kind::Format, "invalid string length prefix");
+    }
+    auto bytes = reader->ReadBytes(static_cast<std::size_t>(*length));
+    if (!bytes) {
+        reader->Seek(reader->Size());
+        return Fail(Kind::EndOfStream, kEndOfStream);
+    }
+    out.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::Skip(std::size_t count) {
+    if (!reader->Skip(count)) {
+        reader->Seek(reader->Size());
+        return Fail(Kind::EndOfStream, kEndOfStream);
+    }
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadCollectedName(std::string& out) {
+    const std::int64_t from = Position();
+    if (!ReadString(out)) {
+        return false;
+    }
+    if (out.find("Qv.") != std::string::npos) {
+        GlobalCutInfoList.push_back(CutRelatedInformation{from, Position(), out});
+    }
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ParseRecord(SerialObject* parent,
+                                                    std::optional<std::int32_t>& result) {
+    result.reset();
+    lastRecordWasLibrary_ = false;
+    if (!Step()) {
+        return false;
+    }
+    if (PendingNullCounter != 0) {
+        --PendingNullCounter;
+        return true;
+    }
+    std::uint8_t code = 0;
+    if (!ReadByte(code)) {
+        return false;
+    }
+    if (depth_ >= kMaxDepth) {
+        return Fail(Kind::Format, "records nested too deeply");
+    }
+    ++depth_;
+    const bool ok = ParseRecordBody(code, parent, result);
+    --depth_;
+    lastRecordWasLibrary_ = ok && code == static_cast<std::uint8_t>(RecordTypeEnumeration::BinaryLibrary);
+    return ok;
+}
+
+bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, SerialObject* parent,
+                                                        std::optional<std::int32_t>& result) {
+    switch (static_cast<RecordTypeEnumeration>(code)) {
+        case RecordTypeEnumeration::SerializedStreamHeader:
+            return Skip(16);
+        case RecordTypeEnumeration::ClassWithID:
+        case RecordTypeEnumeration::SystemClassWithMembers:
+        case RecordTypeEnumeration::ClassWithMembers:
+        case RecordTypeEnumeration::SystemClassWithMembersAndTypes:
+        case RecordTypeEnumeration::ClassWithMembersAndTypes:
+            return ReadClassRecord(code, parent, result);
+        case RecordTypeEnumeration::BinaryObjectString: {
+            const std::int64_t start = Position() - 1;
+            auto record = std::make_unique<ObjectString>();
+            if (!ReadInt32(record->ObjectID) || !ReadString(record->String)) {
+                return false;
+            }
+            return Register(std::move(record), start, parent, result);
+        }
+        case RecordTypeEnumeration::BinaryArray:
+        case RecordTypeEnumeration::ArraySinglePrimitive:
+        case RecordTypeEnumeration::ArraySingleObject:
+        case RecordTypeEnumeration::ArraySingleString:
+            return ReadArrayRecord(code, parent, result);
+        case RecordTypeEnumeration::MemberPrimitiveTyped:
+        case RecordTypeEnumeration::MethodCall:
+        case RecordTypeEnumeration::MethodReturn:
+            return Fail(Kind::NotImplemented, kNotImplemented);
+        case RecordTypeEnumeration::MemberReference: {
+            std::int32_t id = 0;
+            if (!ReadInt32(id)) {
+                return false;
+            }
+            result = id;
+            return true;
+        }
+        case RecordTypeEnumeration::ObjectNull:
+            return true;
+        case RecordTypeEnumeration::MessageEnd:
+            endRecordReached = true;
+            return true;
+        case RecordTypeEnumeration::BinaryLibrary: {
+            BinaryLibrary library;
+            if (!ReadInt32(library.LibraryID) || !ReadString(library.Name)) {
+                return false;
+            }
+            const std::int32_t id = library.LibraryID;
+            if (!LibrariesFound.emplace(id, std::move(library)).second) {
+                return Fail(Kind::Format, "library id " + Number(id) + " appears twice");
+            }
+            return true;
+        }
+        case RecordTypeEnumeration::ObjectNullMultiple256: {
+            std::uint8_t count = 0;
+            if (!ReadByte(count)) {
+                return false;
+            }
+            if (count < 1) {
+                return Fail(Kind::Format, "null run of 0");
+            }
+            PendingNullCounter = count - 1;
+            return true;
+        }
+        case RecordTypeEnumeration::ObjectNullMultiple: {
+            std::int32_t count = 0;
+            if (!ReadInt32(count)) {
+                return false;
+            }
+            if (count < 1) {
+                return Fail(Kind::Format, "null run of " + Number(count));
+            }
+            PendingNullCounter = count - 1;
+            return true;
+        }
+    }
+    return Fail(Kind::UnknownRecordType, kUnknownRecord);
+}
+
+bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, SerialObject* parent,
+                                                        std::optional<std::int32_t>& result) {
+    const std::int64_t start = Position() - 1;
+    const auto type = static_cast<RecordTypeEnumeration>(code);
+    auto record = std::make_unique<ClassInfo>();
+    if (type == RecordTypeEnumeration::ClassWithID) {
+        std::int32_t metadataId = 0;
+        if (!ReadInt32(record->ObjectID) || !ReadInt32(metadataId)) {
+            return false;
+        }
+        auto found = SerialObjectsFound.find(metadataId);
+        if (found == SerialObjectsFound.end()) {
+            return Fail(Kind::Format, "ClassWithID names unknown metadata id " + Number(metadataId));
+        }
+        auto* metadata = dynamic_cast<ClassInfo*>(found->second);
+        if (!metadata) {
+            return Fail(Kind::Format,
+                        "ClassWithID metadata id " + Number(metadataId) + " is not a class record");
+        }
+        record->Name = metadata->Name;
+        record->Members = metadata->Members;
+        record->ReadingMembers = metadata->ReadingMembers;
+        record->LibraryID = metadata->LibraryID;
+        record->ReferencedObject = metadataId;
+        if (!record->ReadValueInfo(*this)) {
+            return false;
+        }
+        return Register(std::move(record), start, parent, result);
+    }
+
+    std::int32_t count = 0;
+    if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Name) || !ReadInt32(count)) {
+        return false;
+    }
+    // Every member name takes at least its length byte.
+    if (count < 0 || static_cast<std::size_t>(count) > reader->Remaining()) {
+        return count < 0 ? Fail(Kind::Format, "negative member count")
+                         : Fail(Kind::EndOfStream, kEndOfStream);
+    }
+    auto& members = *record->Members;
+    members.resize(static_cast<std::size_t>(count));
+    for (auto& member : members) {
+        member.Owner = record.get();
+        if (!ReadString(member.Name)) {
+            return false;
+        }
+    }
+    const bool typed = type == RecordTypeEnumeration::SystemClassWithMembersAndTypes ||
+                       type == RecordTypeEnumeration::ClassWithMembersAndTypes;
+    if (typed) {
+        for (auto& member : members) {
+            std::uint8_t binaryType = 0;
+            if (!ReadByte(binaryType)) {
+                return false;
+            }
+            member.BinaryType = static_cast<BinaryTypeEnumeration>(binaryType);
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (!TypeHelper::GetTypeAdditionalInfo(members[i], *this)) {
+                return false;
+            }
+            if (!TypeHelper::ReadsNothing(members[i])) {
+                record->ReadingMembers->push_back(i);
+            }
+        }
+    }
+    if (type == RecordTypeEnumeration::ClassWithMembers ||
+        type == RecordTypeEnumeration::ClassWithMembersAndTypes) {
+        std::int32_t library = 0;
+        if (!ReadInt32(library)) {
+            return false;
+        }
+        record->LibraryID = library;
+    }
+    if (typed && !record->ReadValueInfo(*this)) {
+        return false;
+    }
+    return Register(std::move(record), start, parent, result);
+}
+
+bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, SerialObject* parent,
+                                                        std::optional<std::int32_t>& result) {
+    const std::int64_t start = Position() - 1;
+    const auto type = static_cast<RecordTypeEnumeration>(code);
+    auto record = std::make_unique<BinaryArray>();
+    if (!ReadInt32(record->ObjectID)) {
+        return false;
+    }
+    if (type == RecordTypeEnumeration::BinaryArray) {
+        std::uint8_t arrayType = 0;
+        if (!ReadByte(arrayType) || !ReadInt32(record->Rank)) {
+            return false;
+        }
+        record->ArrayType = static_cast<BinaryArrayTypeEnumeration>(arrayType);
+        if (record->Rank < 0) {
+            return Fail(Kind::Format, "negative array rank");
+        }
+        const bool offsets = arrayType >= 3 && arrayType <= 5;
+        if (static_cast<std::uint64_t>(record->Rank) * (offsets ? 8 : 4) > reader->Remaining()) {
+            reader->Seek(reader->Size());
+            return Fail(Kind::EndOfStream, kEndOfStream);
+        }
+        record->Lengths.resize(static_cast<std::size_t>(record->Rank));
+        for (auto& length : record->Lengths) {
+            if (!ReadInt32(length)) {
+                return false;
+            }
+        }
+        if (offsets) {
+            record->LowerBounds.resize(static_cast<std::size_t>(record->Rank));
+            for (auto& bound : record->LowerBounds) {
+                if (!ReadInt32(bound)) {
+                    return false;
+                }
+            }
+        }
+        std::uint8_t binaryType = 0;
+        if (!ReadByte(binaryType)) {
+            return false;
+        }
+        record->BinaryType = static_cast<BinaryTypeEnumeration>(binaryType);
+        if (!TypeHelper::GetTypeAdditionalInfo(*record, *this)) {
+            return false;
+        }
+    } else {
+        std::int32_t length = 0;
+        if (!ReadInt32(length)) {
+            return false;
+        }
+        record->ArrayType = BinaryArrayTypeEnumeration::Single;
+        record->Rank = 1;
+        record->Lengths = {length};
+        if (type == RecordTypeEnumeration::ArraySinglePrimitive) {
+            std::uint8_t primitive = 0;
+            if (!ReadByte(primitive)) {
+                return false;
+            }
+            record->BinaryType = BinaryTypeEnumeration::Primitive;
+            record->PrimitiveType = primitive;
+        } else {
+            record->BinaryType = type == RecordTypeEnumeration::ArraySingleObject
+                                     ? BinaryTypeEnumeration::Object
+                                     : BinaryTypeEnumeration::String;
+        }
+    }
+    for (auto length : record->Lengths) {
+        if (length < 0) {
+            return Fail(Kind::Format, "negative array length");
+        }
+    }
+    if (record->Slots() > std::numeric_limits<std::int32_t>::max()) {
+        return Fail(Kind::Format, "array holds too many elements");
+    }
+    if (!record->ReadValueInfo(*this)) {
+        return false;
+    }
+    return Register(std::move(record), start, parent, result);
+}
+
+bool BinarySerializationStreamAnalyzer::Register(std::unique_ptr<SerialObject> record, std::int64_t start,
+                                                 SerialObject* parent, std::optional<std::int32_t>& result) {
+    record->recordLength = Position() - start;
+    if (parent) {
+        record->ParentObjectID = parent->ObjectID;
+    }
+    const std::int32_t id = record->ObjectID;
+    if (!SerialObjectsFound.emplace(id, record.get()).second) {
+        return Fail(Kind::Format, "object id " + Number(id) + " appears twice");
+    }
+    records_.push_back(std::move(record));
+    result = id;
+    return true;
+}
+
+}  // namespace VTL_123

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "legacy_transfer/BinaryLibrary.h"
+#include "legacy_transfer/CutRelatedInformation.h"
+#include "legacy_transfer/SerialObject.h"
+#include "legacy_transfer/StreamAnalysisError.h"
+#include "serialization/BinaryReader.h"
+
+namespace VTL_123 {
+
+// Walks one MS-NRBF stream record by record and lists, in stream order, the byte range of
+// every class name and member class type name containing "Qv.", so that those names can
+// be rewritten into an episode's namespace. It builds no objects and checks only what it
+// needs to keep its place; hostile input ends in an error, never a hang: nesting is
+// limited, null runs below 1 are refused, and work is bounded by the stream's length.
+class BinarySerializationStreamAnalyzer {
+public:
+    static constexpr std::size_t kMaxDepth = 64;
+
+    BinarySerializationStreamAnalyzer() = default;
+
+    // Reads records from the stream's current position until MessageEnd and returns the cut
+    // list; nothing when the read failed (Error() says why, the stream stays where it failed).
+    std::optional<std::vector<CutRelatedInformation>> Read(serialization::BinaryReader& inputStream);
+    // The list that Read filled.
+    const std::vector<CutRelatedInformation>& Analyze() const { return GlobalCutInfoList; }
+    const std::optional<StreamAnalysisError>& Error() const { return error_; }
+
+    // Reads one record; `result` is the object id the record stands for. False on failure.
+    bool ParseRecord(SerialObject* parent, std::optional<std::int32_t>& result);
+
+    // Reads used by the record classes; each fails the analysis with the right error.
+    bool ReadByte(std::uint8_t& out);
+    bool ReadInt32(std::int32_t& out);
+    bool ReadString(std::string& out);
+    bool Skip(std::size_t count);
+    // Reads a name and collects its range when it contains "Qv.".
+    bool ReadCollectedName(std::string& out);
+    bool Fail(StreamAnalysisError::Kind kind, std::string message);
+    // Counts one read step against the stream's budget.
+    bool Step();
+    bool LastRecordWasLibrary() const { return lastRecordWasLibrary_; }
+    std::int64_t Position() const { return static_cast<std::int64_t>(reader->Position()); }
+
+    std::vector<CutRelatedInformation> GlobalCutInfoList;
+    std::unordered_map<std::int32_t, SerialObject*> SerialObjectsFound;
+    std::unordered_map<std::int32_t, BinaryLibrary> LibrariesFound;
+    serialization::BinaryReader* reader = nullptr;
+    serialization::BinaryReader* GlobalStream = nullptr;
+    bool endRecordReached = false;
+    std::int32_t PendingNullCounter = 0;
+
+private:
+    bool ParseRecordBody(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
+    bool ReadClassRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
+    bool ReadArrayRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
+    bool Register(std::unique_ptr<SerialObject> record, std::int64_t start, SerialObject* parent,
+                  std::optional<std::int32_t>& result);
+
+    std::vector<std::unique_ptr<SerialObject>> records_;
+    std::optional<StreamAnalysisError> error_;
+    std::size_t depth_ = 0;
+    std::uint64_t stepsLeft_ = 0;
+    bool lastRecordWasLibrary_ = false;
+};
+
+}  // namespace VTL_123

@@ -1,0 +1,11 @@
+#include "legacy_transfer/MemberInfo.h"
+
+#include "legacy_transfer/ClassInfo.h"
+
+namespace VTL_123 {
+
+SerialObject* MemberInfo::RelevantObject() const {
+    return Owner;
+}
+
+}  // namespace VTL_123

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "legacy_transfer/TypeHoldingThing.h"
+#include "legacy_transfer/ValueHoldingThing.h"
+
+namespace VTL_123 {
+
+class ClassInfo;
+
+// One member of a class record: its name, declared type and the last value read for it.
+class MemberInfo : public TypeHoldingThing, public ValueHoldingThing {
+public:
+    SerialObject* RelevantObject() const override;
+
+    std::string Name;
+    ClassInfo* Owner = nullptr;
+};
+
+}  // namespace VTL_123

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the vantrell executable in a fresh folder and reads what a user would see.
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vantrell-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string Path(const std::string& name) const { return (fs::path(folder_) / name).string(); }
+
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories(fs::path(Path(name)).parent_path());
+        std::ofstream(Path(name)) << text;
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name));
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+
+    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt.
+    int Run(const std::string& arguments) const {
+        const std::string command = std::string("'") + VANTRELL_EXE + "' --data '" + Path("data") +
+                                    "' --log '" + Path("log.txt") + "' " + arguments + " 2>'" +
+                                    Path("stderr.txt") + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
+
+    std::string folder_;
+};
+
+TEST_F(RunnerTest, DemoRunShowsTheSplashThenTheLauncherAndQuitsCleanly) {
+    const int status = Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/demo.script'");
+    ASSERT_EQ(status, 0) << Read("stderr.txt");
+    const std::string log = Read("log.txt");
+    const auto splash = log.find("Scene \"[Ep04] TarnwickSplashScreenVideo\" loaded");
+    const auto launcher = log.find("Scene \"Launcher\" loaded");
+    const auto quit = log.find("clean exit");
+    ASSERT_NE(splash, std::string::npos) << log;
+    ASSERT_NE(launcher, std::string::npos) << log;
+    ASSERT_NE(quit, std::string::npos) << log;
+    EXPECT_LT(splash, launcher);
+    EXPECT_LT(launcher, quit);
+    EXPECT_NE(log.find("clicked Launcher/Canvas/NewGameEp1"), std::string::npos) << log;
+}
+
+TEST_F(RunnerTest, RunsAreDeterministic) {
+    const std::string args = "--content '" + DemoContent() + "' --script '" + DemoContent() + "/demo.script'";
+    ASSERT_EQ(Run(args), 0);
+    const std::string first = Read("log.txt");
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_EQ(Read("log.txt"), first);
+}
+
+TEST_F(RunnerTest, SecondsLimitEndsARunWithoutQuit) {
+    EXPECT_EQ(Run("--content '" + DemoContent() + "' --seconds 0.5"), 0) << Read("stderr.txt");
+    EXPECT_NE(Read("log.txt").find("stopped after"), std::string::npos);
+}
+
+struct BadRun {
+    const char* label;
+    const char* script;  // written to script.txt when not empty
+    bool brokenContent;
+    const char* expected;
+};
+
+class RunnerErrorTest : public RunnerTest, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(RunnerErrorTest, FailsWithAClearMessageAndNonZeroStatus) {
+    const BadRun& c = GetParam();
+    std::string args;
+    if (c.brokenContent) {
+        Write("content/BuildList.txt", "Only\n");
+        Write("content/Scenes/Only.json",
+              "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}");
+        args = "--content '" + Path("content") + "'";
+    } else {
+        args = "--content '" + DemoContent() + "'";
+    }
+    if (*c.script != '\0') {
+        Write("script.txt", c.script);
+        args += " --script '" + Path("script.txt") + "'";
+    }
+    EXPECT_NE(Run(args), 0);
+    const std::string err = Read("stderr.txt");
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerErrorTest,
+    ::testing::Values(BadRun{"unknown_verb", "0.5 key Escape\n1.0 jump high\n", false,
+                             "line 2: unknown verb 'jump'"},
+                      BadRun{"unknown_key", "0.5 key Escap\n", false, "line 1: unknown key 'Escap'"},
+                      BadRun{"bad_time", "soon quit\n", false, "line 1: expected a time"},
+                      BadRun{"missing_path", "# comment\n1.5 button Launcher/Canvas/Nothing\n2 quit\n", false,
+                             "input script line 2: no object at path 'Launcher/Canvas/Nothing'"},
+                      BadRun{"broken_scene", "", true, "unknown component type 'Nope'"}),
+    [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.label); });
+
+TEST_F(RunnerTest, MissingContentFolderIsReported) {
+    EXPECT_NE(Run("--content '" + Path("nowhere") + "'"), 0);
+    EXPECT_NE(Read("stderr.txt").find("content folder not found"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/FileSystem.h"
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+TEST(FileSystemTest, WriteAppendCopyMoveDelete) {
+    engine::testing::TestWorld world;
+    const std::string folder = engine::FileSystem::Join(world.PersistentDataPath(), "LegacyDebug/Transfers");
+    ASSERT_TRUE(engine::FileSystem::CreateFolder(folder));
+    const std::string a = engine::FileSystem::Join(folder, "a.txt");
+    const std::string b = engine::FileSystem::Join(folder, "b.txt");
+    ASSERT_TRUE(engine::FileSystem::WriteText(a, "one\n"));
+    ASSERT_TRUE(engine::FileSystem::AppendText(a, "two\n"));
+    EXPECT_EQ(engine::FileSystem::ReadText(a), "one\ntwo\n");
+    ASSERT_TRUE(engine::FileSystem::Copy(a, b));
+    EXPECT_EQ(engine::FileSystem::ReadText(b), "one\ntwo\n");
+    const std::string c = engine::FileSystem::Join(folder, "c.save");
+    ASSERT_TRUE(engine::FileSystem::Move(b, c));
+    EXPECT_FALSE(engine::FileSystem::Exists(b));
+    EXPECT_TRUE(engine::FileSystem::LastWriteTime(c).has_value());
+    EXPECT_FALSE(engine::FileSystem::LastWriteTime(b).has_value());
+    EXPECT_EQ(engine::FileSystem::List(folder, "*.save"), std::vector<std::string>{c});
+    EXPECT_EQ(engine::FileSystem::List(folder).size(), 2u);
+    ASSERT_TRUE(engine::FileSystem::Delete(c));
+    EXPECT_TRUE(engine::FileSystem::Delete(c)) << "deleting what is not there is fine";
+    EXPECT_FALSE(engine::FileSystem::Copy(c, a));
+    EXPECT_EQ(engine::FileSystem::ReadText(a), "one\ntwo\n");
+}
+
+TEST(FileSystemTest, WriteIntoAMissingFolderFailsWithThePath) {
+    const engine::Status status = engine::FileSystem::WriteText("/nonexistent-folder/x/y.txt", "data");
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.Message().find("/nonexistent-folder/x/y.txt"), std::string::npos) << status.Message();
+}
+
+TEST(FileSystemTest, PatternMatching) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {{"Vantrell_0.save", "Vantrell_0.save", true},
+                          {"Vantrell_0.save", "*.save", true},
+                          {"Vantrell_0.savx", "*.save", false},
+                          {"VTL_Episode_3_1.save", "VTL_*_?.save", true},
+                          {"a", "*", true},
+                          {"", "*", true},
+                          {"abc", "a?", false},
+                          {"abc", "*c*", true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::FileSystem::MatchesPattern(c.name, c.pattern), c.match)
+            << c.name << " ~ " << c.pattern;
+    }
+}
+
+}  // namespace

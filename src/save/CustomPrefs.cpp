@@ -21,7 +21,7 @@ std::string TwoDigits(int number) {
 }
 
 bool OverrideOf(int episode) {
-    const BuildSettings* settings = BuildSettings::Instance();
+    const Tarnwick::Data::BuildSettings* settings = Tarnwick::Data::BuildSettings::Instance();
     if (settings == nullptr) {
         return false;
     }

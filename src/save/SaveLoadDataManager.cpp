@@ -1,20 +1,9 @@
 #include "save/SaveLoadDataManager.h"
 
 #include "engine/Resources.h"
-#include "engine/TypeBuilder.h"
-#include "engine/TypeRegistry.h"
+#include "save/SaveTypes.h"
 
 namespace {
-
-// KeyTypeMap is not a field: no authored value replaces it.
-const bool registered = [] {
-    engine::TypeRegistry::Asset<SaveLoadDataManager>("SaveLoadDataManager")
-        .Field("UseUIWhileSaving", &SaveLoadDataManager::UseUIWhileSaving)
-        .Field("SaveLoadUIDisplayTime", &SaveLoadDataManager::SaveLoadUIDisplayTime)
-        .Field("SaveLoadUIDisplayTemplate", &SaveLoadDataManager::SaveLoadUIDisplayTemplate)
-        .Field("PreQuitExtraTimeDelay", &SaveLoadDataManager::PreQuitExtraTimeDelay);
-    return true;
-}();
 
 std::shared_ptr<SaveLoadDataManager> loaded;
 
@@ -22,7 +11,7 @@ std::shared_ptr<SaveLoadDataManager> loaded;
 
 SaveLoadDataManager* SaveLoadDataManager::Instance() {
     if (!loaded) {
-        (void)registered;
+        SaveTypes::Register();
         loaded = engine::Resources::Load<SaveLoadDataManager>(RESOURCES_NAME);
     }
     return loaded.get();

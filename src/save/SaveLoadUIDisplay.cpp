@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "save/SaveLoadDataManager.h"
@@ -19,7 +19,7 @@ using NoArgs = Brindlemark::SafeEventListener<>;
 
 }  // namespace
 
-void SaveLoadUIDisplay::Awake() { _spriteRenderer = GetComponent<engine::SpriteRenderer>(); }
+void SaveLoadUIDisplay::Awake() { _spriteRenderer = GetComponent<engine::Image>(); }
 
 void SaveLoadUIDisplay::Initialize() {
     if (_isInitialized) {
@@ -64,12 +64,12 @@ engine::Routine SaveLoadUIDisplay::Blink(bool fadeOut) {
         timer -= static_cast<float>(engine::Time::UnscaledDeltaTime());
         const float t = std::clamp(timer / BlinkSeconds, 0.0f, 1.0f);
         if (_spriteRenderer != nullptr) {
-            _spriteRenderer->SetAlpha(to + (from - to) * t);
+            _spriteRenderer->color.a = to + (from - to) * t;
         }
         co_await engine::NextFrame{};
     }
     if (_spriteRenderer != nullptr) {
-        _spriteRenderer->SetAlpha(to);
+        _spriteRenderer->color.a = to;
     }
     StartRoutine(Blink(!fadeOut));
 }

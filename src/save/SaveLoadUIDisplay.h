@@ -7,7 +7,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
-class SpriteRenderer;
+class Image;
 }
 
 // The saving indicator of the keyed save manager: a sprite that blinks while records are written and is
@@ -32,5 +32,6 @@ private:
     float _showingTimeTotal = 2.0f;
     float _showingTimeRemaining = 0.0f;
     bool _isInitialized = false;
-    engine::SpriteRenderer* _spriteRenderer = nullptr;
+    // The indicator's sprite; the engine draws sprites of the interface as images.
+    engine::Image* _spriteRenderer = nullptr;
 };

@@ -14,35 +14,36 @@ namespace vantrell {
 
 ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()) {}
 
+namespace {
+
+// "Root/Child/..." among the given roots.
+engine::GameObject* FindBelowRoots(const std::vector<engine::GameObject*>& roots, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (engine::GameObject* root : roots) {
+        if (root->GetName() != path.substr(0, slash)) {
+            continue;
+        }
+        engine::GameObject* found =
+            slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+        if (found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 engine::GameObject* ScriptPlayer::FindByPath(std::string_view path) {
     const std::size_t slash = path.find('/');
     if (slash != std::string_view::npos) {
         if (engine::Scene* scene = engine::SceneManager::GetSceneByName(path.substr(0, slash))) {
-            const std::string_view rest = path.substr(slash + 1);
-            const std::size_t next = rest.find('/');
-            for (engine::GameObject* root : scene->RootObjects()) {
-                if (root->GetName() != rest.substr(0, next)) {
-                    continue;
-                }
-                engine::GameObject* found =
-                    next == std::string_view::npos ? root : root->FindChild(rest.substr(next + 1));
-                if (found != nullptr) {
-                    return found;
-                }
-            }
-            return nullptr;
+            return FindBelowRoots(scene->RootObjects(), path.substr(slash + 1));
         }
     }
     for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
-        for (engine::GameObject* root : scene->RootObjects()) {
-            if (root->GetName() != path.substr(0, slash)) {
-                continue;
-            }
-            engine::GameObject* found =
-                slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
-            if (found != nullptr) {
-                return found;
-            }
+        if (engine::GameObject* found = FindBelowRoots(scene->RootObjects(), path)) {
+            return found;
         }
     }
     return nullptr;

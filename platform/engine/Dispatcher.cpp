@@ -105,8 +105,9 @@ void Dispatcher::Enable(Component& component) {
     if (!component.live_) {
         return;
     }
-    AddToLists(component);
-    if (!component.started_ && !component.startQueued_) {
+    if (component.started_) {
+        AddToLists(component);
+    } else if (!component.startQueued_) {
         component.startQueued_ = true;
         starts_.emplace_back(&component);
     }
@@ -215,7 +216,7 @@ void Dispatcher::RunList(Callback callback, Call call) {
     const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
-        if (c != nullptr && c->started_) {
+        if (c != nullptr) {
             try {
                 call(*c);
             } catch (const std::exception& e) {
@@ -239,6 +240,9 @@ void Dispatcher::RunStarts() {
         if (c->live_ && !c->started_) {
             c->started_ = true;
             Guarded(*c, [&] { c->Start(); });
+            if (c->live_) {
+                AddToLists(*c);
+            }
         }
     }
     starts_.clear();

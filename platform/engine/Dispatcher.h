@@ -15,7 +15,7 @@ class GameObject;
 // and the deferred destroys. Each per-frame callback has a dispatch list in creation order that
 // holds only the live components that implement it; lists change on enable and disable, and the
 // changes made while a list runs take effect in the next frame, so a frame allocates nothing.
-// A component gets no per-frame callback before its Start.
+// A component joins the lists when it has started, so it gets no per-frame callback before its Start.
 class Dispatcher {
 public:
     Dispatcher() = default;

@@ -17,31 +17,27 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+template <class V>
+const V* TypeInfo::FindAlongBases(Map<V> TypeInfo::*map, std::string_view name) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base_) {
-        if (auto it = t->fields_.find(name); it != t->fields_.end()) {
+        const Map<V>& m = t->*map;
+        if (auto it = m.find(name); it != m.end()) {
             return &it->second;
         }
     }
     return nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    return FindAlongBases(&TypeInfo::fields_, name);
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
-    for (const TypeInfo* t = this; t != nullptr; t = t->base_) {
-        if (auto it = t->operations_.find(name); it != t->operations_.end()) {
-            return &it->second;
-        }
-    }
-    return nullptr;
+    return FindAlongBases(&TypeInfo::operations_, name);
 }
 
 const RoutineFactory* TypeInfo::FindRoutine(std::string_view name) const {
-    for (const TypeInfo* t = this; t != nullptr; t = t->base_) {
-        if (auto it = t->routines_.find(name); it != t->routines_.end()) {
-            return &it->second;
-        }
-    }
-    return nullptr;
+    return FindAlongBases(&TypeInfo::routines_, name);
 }
 
 std::unique_ptr<Component> TypeInfo::CreateComponent() const {

@@ -69,6 +69,8 @@ private:
     };
     template <class V>
     using Map = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
+    template <class V>
+    const V* FindAlongBases(Map<V> TypeInfo::*map, std::string_view name) const;
 
     std::string name_;
     Kind kind_;

@@ -1,0 +1,100 @@
+// Frame cost of many updating components against the same virtual calls in a bare loop, and scene
+// load against parsing the scene's JSON alone.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/TypeBuilder.h"
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+class Spinner : public engine::Component {
+public:
+    float speed = 1.0f;
+    float angle = 0.0f;
+    void Update() override { angle += speed; }
+};
+
+void BM_FrameOf10000UpdatingComponents(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    for (int i = 0; i < kObjects; ++i) {
+        world.CreateWith<Spinner>("Spinner");
+    }
+    world.Step(2);
+    for (auto _ : state) {
+        world.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_FrameOf10000UpdatingComponents);
+
+// Real virtual calls, as the engine makes them through the component base: the compiler may not
+// turn this loop's calls into inlined direct ones because it sees the only type in play.
+__attribute__((optimize("no-devirtualize", "no-devirtualize-speculatively"))) void
+BM_BareLoopOf10000VirtualCalls(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    std::vector<Spinner*> spinners;
+    for (int i = 0; i < kObjects; ++i) {
+        spinners.push_back(world.CreateWith<Spinner>("Spinner"));
+    }
+    for (auto _ : state) {
+        for (Spinner* s : spinners) {
+            s->Update();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_BareLoopOf10000VirtualCalls);
+
+std::string BigScene() {
+    std::string text = "{\"objects\": [\n";
+    for (int i = 0; i < kObjects; ++i) {
+        text += std::string(i == 0 ? "" : ",\n") + "{\"name\": \"Object" + std::to_string(i) +
+                "\", \"components\": [{\"type\": \"BenchSpinner\", \"fields\": {\"speed\": 1.5}}]}";
+    }
+    return text + "\n]}\n";
+}
+
+void BM_ParseJsonOf10000ObjectScene(benchmark::State& state) {
+    const std::string text = BigScene();
+    for (auto _ : state) {
+        nlohmann::json document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ParseJsonOf10000ObjectScene)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneOf10000Objects(benchmark::State& state) {
+    engine::TypeRegistry::Component<Spinner>("BenchSpinner").Field("speed", &Spinner::speed);
+    engine::testing::TestWorld world;
+    if (!world.WriteScenes({{"Base", "{\"objects\": []}"}, {"Big", BigScene()}})) {
+        state.SkipWithError("content not written");
+        return;
+    }
+    engine::SceneManager::LoadScene("Base");
+    world.Step();
+    for (auto _ : state) {
+        engine::SceneManager::LoadScene("Big", engine::LoadSceneMode::Additive);
+        world.Step();
+        state.PauseTiming();
+        if (engine::SceneManager::GetSceneByName("Big") == nullptr) {
+            state.SkipWithError("scene not loaded");
+            break;
+        }
+        engine::SceneManager::UnloadSceneAsync("Big");
+        world.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadSceneOf10000Objects)->Unit(benchmark::kMillisecond);
+
+}  // namespace

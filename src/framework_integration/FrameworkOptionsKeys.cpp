@@ -20,4 +20,6 @@ int FrameworkOptionsKeys::GetActiveProfileID(bool useProfiles) {
     return useProfiles ? SaveLoadUtility::GetInt(ActiveProfileKey, 0) : 0;
 }
 
-void FrameworkOptionsKeys::SetActiveProfileID(int ID) { SaveLoadUtility::SetInt(ActiveProfileKey, ID); }
+void FrameworkOptionsKeys::SetActiveProfileID(int ID) {
+    SaveLoadUtility::SetInt(ActiveProfileKey, ID);
+}

@@ -7,17 +7,19 @@
 
 #include "engine/Log.h"
 #include "serialization/Base64.h"
+#include "serialization/NrbfBuildObject.h"
+#include "serialization/NrbfGraphBuilder.h"
 #include "serialization/NrbfObjectView.h"
 #include "serialization/NrbfReader.h"
 #include "serialization/NrbfValueView.h"
-#include "serialization/NrbfBuildObject.h"
-#include "serialization/NrbfGraphBuilder.h"
 
 namespace {
 
 using serialization::NrbfPrimitive;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 // The float as the shortest decimal that reads back as the same float, so 0.9f is written 0.9.
 double ShortestDouble(float value) {
@@ -85,7 +87,8 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(std
     }
     const serialization::NrbfObjectView root = read.graph->RootView();
     if (!root.IsClass() || root.ClassName() != className) {
-        engine::Log::Error("OptionsData :- stored record is not a " + std::string(className) + ", it is ignored");
+        engine::Log::Error("OptionsData :- stored record is not a " + std::string(className) +
+                           ", it is ignored");
         return std::nullopt;
     }
     Values values;
@@ -148,7 +151,8 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromJsonText(std::
     return values;
 }
 
-std::vector<std::pair<int, std::string>> OptionsRecordCodec::ParseSaveFileNames(std::string_view saveFileNames) {
+std::vector<std::pair<int, std::string>> OptionsRecordCodec::ParseSaveFileNames(
+    std::string_view saveFileNames) {
     std::vector<std::pair<int, std::string>> labels;
     if (saveFileNames.empty()) {
         return labels;

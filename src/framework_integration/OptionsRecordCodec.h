@@ -18,7 +18,8 @@ public:
     using Values = std::vector<std::pair<std::string, Value>>;
 
     // The library the framework's serializer names for the records' classes.
-    static constexpr const char* LibraryName = "GameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* LibraryName =
+        "GameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view BinaryPrefix = "Binary";
     static constexpr std::string_view JsonPrefix = "Json";
 

@@ -17,11 +17,12 @@ template <int Episode>
 class ProfileOptionsData {
 public:
     static_assert(Episode >= 2 && Episode <= 4, "episode 1's record has fields of its own");
-    static inline const std::string ClassName = std::string(adventure::Ep<Episode>::namespacePrefix) + "OptionsData";
+    static inline const std::string ClassName =
+        std::string(adventure::Ep<Episode>::namespacePrefix) + "OptionsData";
 
     ProfileOptionsData() = default;
-    ProfileOptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume, float _speechVolume,
-                       int _ID)
+    ProfileOptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume,
+                       float _speechVolume, int _ID)
         : language(_language),
           showSubtitles(_showSubtitles),
           sfxVolume(_sfxVolume),
@@ -91,10 +92,15 @@ private:
     }
 
     OptionsRecordCodec::Values Members() const {
-        return {{"language", language},           {"showSubtitles", showSubtitles},
-                {"sfxVolume", sfxVolume},         {"musicVolume", musicVolume},
-                {"speechVolume", speechVolume},   {"linkedVariables", linkedVariables},
-                {"saveFileNames", saveFileNames}, {"lastSaveID", lastSaveID},
-                {"label", label},                 {"ID", ID}};
+        return {{"language", language},
+                {"showSubtitles", showSubtitles},
+                {"sfxVolume", sfxVolume},
+                {"musicVolume", musicVolume},
+                {"speechVolume", speechVolume},
+                {"linkedVariables", linkedVariables},
+                {"saveFileNames", saveFileNames},
+                {"lastSaveID", lastSaveID},
+                {"label", label},
+                {"ID", ID}};
     }
 };

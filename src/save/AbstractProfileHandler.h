@@ -11,7 +11,8 @@ class AbstractProfileHandler {
 public:
     virtual ~AbstractProfileHandler() = default;
 
-    virtual void Setup(std::function<void()> onUserListChange, std::function<void()> onControllerListChange) = 0;
+    virtual void Setup(std::function<void()> onUserListChange,
+                       std::function<void()> onControllerListChange) = 0;
     virtual void Unsetup() = 0;
     virtual std::vector<std::shared_ptr<UserProfileData>> GatherUsers() = 0;
     virtual int GetNumberOfActiveGamepads() = 0;

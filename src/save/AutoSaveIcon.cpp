@@ -6,11 +6,17 @@
 #include "engine/Waits.h"
 #include "engine/ui/Image.h"
 
-void AutoSaveIcon::Awake() { _spriteRenderer = GetComponent<engine::Image>(); }
+void AutoSaveIcon::Awake() {
+    _spriteRenderer = GetComponent<engine::Image>();
+}
 
-void AutoSaveIcon::DisplayIcon() { FadeTo(1.0f); }
+void AutoSaveIcon::DisplayIcon() {
+    FadeTo(1.0f);
+}
 
-void AutoSaveIcon::HideIcon() { FadeTo(0.0f); }
+void AutoSaveIcon::HideIcon() {
+    FadeTo(0.0f);
+}
 
 void AutoSaveIcon::FadeTo(float alpha) {
     if (_spriteRenderer == nullptr) {

@@ -11,7 +11,8 @@ namespace {
 // The episode number with at least two digits, sign first: 4 gives "04", -1 gives "-01".
 std::string TwoDigits(int number) {
     char digits[16];
-    const unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    const unsigned magnitude =
+        number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
     auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     std::string text(digits, end);
     if (text.size() < 2) {
@@ -79,4 +80,6 @@ void CustomPrefs::DeleteAll() {
     SaveLoadUtility::DeleteKey(Episode03CompletedKey);
 }
 
-void CustomPrefs::ForceSave() { SaveLoadUtility::ForceSave(); }
+void CustomPrefs::ForceSave() {
+    SaveLoadUtility::ForceSave();
+}

@@ -11,9 +11,13 @@ void DefaultProfileHandler::Setup(std::function<void()>, std::function<void()>) 
     }
 }
 
-void DefaultProfileHandler::Unsetup() { _currentUsers.clear(); }
+void DefaultProfileHandler::Unsetup() {
+    _currentUsers.clear();
+}
 
-std::vector<std::shared_ptr<UserProfileData>> DefaultProfileHandler::GatherUsers() { return _currentUsers; }
+std::vector<std::shared_ptr<UserProfileData>> DefaultProfileHandler::GatherUsers() {
+    return _currentUsers;
+}
 
 bool DefaultProfileHandler::RequestSignIn(std::function<void(int)> onDone) {
     if (onDone) {

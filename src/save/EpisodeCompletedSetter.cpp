@@ -2,4 +2,6 @@
 
 #include "save/CustomPrefs.h"
 
-void EpisodeCompletedSetter::Awake() { CustomPrefs::SetEpisodeCompleted(Episode); }
+void EpisodeCompletedSetter::Awake() {
+    CustomPrefs::SetEpisodeCompleted(Episode);
+}

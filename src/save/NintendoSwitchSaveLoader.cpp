@@ -25,7 +25,9 @@ void NintendoSwitchSaveLoader::Save(const std::string& key, const std::string& m
 
 void NintendoSwitchSaveLoader::Load(const std::string&, std::function<void(std::optional<std::string>)>) {}
 
-std::optional<std::string> NintendoSwitchSaveLoader::ForceLoad(const std::string&) { return std::nullopt; }
+std::optional<std::string> NintendoSwitchSaveLoader::ForceLoad(const std::string&) {
+    return std::nullopt;
+}
 
 void NintendoSwitchSaveLoader::Delete(const std::string&) {}
 
@@ -74,7 +76,8 @@ void NintendoSwitchSaveLoader::InternalWrite(const std::vector<std::uint8_t>& pa
     if (!WriteCounter) {
         return;
     }
-    const double blocks = std::ceil(static_cast<double>(payload.size()) / static_cast<double>(JOURNAL_FILE_SIZE));
+    const double blocks =
+        std::ceil(static_cast<double>(payload.size()) / static_cast<double>(JOURNAL_FILE_SIZE));
     WriteCounter->AddWriteRequest(static_cast<int>(blocks) + 2);
 }
 

@@ -18,7 +18,8 @@ void PrefsSaveLoader::Save(const std::string& key, const std::string& data,
     }
 }
 
-void PrefsSaveLoader::Load(const std::string& key, std::function<void(std::optional<std::string>)> onDoneCallback) {
+void PrefsSaveLoader::Load(const std::string& key,
+                           std::function<void(std::optional<std::string>)> onDoneCallback) {
     onDoneCallback(ForceLoad(key));
 }
 
@@ -35,4 +36,6 @@ void PrefsSaveLoader::Delete(const std::string& key) {
     }
 }
 
-void PrefsSaveLoader::Clear() { engine::Prefs::DeleteAll(); }
+void PrefsSaveLoader::Clear() {
+    engine::Prefs::DeleteAll();
+}

@@ -10,7 +10,8 @@ public:
     bool GetSaveWritePermission() override { return true; }
     void Save(const std::string& key, const std::string& data,
               std::function<void(SaveLoadResultType)> onDoneCallback) override;
-    void Load(const std::string& key, std::function<void(std::optional<std::string>)> onDoneCallback) override;
+    void Load(const std::string& key,
+              std::function<void(std::optional<std::string>)> onDoneCallback) override;
     std::optional<std::string> ForceLoad(const std::string& key) override;
     void Delete(const std::string& key) override;
     void Clear() override;

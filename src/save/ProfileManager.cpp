@@ -19,7 +19,9 @@ namespace {
 
 using engine::FormatInt;
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void ProfileManager::OnUserListChange() {
 }
 
 void ProfileManager::OnControllerListChange() {
-    engine::Log::Error("ProfileManager :- OnControllerListChange ActiveUserId = " + FormatInt(_activeProfileId));
+    engine::Log::Error("ProfileManager :- OnControllerListChange ActiveUserId = " +
+                       FormatInt(_activeProfileId));
     CheckCurrentPlayerState();
 }
 
@@ -111,7 +114,9 @@ engine::Routine ProfileManager::CheckCurrentPlayerStateDelayed() {
     _isCheckCurrentPlayerStateInProgress = false;
 }
 
-void ProfileManager::ResetState() { _state = _activeUser ? ProfileStates::Logged : ProfileStates::NoUser; }
+void ProfileManager::ResetState() {
+    _state = _activeUser ? ProfileStates::Logged : ProfileStates::NoUser;
+}
 
 void ProfileManager::CheckCurrentPlayerStateInternal() {
     if (!_activeUser) {
@@ -129,8 +134,8 @@ void ProfileManager::CheckCurrentPlayerStateInternal() {
                 controllers += FormatInt(static_cast<std::int64_t>(controller)) + ",";
             }
         }
-        engine::Log::Error("ProfileManager :- UserDetails: Controllers=" + controllers + " Total Controllers = " +
-                           FormatInt(_profileHandler->GetNumberOfActiveGamepads()));
+        engine::Log::Error("ProfileManager :- UserDetails: Controllers=" + controllers +
+                           " Total Controllers = " + FormatInt(_profileHandler->GetNumberOfActiveGamepads()));
     }
     if (IsInWaitingState()) {
         if (!user) {
@@ -163,12 +168,14 @@ void ProfileManager::CheckCurrentPlayerStateInternal() {
     }
     if (user->IsControllerConnected()) {
         const MessageSystemMessageType last = MessageSystem::LastShownMessageType();
-        const bool profileMessage = last == MessageSystemMessageType::ActiveAccountSignedOut ||
-                                    last == MessageSystemMessageType::ActiveAccountChangeRequest ||
-                                    last == MessageSystemMessageType::ActiveAccountControllerSignedOut ||
-                                    last == MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive;
+        const bool profileMessage =
+            last == MessageSystemMessageType::ActiveAccountSignedOut ||
+            last == MessageSystemMessageType::ActiveAccountChangeRequest ||
+            last == MessageSystemMessageType::ActiveAccountControllerSignedOut ||
+            last == MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive;
         if (MessageSystem::IsMessageShown() && profileMessage) {
-            engine::Log::Error("ProfileManager :- There is active profile related message but it shoudn't be - dismissing");
+            engine::Log::Error(
+                "ProfileManager :- There is active profile related message but it shoudn't be - dismissing");
             MessageSystem::CloseCurrentMessage();
             ResetState();
         }
@@ -197,7 +204,8 @@ void ProfileManager::RequestSignIn() {
             RequestSignIn();
         },
         [this] {
-            engine::Log::Error("ProfileManager :- User wont be changed active user = " + FormatInt(_activeProfileId));
+            engine::Log::Error("ProfileManager :- User wont be changed active user = " +
+                               FormatInt(_activeProfileId));
             if (HasUser(_activeProfileId)) {
                 SetActiveProfile(_activeProfileId);
             } else {
@@ -229,8 +237,8 @@ void ProfileManager::OnRequestSignInDone(int userId) {
 }
 
 void ProfileManager::CompleteSignOut(int newActiveId) {
-    engine::Log::Error("ProfileManager :- RequestSignedOut Complete: Setting newActiveId=" + FormatInt(newActiveId) +
-                       " state=" + StateName(_state));
+    engine::Log::Error("ProfileManager :- RequestSignedOut Complete: Setting newActiveId=" +
+                       FormatInt(newActiveId) + " state=" + StateName(_state));
     SetActiveProfile(newActiveId);
 }
 
@@ -241,8 +249,8 @@ void ProfileManager::RequestSignedOut(int newActiveId) {
     }
     engine::Log::Error("ProfileManager :- RequestSignedOut ActiveUserId=" + FormatInt(_activeProfileId) +
                        " newActiveId=" + FormatInt(newActiveId) + " state=" + StateName(_state));
-    if (_state == ProfileStates::WaitingSingleController || _state == ProfileStates::WaitingMultipleControllers ||
-        _state == ProfileStates::Logged) {
+    if (_state == ProfileStates::WaitingSingleController ||
+        _state == ProfileStates::WaitingMultipleControllers || _state == ProfileStates::Logged) {
         OnActiveProfileChangeRequested.Invoke(_activeProfileId);
     }
     _state = ProfileStates::WaitingSignOut;
@@ -250,13 +258,13 @@ void ProfileManager::RequestSignedOut(int newActiveId) {
     engine::Log::Error("ProfileManager :- ShowActiveAccountSignedOutMessage active id = " +
                        FormatInt(_activeProfileId) + " new active id = " + FormatInt(newActiveId));
     MessageSystem::ShowMessage(
-        MessageSystemMessageType::ActiveAccountSignedOut, [this, newActiveId] { CompleteSignOut(newActiveId); },
-        [this] { RequestSignIn(); });
+        MessageSystemMessageType::ActiveAccountSignedOut,
+        [this, newActiveId] { CompleteSignOut(newActiveId); }, [this] { RequestSignIn(); });
 }
 
 void ProfileManager::RequestSignedOutController(bool showAdditionalOptions) {
-    engine::Log::Error("ProfileManager :- RequestSignedOutController ActiveUserId=" + FormatInt(_activeProfileId) +
-                       " CurrentState=" + StateName(_state));
+    engine::Log::Error("ProfileManager :- RequestSignedOutController ActiveUserId=" +
+                       FormatInt(_activeProfileId) + " CurrentState=" + StateName(_state));
     if (_state != ProfileStates::Logged) {
         return;
     }
@@ -271,11 +279,13 @@ void ProfileManager::RequestSignedOutController(bool showAdditionalOptions) {
     }
     _profileHandler->SyncUserData(nullptr);
     engine::Log::Error("ProfileManager :- ShowActiveAccountSignedOutControllerMessage active id = " +
-                       FormatInt(_activeProfileId) + " show sign In Option = " + BoolText(showAdditionalOptions));
-    MessageSystem::ShowMessage(showAdditionalOptions
-                                   ? MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive
-                                   : MessageSystemMessageType::ActiveAccountControllerSignedOut,
-                               nullptr, nullptr);
+                       FormatInt(_activeProfileId) +
+                       " show sign In Option = " + BoolText(showAdditionalOptions));
+    MessageSystem::ShowMessage(
+        showAdditionalOptions
+            ? MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive
+            : MessageSystemMessageType::ActiveAccountControllerSignedOut,
+        nullptr, nullptr);
 }
 
 engine::Routine ProfileManager::WaitForRegisterKey() {
@@ -292,8 +302,8 @@ engine::Routine ProfileManager::WaitForRegisterKey() {
 void ProfileManager::SetActiveProfile(int id) {
     const int previous = _activeProfileId;
     _activeProfileId = id;
-    engine::Log::Error("ProfileManager :- SetActiveProfile prev " + FormatInt(previous) + " active id = " +
-                       FormatInt(id) + " _state = " + StateName(_state));
+    engine::Log::Error("ProfileManager :- SetActiveProfile prev " + FormatInt(previous) +
+                       " active id = " + FormatInt(id) + " _state = " + StateName(_state));
     if (id != previous) {
         if (id < 0) {
             _activeUser = nullptr;
@@ -312,7 +322,8 @@ void ProfileManager::SetActiveProfile(int id) {
 
 void ProfileManager::ShowPleaseWaitMessage(bool show) {
     if (show) {
-        MessageSystem::ShowMessage(MessageSystemMessageType::ActiveAccountWaitForContextChange, nullptr, nullptr);
+        MessageSystem::ShowMessage(MessageSystemMessageType::ActiveAccountWaitForContextChange, nullptr,
+                                   nullptr);
     } else {
         MessageSystem::CloseCurrentMessage();
     }

@@ -1,6 +1,6 @@
 #include "save/SaveLoadDataManager.h"
 
-#include "engine/Resources.h"
+#include "bundles/ABResourcesRuntimeManager.h"
 #include "save/SaveTypes.h"
 
 namespace {
@@ -12,7 +12,7 @@ std::shared_ptr<SaveLoadDataManager> loaded;
 SaveLoadDataManager* SaveLoadDataManager::Instance() {
     if (!loaded) {
         SaveTypes::Register();
-        loaded = engine::Resources::Load<SaveLoadDataManager>(RESOURCES_NAME);
+        loaded = ABResourcesRuntimeManager::ResourcesLoad<SaveLoadDataManager>(RESOURCES_NAME);
     }
     return loaded.get();
 }

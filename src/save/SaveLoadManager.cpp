@@ -19,7 +19,9 @@ namespace {
 
 std::unique_ptr<AbstractSaveLoader> nextSaveLoader;
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ SaveLoadManager& SaveLoadManager::Instance() {
     return *_instance;
 }
 
-bool SaveLoadManager::HasRawInstance() { return static_cast<bool>(_instance); }
+bool SaveLoadManager::HasRawInstance() {
+    return static_cast<bool>(_instance);
+}
 
 void SaveLoadManager::UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoader) {
     nextSaveLoader = std::move(saveLoader);
@@ -47,13 +51,14 @@ void SaveLoadManager::Create() {
         _preQuitExtraTimeDelay = settings->PreQuitExtraTimeDelay;
     } else {
         // Without its settings the manager still loads and writes the known keys, with the defaults.
-        engine::Log::Error(std::string("SaveLoadManager :- settings asset \"") + SaveLoadDataManager::RESOURCES_NAME +
-                           "\" is missing, using its defaults");
+        engine::Log::Error(std::string("SaveLoadManager :- settings asset \"") +
+                           SaveLoadDataManager::RESOURCES_NAME + "\" is missing, using its defaults");
     }
     if (settings != nullptr && settings->UseUIWhileSaving) {
-        engine::GameObject* indicator = settings->SaveLoadUIDisplayTemplate
-                                            ? settings->SaveLoadUIDisplayTemplate->Instantiate(GetGameObject())
-                                            : nullptr;
+        engine::GameObject* indicator =
+            settings->SaveLoadUIDisplayTemplate
+                ? settings->SaveLoadUIDisplayTemplate->Instantiate(GetGameObject())
+                : nullptr;
         if (indicator != nullptr) {
             if (auto* display = indicator->GetComponent<SaveLoadUIDisplay>()) {
                 display->Initialize();
@@ -123,7 +128,9 @@ void SaveLoadManager::OnStorageSpaceReadyToWriteInternal() {
     OnStorageContextChanged.Invoke();
 }
 
-void SaveLoadManager::Save(const std::string& key, Record data) { Instance().StoreAndQueue(key, std::move(data)); }
+void SaveLoadManager::Save(const std::string& key, Record data) {
+    Instance().StoreAndQueue(key, std::move(data));
+}
 
 void SaveLoadManager::StoreAndQueue(const std::string& key, Record data) {
     if (!_didLoadEverything) {
@@ -147,7 +154,8 @@ const SaveLoadManager::Record* SaveLoadManager::FindRecord(const std::string& ke
     return found == _saveDataMap.end() ? nullptr : &found->second.Data;
 }
 
-void SaveLoadManager::LoadAll(std::function<void(float)> onProgressCallback, std::function<void()> onDoneCallback) {
+void SaveLoadManager::LoadAll(std::function<void(float)> onProgressCallback,
+                              std::function<void()> onDoneCallback) {
     if (!_isSaveLoaderInitialized) {
         engine::Log::Error("SaveLoadManager :- LoadAll Error :- SaveLoader is not Initialized");
         return;
@@ -173,7 +181,8 @@ engine::Routine SaveLoadManager::LoadAllInternal(std::function<void(float)> onPr
         if (!PreloadDataDict[key]) {
             _waitingKey.reset();
         } else {
-            _saveLoader->Load(key, [this](std::optional<std::string> text) { OnLoaderSingleLoadDoneCallback(text); });
+            _saveLoader->Load(
+                key, [this](std::optional<std::string> text) { OnLoaderSingleLoadDoneCallback(text); });
         }
         while (_waitingKey) {
             co_await engine::NextFrame{};
@@ -216,7 +225,8 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::st
 }
 
 void SaveLoadManager::WarnLoadBeforeLoadAll(const std::string& key, bool asError) const {
-    const std::string text = "SaveLoadManager :- calling load before loadAll finished with key \"" + key + "\"";
+    const std::string text =
+        "SaveLoadManager :- calling load before loadAll finished with key \"" + key + "\"";
     if (asError) {
         DLog::LogError(text);
     } else {
@@ -225,10 +235,12 @@ void SaveLoadManager::WarnLoadBeforeLoadAll(const std::string& key, bool asError
 }
 
 void SaveLoadManager::LogLoadAsyncFailed() const {
-    engine::Log::Error("SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet");
+    engine::Log::Error(
+        "SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet");
 }
 
-void SaveLoadManager::LoadAsyncInternal(const std::string& key, std::function<void(bool, const Record*)> onDone,
+void SaveLoadManager::LoadAsyncInternal(const std::string& key,
+                                        std::function<void(bool, const Record*)> onDone,
                                         bool suppressWarnings) {
     if (!suppressWarnings && !_didLoadEverything) {
         WarnLoadBeforeLoadAll(key, true);
@@ -245,9 +257,11 @@ void SaveLoadManager::LoadAsyncInternal(const std::string& key, std::function<vo
     onDone(false, nullptr);
 }
 
-engine::Routine SaveLoadManager::LoadAsyncCheck(std::string key, std::function<void(bool, const Record*)> onDone) {
+engine::Routine SaveLoadManager::LoadAsyncCheck(std::string key,
+                                                std::function<void(bool, const Record*)> onDone) {
     if (!_isSaveLoaderInitialized) {
-        engine::Log::Error("SaveLoadManager :- LoadAsyncCheck :- SaveLoader is not Initialized :- Waiting for Initialize");
+        engine::Log::Error(
+            "SaveLoadManager :- LoadAsyncCheck :- SaveLoader is not Initialized :- Waiting for Initialize");
     }
     engine::Log::Error("SaveLoadManager :- LoadAsyncCheck for _didLoadEverything");
     while (!_didLoadEverything || !_isSaveLoaderInitialized) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "engine/ui/Image.h"
 #include "save/SaveLoadDataManager.h"
 #include "save/SaveLoadManager.h"
 
@@ -19,7 +19,9 @@ using NoArgs = Brindlemark::SafeEventListener<>;
 
 }  // namespace
 
-void SaveLoadUIDisplay::Awake() { _spriteRenderer = GetComponent<engine::Image>(); }
+void SaveLoadUIDisplay::Awake() {
+    _spriteRenderer = GetComponent<engine::Image>();
+}
 
 void SaveLoadUIDisplay::Initialize() {
     if (_isInitialized) {
@@ -33,7 +35,8 @@ void SaveLoadUIDisplay::Initialize() {
         _showingTimeTotal = settings->SaveLoadUIDisplayTime;
     }
     SaveLoadManager& manager = SaveLoadManager::Instance();
-    manager.OnSaveStartedReport.AddListener(KeyArg::Bind<&SaveLoadUIDisplay::OnSaveStartedReportListener>(this));
+    manager.OnSaveStartedReport.AddListener(
+        KeyArg::Bind<&SaveLoadUIDisplay::OnSaveStartedReportListener>(this));
     manager.OnSaveEndedReport.AddListener(NoArgs::Bind<&SaveLoadUIDisplay::OnSaveEndedReportListener>(this));
 }
 
@@ -42,7 +45,9 @@ void SaveLoadUIDisplay::OnSaveStartedReportListener(std::string) {
     StartRoutine(Blink(true));
 }
 
-void SaveLoadUIDisplay::OnSaveEndedReportListener() { _showingTimeRemaining = _showingTimeTotal; }
+void SaveLoadUIDisplay::OnSaveEndedReportListener() {
+    _showingTimeRemaining = _showingTimeTotal;
+}
 
 void SaveLoadUIDisplay::Update() {
     if (_showingTimeRemaining <= 0.0f) {

@@ -14,7 +14,9 @@ using NoArgs = Brindlemark::SafeEventListener<>;
 using KeyArg = Brindlemark::SafeEventListener<std::string>;
 using ManagerArg = Brindlemark::SafeEventListener<ApplicationManager*>;
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -27,19 +29,24 @@ SaveLoadUtility::SaveLoadUtility() {
         ApplicationManager::OnApplicationManagerInitialized.AddListener(
             ManagerArg::Bind<&SaveLoadUtility::OnApplicationManagerInitialized>(this));
     }
-    SaveLoadManager::OnPreStorageContextChanged.AddListener(NoArgs::Bind<&SaveLoadUtility::OnPreReload>(this));
-    SaveLoadManager::OnStorageContextChanged.AddListener(NoArgs::Bind<&SaveLoadUtility::ReloadOnContextChange>(this));
+    SaveLoadManager::OnPreStorageContextChanged.AddListener(
+        NoArgs::Bind<&SaveLoadUtility::OnPreReload>(this));
+    SaveLoadManager::OnStorageContextChanged.AddListener(
+        NoArgs::Bind<&SaveLoadUtility::ReloadOnContextChange>(this));
     engine::Log::Error("SaveLoadUtility :- SaveLoadUtility- new SaveLoadUtilityData");
     m_currentSave = SaveLoadUtilityData{};
     SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(
-        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); }, false);
+        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); },
+        false);
 }
 
 SaveLoadUtility::~SaveLoadUtility() {
     SaveLoadManager::OnSaveFailed.RemoveListener(KeyArg::Static<&SaveLoadUtility::OnSaveFailed>());
 }
 
-void SaveLoadUtility::OnApplicationManagerInitialized(ApplicationManager*) { SubscribeToPreQuitSave(); }
+void SaveLoadUtility::OnApplicationManagerInitialized(ApplicationManager*) {
+    SubscribeToPreQuitSave();
+}
 
 void SaveLoadUtility::SubscribeToPreQuitSave() {
     ApplicationManager::Instance().OnInvokeSavePreQuitEvent.AddListener(
@@ -77,7 +84,9 @@ engine::Routine SaveLoadUtility::ReadyCheck(std::function<void()> onDoneCallback
     }
 }
 
-void SaveLoadUtility::SetInt(const std::string& key, int data) { Current().m_currentSave.Ints[key] = data; }
+void SaveLoadUtility::SetInt(const std::string& key, int data) {
+    Current().m_currentSave.Ints[key] = data;
+}
 
 void SaveLoadUtility::SetString(const std::string& key, std::optional<std::string> data) {
     Current().m_currentSave.Strings[key] = std::move(data);
@@ -89,13 +98,16 @@ int SaveLoadUtility::GetInt(const std::string& key, int defaultTo) {
     return found == ints.end() ? defaultTo : found->second;
 }
 
-std::optional<std::string> SaveLoadUtility::GetString(const std::string& key, std::optional<std::string> defaultTo) {
+std::optional<std::string> SaveLoadUtility::GetString(const std::string& key,
+                                                      std::optional<std::string> defaultTo) {
     const auto& strings = Current().m_currentSave.Strings;
     auto found = strings.find(key);
     return found == strings.end() ? defaultTo : found->second;
 }
 
-int SaveLoadUtility::GetInt(const std::string& key) { return Current().m_currentSave.Ints.at(key); }
+int SaveLoadUtility::GetInt(const std::string& key) {
+    return Current().m_currentSave.Ints.at(key);
+}
 
 std::optional<std::string> SaveLoadUtility::GetString(const std::string& key) {
     return Current().m_currentSave.Strings.at(key);
@@ -132,7 +144,9 @@ bool SaveLoadUtility::ForceSave() {
     return true;
 }
 
-void SaveLoadUtility::OnSaveBeforeQuit() { ForceSave(); }
+void SaveLoadUtility::OnSaveBeforeQuit() {
+    ForceSave();
+}
 
 void SaveLoadUtility::OnSaveLoadUtilityLoaded(bool succ, const SaveLoadUtilitySave& save) {
     engine::Log::Error("SaveLoadUtility :- OnSaveLoadUtilityLoaded");
@@ -155,7 +169,8 @@ void SaveLoadUtility::Reload(std::function<void()> onDoneCallback) {
     engine::Log::Error("SaveLoadUtility :- Reload  LoadAsync (Must be after context change)");
     _isReady = false;
     SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(
-        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); }, false);
+        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); },
+        false);
     StartReadyCheck(std::move(onDoneCallback));
 }
 
@@ -180,4 +195,6 @@ void SaveLoadUtility::OnPreReload() {
     _isReady = false;
 }
 
-void SaveLoadUtility::OnReloadComplete() { engine::Log::Error("SaveLoadUtility :- OnReloadComplete :- ReloadQv"); }
+void SaveLoadUtility::OnReloadComplete() {
+    engine::Log::Error("SaveLoadUtility :- OnReloadComplete :- ReloadQv");
+}

@@ -13,8 +13,8 @@ template <typename Map, typename Pairs>
 void FillKeepingFirst(Map& map, const Pairs& pairs, const char* listName) {
     for (const auto& pair : pairs) {
         if (!map.emplace(pair.Key, pair.Value).second) {
-            engine::Log::Error(std::string("SaveLoadUtility :- repeated key \"") + pair.Key + "\" in stored " +
-                               listName + ", keeping its first value");
+            engine::Log::Error(std::string("SaveLoadUtility :- repeated key \"") + pair.Key +
+                               "\" in stored " + listName + ", keeping its first value");
         }
     }
 }
@@ -22,16 +22,8 @@ void FillKeepingFirst(Map& map, const Pairs& pairs, const char* listName) {
 }  // namespace
 
 SaveLoadUtilitySave SaveLoadUtilitySave::FromData(const SaveLoadUtilityData& data) {
-    SaveLoadUtilitySave save;
-    save.Ints.reserve(data.Ints.size());
-    for (const auto& [key, value] : data.Ints) {
-        save.Ints.push_back({key, value});
-    }
-    save.Strings.reserve(data.Strings.size());
-    for (const auto& [key, value] : data.Strings) {
-        save.Strings.push_back({key, value});
-    }
-    return save;
+    return SaveLoadUtilitySave{DictionaryExtension::ToArray(data.Ints),
+                               DictionaryExtension::ToArray(data.Strings)};
 }
 
 SaveLoadUtilityData SaveLoadUtilitySave::ToData() const {

@@ -54,7 +54,8 @@ std::optional<SaveRecordXml::Record> SaveRecordXml::Parse(SaveLoadDataManager::R
             }
             break;
         case SaveLoadDataManager::RecordType::SaveLoadUtilitySave:
-            if (std::optional<SaveLoadUtilitySave> record = XMLUtility::FromXML<SaveLoadUtilitySave>(text, &error)) {
+            if (std::optional<SaveLoadUtilitySave> record =
+                    XMLUtility::FromXML<SaveLoadUtilitySave>(text, &error)) {
                 return Record{std::move(*record)};
             }
             break;

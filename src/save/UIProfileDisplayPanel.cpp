@@ -33,7 +33,9 @@ void UIProfileDisplayPanel::Update() {
     }
 }
 
-void UIProfileDisplayPanel::OnApplicationQuit() { _isQuitting = true; }
+void UIProfileDisplayPanel::OnApplicationQuit() {
+    _isQuitting = true;
+}
 
 void UIProfileDisplayPanel::OnDestroy() {
     if (_isQuitting) {
@@ -60,7 +62,9 @@ void UIProfileDisplayPanel::RefreshName() {
     text->SetText(user ? user->Name : "-");
 }
 
-void UIProfileDisplayPanel::OnActiveProfileChanged(int, int) { RefreshName(); }
+void UIProfileDisplayPanel::OnActiveProfileChanged(int, int) {
+    RefreshName();
+}
 
 void UIProfileDisplayPanel::OnProfileManagerInitialized(ProfileManager*) {
     RefreshName();

@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view ClassName = "Qv_Episode01.OptionsData";
 
     OptionsData() = default;
-    OptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume, float _speechVolume);
+    OptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume,
+                float _speechVolume);
 
     std::string ToText() const;
     // A record read from its stored text; nothing, with the reason logged, for a text it cannot read.

@@ -15,7 +15,8 @@ namespace {
 using Method = OptionsRecordCodec::Method;
 
 std::optional<std::string> ReadOptionsFile(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(VANTRELL_TESTDATA_DIR) / "records" / "options" / name;
+    const std::filesystem::path path =
+        std::filesystem::path(VANTRELL_TESTDATA_DIR) / "records" / "options" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -31,7 +32,8 @@ std::optional<std::string> ReadOptionsFile(const std::string& name) {
 
 template <typename Record>
 class ProfileOptionsDataTest : public ::testing::Test {};
-using ProfileRecords = ::testing::Types<Qv_Episode02::OptionsData, Qv_Episode03::OptionsData, Qv_Episode04::OptionsData>;
+using ProfileRecords =
+    ::testing::Types<Qv_Episode02::OptionsData, Qv_Episode03::OptionsData, Qv_Episode04::OptionsData>;
 TYPED_TEST_SUITE(ProfileOptionsDataTest, ProfileRecords);
 
 TYPED_TEST(ProfileOptionsDataTest, DefaultsAndConstructors) {
@@ -94,7 +96,8 @@ TYPED_TEST(ProfileOptionsDataTest, JsonFormUsesTheFieldNames) {
 }
 
 TYPED_TEST(ProfileOptionsDataTest, UnreadableTextsGiveNothing) {
-    for (const char* text : {"", "Binary", "Binary!!!!", "BinaryAAEAAAD/////", "Json{", "Json[1]", "Xml<a/>"}) {
+    for (const char* text :
+         {"", "Binary", "Binary!!!!", "BinaryAAEAAAD/////", "Json{", "Json[1]", "Xml<a/>"}) {
         EXPECT_FALSE(TypeParam::Deserialize(text)) << text;
     }
 }
@@ -111,7 +114,8 @@ TEST(ProfileOptionsData, SaveFileLabels) {
     Qv_Episode02::OptionsData record;
     EXPECT_TRUE(record.SaveFileLabels().empty());
     record.saveFileNames = "1:Kitchen|x:Bad|2:Roof|3|-4:Cellar|5:a:b";
-    const std::vector<std::pair<int, std::string>> expected = {{1, "Kitchen"}, {2, "Roof"}, {-4, "Cellar"}, {5, "a"}};
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "Kitchen"}, {2, "Roof"}, {-4, "Cellar"}, {5, "a"}};
     EXPECT_EQ(record.SaveFileLabels(), expected);
 }
 
@@ -132,7 +136,8 @@ TEST(Episode01OptionsData, DefaultsAndRoundTrip) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
     EXPECT_FALSE(Qv_Episode01::OptionsData::FromText("<?xml version=\"1.0\"?><OptionsData/>"));
-    EXPECT_FALSE(Qv_Episode01::OptionsData::FromText(Qv_Episode04::OptionsData().Serialize(Method::Binary).substr(6)));
+    EXPECT_FALSE(
+        Qv_Episode01::OptionsData::FromText(Qv_Episode04::OptionsData().Serialize(Method::Binary).substr(6)));
 }
 
 TEST(FrameworkOptionsKeys, KeyNames) {

@@ -57,8 +57,9 @@ TEST_F(CrossEpisodesDataTest, OnlyAStoredOneIsTrue) {
 
 TEST_F(CrossEpisodesDataTest, FlagsSetInOneFrameReachStorageWithTheNextFlush) {
     world.RunFor(20.5);
-    const char* flags[] = {"EP01_Data_IsRididuDead",    "EP01_Data_HasRedCloth",       "EP01_Data_HasSword",
-                           "EP02_Data_DidBurnDownDine", "EP02_Data_DidSnitchOnRoviz",  "EP02_Data_DidSnitchOnMugshots",
+    const char* flags[] = {"EP01_Data_IsRididuDead",     "EP01_Data_HasRedCloth",
+                           "EP01_Data_HasSword",         "EP02_Data_DidBurnDownDine",
+                           "EP02_Data_DidSnitchOnRoviz", "EP02_Data_DidSnitchOnMugshots",
                            "EP02_Data_DidVuvShootKing"};
     for (const char* flag : flags) {
         CrossEpisodesData::SaveBoolValue(flag, true);

@@ -34,7 +34,8 @@ public:
         options_.contentFolder = root_ + "/content";
         options_.streamingAssetsFolder = root_ + "/streaming";
         for (const std::string& folder :
-             {options_.persistentDataFolder, options_.contentFolder + "/Resources", options_.streamingAssetsFolder}) {
+             {options_.persistentDataFolder, options_.contentFolder + "/Resources",
+              options_.streamingAssetsFolder}) {
             engine::FileSystem::CreateFolder(folder);
         }
         engine::FileSystem::WriteText(options_.contentFolder + "/Resources/SaveLoadDataManager.json",
@@ -100,7 +101,8 @@ TEST(KeyStorePersistence, QuitNotificationLeavesTheRecordAndTheNextRunReadsIt) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
     engine::Runtime next(folders.Options());
-    EXPECT_EQ(engine::Prefs::GetString(StoreKey), SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(expected)));
+    EXPECT_EQ(engine::Prefs::GetString(StoreKey),
+              SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(expected)));
     bool ready = false;
     SaveLoadUtility::Initialize([&] { ready = true; });
     ASSERT_TRUE(ready);

@@ -65,7 +65,8 @@ TEST_F(ProfileManagerTest, SettingAProfileLogsInAndTheSameIdInNoUserRaisesNothin
     ASSERT_NE(manager.ActiveUser(), nullptr);
     EXPECT_EQ(manager.ActiveUser()->Name, "User 1");
     EXPECT_EQ(recorder.changes, (std::vector<std::pair<int, int>>{{-1, 0}}));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "ProfileManager :- SetActiveProfile prev -1 active id = 0 _state = NoUser"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "ProfileManager :- SetActiveProfile prev -1 active id = 0 _state = NoUser"));
     manager.SetActiveProfile(0);
     EXPECT_EQ(recorder.unchanged, std::vector<int>{0});
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using save_test::FakeSaveLoader;
 using engine::LogLevel;
+using save_test::FakeSaveLoader;
 
 constexpr const char* StoreKey = "SAVE_LOAD_UTILITY_SAVE_KEY";
 
@@ -45,8 +45,8 @@ protected:
         for (auto it = backEnd->writes.rbegin(); it != backEnd->writes.rend(); ++it) {
             if (it->key == StoreKey) {
                 std::string error;
-                auto record =
-                    SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, it->text, error);
+                auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
+                                                   it->text, error);
                 return std::get<SaveLoadUtilitySave>(*record).ToData();
             }
         }
@@ -75,8 +75,9 @@ TEST_F(SaveLoadManagerTest, FirstRunEndsLoadingAtOnceWithNoRecords) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(SaveLoadUtility::IsReady());
     EXPECT_FALSE(SaveLoadUtility::HasKey("FPSLimit"));
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet"));
     bool answered = false;
     bool found = true;
     SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(StoreKey, [&](bool ok, SaveLoadUtilitySave) {
@@ -138,7 +139,8 @@ TEST_F(SaveLoadManagerTest, OutOfStorageSpaceShowsItsMessageAndTheFirstAnswerOnl
     backEnd->results = {SaveLoadResultType::OutOfStorageSpaceError};
     SaveLoadUtility::ForceSave();
     world.Step(2);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=OutOfStorageSpaceError"));
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=OutOfStorageSpaceError"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message OutOfStorageSpaceError"));
     ASSERT_TRUE(MessageSystem::yes);
     MessageSystem::yes();
@@ -294,7 +296,8 @@ TEST_F(SaveLoadManagerTest, UnreadableStoredTextLeavesTheKeyWithoutRecord) {
     SaveLoadManager::UseSaveLoader(std::move(owned));
     SaveLoadUtility::Initialize(nullptr);
     EXPECT_TRUE(SaveLoadUtility::IsReady());
-    EXPECT_TRUE(log.Contains("SaveLoadManager :- stored text of key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not readable"));
+    EXPECT_TRUE(
+        log.Contains("SaveLoadManager :- stored text of key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not readable"));
 }
 
 TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaults) {
@@ -302,8 +305,9 @@ TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaults) {
     owned->stored[StoreKey] = SaveRecordXml::ToXml(SaveLoadUtilitySave{{{"FPSLimit", 2}}, {}});
     SaveLoadManager::UseSaveLoader(std::move(owned));
     SaveLoadUtility::Initialize(nullptr);
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "SaveLoadManager :- settings asset \"SaveLoadDataManager\" is missing, using its defaults"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "SaveLoadManager :- settings asset \"SaveLoadDataManager\" is missing, using its defaults"));
     EXPECT_EQ(SaveLoadUtility::GetInt("FPSLimit", 0), 2);
 }
 

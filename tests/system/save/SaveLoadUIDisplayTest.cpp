@@ -21,7 +21,8 @@ protected:
         auto owned = std::make_unique<save_test::FakeSaveLoader>();
         SaveLoadManager::UseSaveLoader(std::move(owned));
         SaveLoadUtility::Initialize(nullptr);
-        engine::GameObject* indicator = SaveLoadManager::Instance().GetGameObject()->FindChild("SaveIndicator");
+        engine::GameObject* indicator =
+            SaveLoadManager::Instance().GetGameObject()->FindChild("SaveIndicator");
         ASSERT_NE(indicator, nullptr);
         display = indicator->GetComponent<SaveLoadUIDisplay>();
         image = indicator->GetComponent<engine::Image>();

@@ -90,18 +90,20 @@ TEST_F(SaveLoadUtilityTest, ForceSaveAtAnyTimeQueuesTheRecordAndRestartsTheThrot
 }
 
 TEST_F(SaveLoadUtilityTest, RecordWithARepeatedKeyKeepsTheFirstValueAndTheStoreBecomesReady) {
-    engine::Prefs::SetString(StoreKey,
-                             "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<SaveLoadUtilitySave><Ints>"
-                             "<SerializableKeyValuePairOfStringInt32><Key>FPSLimit</Key><Value>1</Value>"
-                             "</SerializableKeyValuePairOfStringInt32>"
-                             "<SerializableKeyValuePairOfStringInt32><Key>FPSLimit</Key><Value>3</Value>"
-                             "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>");
+    engine::Prefs::SetString(
+        StoreKey,
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<SaveLoadUtilitySave><Ints>"
+        "<SerializableKeyValuePairOfStringInt32><Key>FPSLimit</Key><Value>1</Value>"
+        "</SerializableKeyValuePairOfStringInt32>"
+        "<SerializableKeyValuePairOfStringInt32><Key>FPSLimit</Key><Value>3</Value>"
+        "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>");
     bool done = false;
     SaveLoadUtility::Initialize([&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(SaveLoadUtility::GetInt("FPSLimit", 0), 1);
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "SaveLoadUtility :- repeated key \"FPSLimit\" in stored Ints, keeping its first value"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "SaveLoadUtility :- repeated key \"FPSLimit\" in stored Ints, keeping its first value"));
 }
 
 TEST_F(SaveLoadUtilityTest, FailedPreferencesWriteIsAnUnknownErrorAndTheFileStaysWhole) {
@@ -113,11 +115,13 @@ TEST_F(SaveLoadUtilityTest, FailedPreferencesWriteIsAnUnknownErrorAndTheFileStay
         engine::FileSystem::Join(world.PersistentDataPath(), std::string(engine::Prefs::kFileName)));
     SaveLoadUtility::SetInt("Value", 2);
     SaveLoadUtility::ForceSave();
-    engine::FileSystem::SetWriteFaultForTesting(engine::FileSystem::WriteFault{10, engine::FileSystem::WriteFault::Mode::Fail});
+    engine::FileSystem::SetWriteFaultForTesting(
+        engine::FileSystem::WriteFault{10, engine::FileSystem::WriteFault::Mode::Fail});
     world.Step(2);
     engine::FileSystem::SetWriteFaultForTesting(std::nullopt);
     EXPECT_TRUE(log.Contains("An error occured while saving in PrefsSaveLoader::"));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
     EXPECT_EQ(*engine::FileSystem::ReadText(engine::FileSystem::Join(world.PersistentDataPath(),
                                                                      std::string(engine::Prefs::kFileName))),
               before);

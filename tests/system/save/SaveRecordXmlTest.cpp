@@ -24,7 +24,8 @@ SaveLoadUtilitySave Parsed(const std::string& text) {
 }
 
 std::optional<std::string> ReadRecordFile(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(VANTRELL_TESTDATA_DIR) / "records" / "keystore" / name;
+    const std::filesystem::path path =
+        std::filesystem::path(VANTRELL_TESTDATA_DIR) / "records" / "keystore" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -82,7 +83,8 @@ TEST(SaveRecordXml, SameKeyInBothMapsStaysTwoEntries) {
     SaveLoadUtilityData data;
     data.Ints["Options"] = 7;
     data.Strings["Options"] = "abc";
-    const SaveLoadUtilityData back = Parsed(SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(data))).ToData();
+    const SaveLoadUtilityData back =
+        Parsed(SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(data))).ToData();
     EXPECT_EQ(back, data);
 }
 
@@ -106,10 +108,12 @@ TEST(SaveRecordXml, MalformedOrForeignTextsAreRefused) {
         "",
         "<?xml version=\"1.0\"?>\n<SaveLoadUtilitySave><Ints>",
         "<?xml version=\"1.0\"?>\n<Other />",
-        Declaration + Root + "<Ints><SerializableKeyValuePairOfStringInt32><Key>A</Key><Value>x</Value>"
-                             "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>",
-        Declaration + Root + "<Ints><SerializableKeyValuePairOfStringInt32><Key>A</Key><Value>2147483648</Value>"
-                             "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>",
+        Declaration + Root +
+            "<Ints><SerializableKeyValuePairOfStringInt32><Key>A</Key><Value>x</Value>"
+            "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>",
+        Declaration + Root +
+            "<Ints><SerializableKeyValuePairOfStringInt32><Key>A</Key><Value>2147483648</Value>"
+            "</SerializableKeyValuePairOfStringInt32></Ints><Strings /></SaveLoadUtilitySave>",
         "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n<SaveLoadUtilitySave />",
     };
     for (const std::string& text : cases) {
@@ -122,8 +126,9 @@ TEST(SaveRecordXml, MalformedOrForeignTextsAreRefused) {
 
 TEST(SaveRecordXml, IntRecordReadsItsValue) {
     std::string error;
-    const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::Int,
-                                             "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>", error);
+    const auto record =
+        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::Int,
+                             "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>", error);
     ASSERT_TRUE(record) << error;
     EXPECT_EQ(std::get<int>(*record), 42);
 }

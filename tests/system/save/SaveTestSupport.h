@@ -47,7 +47,8 @@ public:
             onDoneCallback(result);
         }
     }
-    void Load(const std::string& key, std::function<void(std::optional<std::string>)> onDoneCallback) override {
+    void Load(const std::string& key,
+              std::function<void(std::optional<std::string>)> onDoneCallback) override {
         onDoneCallback(ForceLoad(key));
     }
     std::optional<std::string> ForceLoad(const std::string& key) override {
@@ -77,10 +78,11 @@ public:
 // The save settings a test runs with, written as the content's data asset.
 inline void WriteSaveSettings(engine::testing::TestWorld& world, double preQuitExtraTimeDelay = 2.0,
                               bool useUi = false) {
-    world.WriteContent("Resources/SaveLoadDataManager.json",
-                       std::string("{\"type\": \"SaveLoadDataManager\", \"fields\": {\"UseUIWhileSaving\": ") +
-                           (useUi ? "true" : "false") +
-                           ", \"PreQuitExtraTimeDelay\": " + engine::FormatShortest(preQuitExtraTimeDelay) + "}}");
+    world.WriteContent(
+        "Resources/SaveLoadDataManager.json",
+        std::string("{\"type\": \"SaveLoadDataManager\", \"fields\": {\"UseUIWhileSaving\": ") +
+            (useUi ? "true" : "false") +
+            ", \"PreQuitExtraTimeDelay\": " + engine::FormatShortest(preQuitExtraTimeDelay) + "}}");
 }
 
 }  // namespace save_test

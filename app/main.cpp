@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "InputScript.h"
-#include "SceneTimer.h"
+#include "GameTypes.h"
 #include "ScriptPlayer.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
-    vantrell::SceneTimer::Register();
+    vantrell::RegisterGameTypes();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
         return Fail(kExitContent, s.Message());

@@ -1,8 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/AnimationCurve.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioMixerSnapshot.h"
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +36,23 @@ void RegisterEngineTypes() {
         .Field("b", &Color::b)
         .Field("a", &Color::a);
     TypeRegistry::Struct<Vector2>("Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
+    TypeRegistry::Struct<Vector3>("Vector3")
+        .Field("x", &Vector3::x)
+        .Field("y", &Vector3::y)
+        .Field("z", &Vector3::z);
+    TypeRegistry::Struct<AnimationCurve::Key>("AnimationCurveKey")
+        .Field("time", &AnimationCurve::Key::time)
+        .Field("value", &AnimationCurve::Key::value)
+        .Field("inTangent", &AnimationCurve::Key::inTangent)
+        .Field("outTangent", &AnimationCurve::Key::outTangent);
+    TypeRegistry::Struct<AnimationCurve>("AnimationCurve").Field("keys", &AnimationCurve::keys);
+    TypeRegistry::Struct<MixerParameter>("MixerParameter")
+        .Field("name", &MixerParameter::name)
+        .Field("value", &MixerParameter::value);
+    TypeRegistry::Asset<AudioMixer>("AudioMixer").Field("parameters", &AudioMixer::parameters);
+    TypeRegistry::Asset<AudioMixerSnapshot>("AudioMixerSnapshot")
+        .Field("mixer", &AudioMixerSnapshot::mixer)
+        .Field("parameters", &AudioMixerSnapshot::parameters);
     TypeRegistry::Struct<Navigation>("Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/ContentBundle.h"
 #include "engine/EngineTypes.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace engine {
 
@@ -47,11 +49,14 @@ Runtime::Runtime(RuntimeOptions options)
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
     RegisterEngineTypes();
+    Random::InitState(options_.randomSeed);
 }
 
 Runtime::~Runtime() {
     scenes_.UnloadAll();
     dispatcher_.ProcessDestroys();
+    // Bundles belong to the run that opened them; the next runtime starts without them.
+    ContentBundle::UnloadAll();
     routines_.Clear();
     Log::SetTimeSource(nullptr);
     g_current = nullptr;

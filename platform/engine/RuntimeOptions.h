@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Application.h"
@@ -17,6 +18,7 @@ struct RuntimeOptions {
     bool realtime = false;
     RuntimePlatform platform = RuntimePlatform::Android;
     SystemLanguage language = SystemLanguage::English;
+    std::uint32_t randomSeed = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,14 @@ TEST_F(RunnerTest, RunsAreDeterministic) {
 TEST_F(RunnerTest, SecondsLimitEndsARunWithoutQuit) {
     EXPECT_EQ(Run("--content '" + DemoContent() + "' --seconds 0.5"), 0) << Read("stderr.txt");
     EXPECT_NE(Read("log.txt").find("stopped after"), std::string::npos);
+}
+
+TEST_F(RunnerTest, RealtimeRunsFollowTheWallClock) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --realtime --seconds 0.3"), 0) << Read("stderr.txt");
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 0.28);
+    EXPECT_NE(Read("log.txt").find("real time"), std::string::npos);
 }
 
 struct BadRun {

@@ -5,6 +5,7 @@
 #include "bundles/ABSceneDataManager.h"
 #include "bundles/ABSceneRuntimeManager.h"
 #include "bundles/ABSceneUtilities.h"
+#include "bundles/ep01/LoadFirstScene.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -112,6 +113,17 @@ TEST_F(ABSceneRuntimeManagerTest, LoadByNumberGoesToTheBuildListWithTwoErrors) {
     // Build-list scene 1, not scene number 1 of the table.
     EXPECT_EQ(bundles_.ActiveSceneName(), "Both");
     EXPECT_FALSE(ABRuntimeManager::Instance()->HasLoadedAssetBundle("ep01_scenes"));
+}
+
+TEST_F(ABSceneRuntimeManagerTest, EpisodeOnesFirstSceneLoadsBuildSceneOneAfterItsDelay) {
+    auto* first = bundles_.World().CreateWith<VTL_Episode01::LoadFirstScene>("LoadFirstScene");
+    first->timeOffset = 0.5f;
+    first->LoadLevel();
+    bundles_.World().RunFor(0.4);
+    EXPECT_EQ(bundles_.ActiveSceneName(), "Launcher");
+    bundles_.World().RunFor(0.2);
+    EXPECT_EQ(bundles_.ActiveSceneName(), "Both");
+    EXPECT_TRUE(bundles_.Log().Has(LogLevel::Error, "----------------- LOAD SCENE NON ASYNC"));
 }
 
 TEST_F(ABSceneRuntimeManagerTest, AsyncLoadOfABundleSceneOpensTheBundleAndReturnsTheEngineOperation) {

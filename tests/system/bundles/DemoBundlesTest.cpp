@@ -8,6 +8,7 @@
 #include "bundles/ABSceneDataManager.h"
 #include "bundles/ABSceneRuntimeManager.h"
 #include "bundles/BundleTypes.h"
+#include "bundles/CustomLoadingScreen.h"
 #include "engine/Application.h"
 #include "engine/ContentBundle.h"
 #include "engine/LogCapture.h"
@@ -127,6 +128,23 @@ TEST_F(DemoBundlesTest, MissingOrCorruptBundleReportsAndKeepsTheCurrentScene) {
                                                   "\" but no scene inside"));
         EXPECT_EQ(Active(), "[Ep01] Intro");
     }
+}
+
+TEST_F(DemoBundlesTest, LoadingScreenComesFromItsTemplateAndFadesTheEpisodeIn) {
+    VTL_123::CustomLoadingScreen* screen = VTL_123::CustomLoadingScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->CanvasGroup.Get(), nullptr);
+    ASSERT_NE(screen->LoadingText.Get(), nullptr);
+    EXPECT_EQ(VTL_123::CustomLoadingScreen::Instance(), screen);
+    bool black = false;
+    screen->FadeToBlack([&] { black = true; });
+    ASSERT_TRUE(world_.RunUntil([&] { return black; }, 2.0));
+    EXPECT_TRUE(screen->LoadingCanvas->IsEnabled());
+    NewGame(1, "[Ep01] Intro");
+    EXPECT_TRUE(world_.RunUntil(
+        [&] { return screen->CurrentFadeState == VTL_123::CustomLoadingScreen::FadeStateType::Transparent; },
+        2.0));
+    EXPECT_FALSE(screen->Canvas->IsEnabled());
 }
 
 }  // namespace

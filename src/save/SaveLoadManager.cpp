@@ -40,11 +40,16 @@ bool SaveLoadManager::HasRawInstance() {
     return static_cast<bool>(_instance);
 }
 
+void SaveLoadManager::InstallFlushHook() {
+    ApplicationManager::ForceFlushHook = [](bool isQuitting) { Instance().ForceFlush(isQuitting); };
+}
+
 void SaveLoadManager::UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoader) {
     nextSaveLoader = std::move(saveLoader);
 }
 
 void SaveLoadManager::Create() {
+    InstallFlushHook();
     SaveLoadDataManager* settings = SaveLoadDataManager::Instance();
     if (settings != nullptr) {
         _keyTypeMap = settings->KeyTypeMap;

@@ -36,6 +36,8 @@ public:
     // The back-end the next created manager takes in place of the preferences back-end: a console
     // back-end made live, or a test's own.
     static void UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoader);
+    // Makes the application manager's flushes reach this manager, creating it when a flush comes first.
+    static void InstallFlushHook();
 
     static void Save(const std::string& key, Record data);
     static void SaveWithoutSet(const std::string& key);

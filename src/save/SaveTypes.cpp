@@ -5,7 +5,9 @@
 #include "save/AutoSaveIcon.h"
 #include "save/EpisodeCompletedSetter.h"
 #include "save/OnClickForceSave.h"
+#include "save/SaveGameConfirmationManager.h"
 #include "save/SaveLoadDataManager.h"
+#include "save/SaveLoadManager.h"
 #include "save/SaveLoadUIDisplay.h"
 #include "save/UIProfileDisplayPanel.h"
 
@@ -15,6 +17,7 @@ void SaveTypes::Register() {
         return;
     }
     done = true;
+    SaveLoadManager::InstallFlushHook();
     // KeyTypeMap is no field: no authored value replaces it.
     engine::TypeRegistry::Asset<SaveLoadDataManager>("SaveLoadDataManager")
         .Field("UseUIWhileSaving", &SaveLoadDataManager::UseUIWhileSaving)
@@ -29,6 +32,8 @@ void SaveTypes::Register() {
         .Field("DisplayTime", &AutoSaveIcon::DisplayTime)
         .Operation("DisplayIcon", &AutoSaveIcon::DisplayIcon)
         .Operation("HideIcon", &AutoSaveIcon::HideIcon);
+    engine::TypeRegistry::Component<SaveGameConfirmationManager>("SaveGameConfirmationManager")
+        .Operation("ShowConfirmationMenu", &SaveGameConfirmationManager::ShowConfirmationMenu);
     engine::TypeRegistry::Component<OnClickForceSave>("OnClickForceSave");
     engine::TypeRegistry::Component<EpisodeCompletedSetter>("EpisodeCompletedSetter")
         .Field("Episode", &EpisodeCompletedSetter::Episode);

@@ -221,12 +221,12 @@ TEST_F(SaveLoadManagerTest, QuitFlushWithoutDelayIsFreeAtTheEndOfThePass) {
     SaveLoadManager::Save("First", 1);
     SaveLoadUtility::ForceSave();
     SaveLoadManager::Instance().ForceFlush(true);
-    EXPECT_FALSE(application.CanQuit);
+    EXPECT_FALSE(application.CanQuit());
     // The pass that starts after the request still writes its first record, then steps aside.
     world.Step(1);
     ASSERT_EQ(backEnd->writes.size(), 1u);
     EXPECT_EQ(backEnd->writes[0].key, "First");
-    EXPECT_TRUE(world.RunUntil([&] { return application.CanQuit; }, 0.1));
+    EXPECT_TRUE(world.RunUntil([&] { return application.CanQuit(); }, 0.1));
     ASSERT_EQ(backEnd->writes.size(), 2u);
     EXPECT_EQ(backEnd->writes[1].key, StoreKey);
 }
@@ -241,11 +241,11 @@ TEST_F(SaveLoadManagerTest, QuitFlushWaitsThePreQuitDelay) {
     ASSERT_EQ(backEnd->writes.size(), 1u);
     world.RunFor(1.9);
     EXPECT_EQ(backEnd->writes.size(), 1u);
-    EXPECT_FALSE(application.CanQuit);
+    EXPECT_FALSE(application.CanQuit());
     world.RunFor(0.2);
     ASSERT_EQ(backEnd->writes.size(), 2u);
     EXPECT_EQ(backEnd->writes[1].key, StoreKey);
-    EXPECT_TRUE(application.CanQuit);
+    EXPECT_TRUE(application.CanQuit());
 }
 
 TEST_F(SaveLoadManagerTest, QuitFlushDelayIsScaledTime) {
@@ -254,10 +254,10 @@ TEST_F(SaveLoadManagerTest, QuitFlushDelayIsScaledTime) {
     engine::Time::SetTimeScale(0.0);
     SaveLoadManager::Instance().ForceFlush(true);
     world.RunFor(5.0);
-    EXPECT_FALSE(application.CanQuit);
+    EXPECT_FALSE(application.CanQuit());
     engine::Time::SetTimeScale(1.0);
     world.RunFor(2.1);
-    EXPECT_TRUE(application.CanQuit);
+    EXPECT_TRUE(application.CanQuit());
 }
 
 TEST_F(SaveLoadManagerTest, QuitFlushWhileTheWriteLoopIsNotRunningStillEnds) {
@@ -265,14 +265,14 @@ TEST_F(SaveLoadManagerTest, QuitFlushWhileTheWriteLoopIsNotRunningStillEnds) {
     ApplicationManager& application = ApplicationManager::Instance();
     SaveLoadManager::Instance().ForceFlush(true);
     world.Step(5);
-    ASSERT_TRUE(application.CanQuit);
+    ASSERT_TRUE(application.CanQuit());
     // The loop has ended for good; a second quit flush must not wait for it.
     SaveLoadUtility::SetInt("Value", 3);
     SaveLoadUtility::ForceSave();
     SaveLoadManager::Instance().ForceFlush(true);
-    EXPECT_FALSE(application.CanQuit);
+    EXPECT_FALSE(application.CanQuit());
     world.Step(2);
-    EXPECT_TRUE(application.CanQuit);
+    EXPECT_TRUE(application.CanQuit());
     EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 3);
 }
 

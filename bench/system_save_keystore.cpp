@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/NumberFormat.h"
 #include "save/SaveRecordXml.h"
@@ -21,15 +22,6 @@ SaveLoadUtilityData MakeStore() {
     }
     return data;
 }
-
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
-
-private:
-    std::string& out_;
-};
 
 void KeyStoreRecordRoundTrip(benchmark::State& state) {
     const SaveLoadUtilityData data = MakeStore();
@@ -52,9 +44,9 @@ void PugixmlSaveAndParseAlone(benchmark::State& state) {
     pugi::xml_document source;
     source.load_buffer(text.data(), text.size());
     for (auto _ : state) {
-        std::string out;
-        StringWriter writer(out);
-        source.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+        std::ostringstream stream;
+        source.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
+        const std::string out = stream.str();
         pugi::xml_document parsed;
         benchmark::DoNotOptimize(parsed.load_buffer(out.data(), out.size()));
     }

@@ -1,40 +1,20 @@
 #include "framework_integration/FrameworkOptionsStore.h"
 
+#include <type_traits>
 #include "adventure/Episodes.h"
+
+#include "framework_integration/ProfileOptionsData.h"
 #include "framework_integration/ep01/OptionsData.h"
-#include "framework_integration/ep02/OptionsData.h"
-#include "framework_integration/ep03/OptionsData.h"
-#include "framework_integration/ep04/OptionsData.h"
 #include "save/SaveLoadUtility.h"
 
 namespace {
 
 template <int Episode>
-struct CopyOf;
-template <>
-struct CopyOf<1> {
-    using Ep = Qv_Episode01::Ep;
-    using Record = Qv_Episode01::OptionsData;
-};
-template <>
-struct CopyOf<2> {
-    using Ep = Qv_Episode02::Ep;
-    using Record = Qv_Episode02::OptionsData;
-};
-template <>
-struct CopyOf<3> {
-    using Ep = Qv_Episode03::Ep;
-    using Record = Qv_Episode03::OptionsData;
-};
-template <>
-struct CopyOf<4> {
-    using Ep = Qv_Episode04::Ep;
-    using Record = Qv_Episode04::OptionsData;
-};
+using RecordOf = std::conditional_t<Episode == 1, Qv_Episode01::OptionsData, ProfileOptionsData<Episode>>;
 
 template <int Episode>
 OptionsRecordCodec::Method MethodOf() {
-    const auto* references = adventure::FrameworkHelpers<typename CopyOf<Episode>::Ep>::GetReferences();
+    const auto* references = adventure::FrameworkHelpers<adventure::Ep<Episode>>::GetReferences();
     const bool json = references != nullptr && references->settingsManager != nullptr &&
                       references->settingsManager->useJsonSerialization;
     return json ? OptionsRecordCodec::Method::Json : OptionsRecordCodec::Method::Binary;
@@ -57,7 +37,7 @@ adventure::FrameworkOptionsValues OptionsOf(const Record& record) {
 
 template <int Episode>
 void FrameworkOptionsStore<Episode>::Install() {
-    auto& seams = adventure::FrameworkSeams<typename CopyOf<Episode>::Ep>::Get();
+    auto& seams = adventure::FrameworkSeams<adventure::Ep<Episode>>::Get();
     seams.hasKey = [](std::string_view key) { return SaveLoadUtility::HasKey(std::string(key)); };
     seams.getString = [](std::string_view key) {
         return SaveLoadUtility::GetString(std::string(key), std::string()).value_or(std::string());
@@ -80,8 +60,8 @@ std::string FrameworkOptionsStore<Episode>::ToText(const adventure::FrameworkOpt
         record.linkedVariables = values.linkedVariables;
         return record.ToText();
     } else {
-        typename CopyOf<Episode>::Record record(values.language, values.showSubtitles, values.sfxVolume,
-                                                values.musicVolume, values.speechVolume, values.ID);
+        RecordOf<Episode> record(values.language, values.showSubtitles, values.sfxVolume, values.musicVolume,
+                                 values.speechVolume, values.ID);
         record.linkedVariables = values.linkedVariables;
         record.saveFileNames = values.saveFileNames;
         record.lastSaveID = values.lastSaveID;
@@ -100,7 +80,7 @@ std::optional<adventure::FrameworkOptionsValues> FrameworkOptionsStore<Episode>:
         }
         return OptionsOf(*record);
     } else {
-        const auto record = CopyOf<Episode>::Record::Deserialize(text);
+        const auto record = RecordOf<Episode>::Deserialize(text);
         if (!record) {
             return std::nullopt;
         }

@@ -53,12 +53,7 @@ public:
             return std::nullopt;
         }
         ProfileOptionsData record;
-        OptionsRecordCodec::Read(*values, "language", record.language);
-        OptionsRecordCodec::Read(*values, "showSubtitles", record.showSubtitles);
-        OptionsRecordCodec::Read(*values, "sfxVolume", record.sfxVolume);
-        OptionsRecordCodec::Read(*values, "musicVolume", record.musicVolume);
-        OptionsRecordCodec::Read(*values, "speechVolume", record.speechVolume);
-        OptionsRecordCodec::Read(*values, "linkedVariables", record.linkedVariables);
+        OptionsRecordCodec::ReadOptions(*values, record);
         OptionsRecordCodec::Read(*values, "saveFileNames", record.saveFileNames);
         OptionsRecordCodec::Read(*values, "lastSaveID", record.lastSaveID);
         OptionsRecordCodec::Read(*values, "label", record.label);
@@ -92,15 +87,14 @@ private:
     }
 
     OptionsRecordCodec::Values Members() const {
-        return {{"language", language},
-                {"showSubtitles", showSubtitles},
-                {"sfxVolume", sfxVolume},
-                {"musicVolume", musicVolume},
-                {"speechVolume", speechVolume},
-                {"linkedVariables", linkedVariables},
-                {"saveFileNames", saveFileNames},
-                {"lastSaveID", lastSaveID},
-                {"label", label},
-                {"ID", ID}};
+        OptionsRecordCodec::Values members = OptionsRecordCodec::OptionMembers(*this);
+        members.emplace_back("saveFileNames", saveFileNames);
+        members.emplace_back("lastSaveID", lastSaveID);
+        members.emplace_back("label", label);
+        members.emplace_back("ID", ID);
+        return members;
     }
 };
+}
+}
+;

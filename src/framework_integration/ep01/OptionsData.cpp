@@ -11,12 +11,7 @@ OptionsData::OptionsData(int _language, bool _showSubtitles, float _sfxVolume, f
       speechVolume(_speechVolume) {}
 
 std::string OptionsData::ToText() const {
-    return OptionsRecordCodec::ToBinaryText(ClassName, {{"language", language},
-                                                        {"showSubtitles", showSubtitles},
-                                                        {"sfxVolume", sfxVolume},
-                                                        {"musicVolume", musicVolume},
-                                                        {"speechVolume", speechVolume},
-                                                        {"linkedVariables", linkedVariables}});
+    return OptionsRecordCodec::ToBinaryText(ClassName, OptionsRecordCodec::OptionMembers(*this));
 }
 
 std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
@@ -25,12 +20,7 @@ std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
         return std::nullopt;
     }
     OptionsData record;
-    OptionsRecordCodec::Read(*values, "language", record.language);
-    OptionsRecordCodec::Read(*values, "showSubtitles", record.showSubtitles);
-    OptionsRecordCodec::Read(*values, "sfxVolume", record.sfxVolume);
-    OptionsRecordCodec::Read(*values, "musicVolume", record.musicVolume);
-    OptionsRecordCodec::Read(*values, "speechVolume", record.speechVolume);
-    OptionsRecordCodec::Read(*values, "linkedVariables", record.linkedVariables);
+    OptionsRecordCodec::ReadOptions(*values, record);
     return record;
 }
 

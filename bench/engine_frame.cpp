@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeBuilder.h"
@@ -23,28 +24,50 @@ public:
     void Update() override { angle += speed; }
 };
 
-void BM_FrameOf10000UpdatingComponents(benchmark::State& state) {
-    engine::testing::TestWorld world;
+std::string BigScene() {
+    std::string text = "{\"objects\": [\n";
     for (int i = 0; i < kObjects; ++i) {
-        world.CreateWith<Spinner>("Spinner");
+        text += std::string(i == 0 ? "" : ",\n") + "{\"name\": \"Object" + engine::FormatInt(i) +
+                "\", \"components\": [{\"type\": \"BenchSpinner\", \"fields\": {\"speed\": 1.5}}]}";
     }
+    return text + "\n]}\n";
+}
+
+// A world holding the 10,000-object scene, loaded and past its first frames.
+bool LoadBigScene(engine::testing::TestWorld& world) {
+    engine::TypeRegistry::Component<Spinner>("BenchSpinner").Field("speed", &Spinner::speed);
+    if (!world.WriteScenes({{"Big", BigScene()}})) {
+        return false;
+    }
+    engine::SceneManager::LoadScene("Big");
     world.Step(2);
+    return engine::Object::FindObjectsOfType<Spinner>().size() == kObjects;
+}
+
+void BM_FrameOf10000ObjectScene(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    if (!LoadBigScene(world)) {
+        state.SkipWithError("scene not loaded");
+        return;
+    }
     for (auto _ : state) {
         world.Step();
     }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_FrameOf10000UpdatingComponents);
+BENCHMARK(BM_FrameOf10000ObjectScene);
 
-// Real virtual calls, as the engine makes them through the component base: the compiler may not
-// turn this loop's calls into inlined direct ones because it sees the only type in play.
+// The same components' Update as real virtual calls, as the engine makes them through the component
+// base: the compiler may not turn this loop's calls into inlined direct ones because it sees the only
+// type in play.
 __attribute__((optimize("no-devirtualize", "no-devirtualize-speculatively"))) void
 BM_BareLoopOf10000VirtualCalls(benchmark::State& state) {
     engine::testing::TestWorld world;
-    std::vector<Spinner*> spinners;
-    for (int i = 0; i < kObjects; ++i) {
-        spinners.push_back(world.CreateWith<Spinner>("Spinner"));
+    if (!LoadBigScene(world)) {
+        state.SkipWithError("scene not loaded");
+        return;
     }
+    const std::vector<Spinner*> spinners = engine::Object::FindObjectsOfType<Spinner>();
     for (auto _ : state) {
         for (Spinner* s : spinners) {
             s->Update();
@@ -54,15 +77,6 @@ BM_BareLoopOf10000VirtualCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_BareLoopOf10000VirtualCalls);
-
-std::string BigScene() {
-    std::string text = "{\"objects\": [\n";
-    for (int i = 0; i < kObjects; ++i) {
-        text += std::string(i == 0 ? "" : ",\n") + "{\"name\": \"Object" + std::to_string(i) +
-                "\", \"components\": [{\"type\": \"BenchSpinner\", \"fields\": {\"speed\": 1.5}}]}";
-    }
-    return text + "\n]}\n";
-}
 
 void BM_ParseJsonOf10000ObjectScene(benchmark::State& state) {
     const std::string text = BigScene();

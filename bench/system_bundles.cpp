@@ -10,7 +10,6 @@
 #include "bundles/ABRuntimeEpisodeManager.h"
 #include "bundles/BundleTypes.h"
 #include "engine/Application.h"
-#include "engine/ContentBundle.h"
 #include "engine/ContentBundleFile.h"
 #include "engine/ContentBundleWriter.h"
 #include "engine/Scene.h"
@@ -34,7 +33,6 @@ class BenchWorld {
 public:
     BenchWorld(const BenchWorld&) = delete;
     BenchWorld& operator=(const BenchWorld&) = delete;
-    ~BenchWorld() { engine::ContentBundle::UnloadAll(); }
     engine::testing::TestWorld& World() { return world_; }
     std::string BundlePath(int episode) const {
         return engine::Application::StreamingAssetsPath() + "/" + BundleName(episode);

@@ -1,8 +1,12 @@
 #pragma once
 
+// The four copies of the framework: Qv_Episode01 to Qv_Episode04.
+
 #include "adventure/Ep.h"
 #include "adventure/FrameworkCopies.h"
+#include "adventure/FrameworkGlobalVariables.h"
 #include "adventure/FrameworkSaveFile.h"
+#include "adventure/FrameworkTypes.h"
 
 ADVENTURE_FRAMEWORK_COPY(Qv_Episode01, 1)
 ADVENTURE_FRAMEWORK_COPY(Qv_Episode02, 2)

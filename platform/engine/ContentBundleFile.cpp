@@ -80,8 +80,10 @@ std::unique_ptr<ContentBundleFile> ContentBundleFile::Open(const std::filesystem
         error = "no bundle file at \"" + path.string() + "\"";
         return nullptr;
     }
+    // No whole-archive consistency pass: it doubles the cost of an open that blocks a frame, and every
+    // entry's header and checksum are verified when the entry is read.
     int code = 0;
-    zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (archive == nullptr) {
         error = "\"" + path.string() + "\" is not a readable bundle: " + ZipErrorText(code);
         return nullptr;
@@ -96,8 +98,7 @@ std::unique_ptr<ContentBundleFile> ContentBundleFile::OpenFromMemory(std::string
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, &zerr);
-    zip* archive =
-        source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    zip* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &zerr);
     if (archive == nullptr) {
         error = "\"" + label + "\" is not a readable bundle: " + zip_error_strerror(&zerr);
         zip_error_fini(&zerr);

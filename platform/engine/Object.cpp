@@ -33,7 +33,7 @@ bool VisitTree(GameObject& object, bool includeInactive, const std::function<boo
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& c = *object.ComponentAt(i);
-        if ((includeInactive || c.IsActiveAndEnabled()) && !visit(c)) {
+        if (!visit(c)) {
             return false;
         }
     }

@@ -57,7 +57,8 @@ public:
     }
 
     // Visits the components of every loaded scene, scene by scene, depth first; stops when the
-    // visitor returns false. Inactive objects and disabled components only with includeInactive.
+    // visitor returns false. Components of inactive objects only with includeInactive; disabled
+    // components of active objects always.
     static void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit);
 
 protected:

@@ -159,6 +159,8 @@ bool RoutineScheduler::Ready(const Entry& e, Phase phase, std::int64_t frame, st
 void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixedStep, double scaledTime,
                               double realTime) {
     const std::size_t count = entries_.size();
+    // Entries stay in place until the pass is over, whatever the resumed code stops.
+    ++depth_;
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.stopped || e.running) {
@@ -183,6 +185,7 @@ void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixe
             Run(i);
         }
     }
+    --depth_;
     Compact();
 }
 

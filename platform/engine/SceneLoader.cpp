@@ -2,7 +2,6 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
 
@@ -71,8 +70,11 @@ Status SceneLoader::Parse(std::string_view text, const std::string& origin, nloh
         try {
             out = nlohmann::json::parse(text.begin(), text.end());
         } catch (const nlohmann::json::parse_error& e) {
-            return Status::Error(origin + ": malformed JSON at byte " +
-                                 FormatInt(static_cast<int64_t>(e.byte)));
+            // The library's text names the line and column after its own "[json.exception...]" tag.
+            const std::string what = e.what();
+            const std::size_t at = what.find("parse error");
+            return Status::Error(origin + ": malformed JSON (" +
+                                 (at == std::string::npos ? what : what.substr(at)) + ")");
         }
         return Status::Error(origin + ": malformed JSON");
     }

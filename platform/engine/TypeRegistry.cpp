@@ -7,8 +7,13 @@ namespace engine {
 
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Registry {
-    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName;
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
@@ -32,7 +37,7 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeInfo::Kind kind, std::type_ind
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     Registry& r = State();
-    auto it = r.byName.find(std::string(name));
+    auto it = r.byName.find(name);
     return it == r.byName.end() ? nullptr : it->second.get();
 }
 

@@ -1,6 +1,7 @@
 #include "serialization/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace serialization {
 namespace {
@@ -21,45 +22,84 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<std::uint8_t, 256> kDecode = MakeDecodeTable();
 
-std::string EncodeBytes(const std::uint8_t* data, std::size_t size) {
-    std::string out;
-    out.resize((size + 2) / 3 * 4);
-    char* dst = out.data();
-    std::size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
-        const std::uint32_t group =
-            (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
-        dst[0] = kAlphabet[(group >> 18) & 0x3F];
-        dst[1] = kAlphabet[(group >> 12) & 0x3F];
-        dst[2] = kAlphabet[(group >> 6) & 0x3F];
-        dst[3] = kAlphabet[group & 0x3F];
-        dst += 4;
+// Two output characters for each 12-bit half of a 3-byte group, so a group costs two lookups.
+struct PairTable {
+    char pairs[4096][2];
+};
+
+constexpr PairTable MakePairTable() {
+    PairTable table{};
+    for (int i = 0; i < 4096; ++i) {
+        table.pairs[i][0] = kAlphabet[i >> 6];
+        table.pairs[i][1] = kAlphabet[i & 0x3F];
     }
-    const std::size_t rest = size - i;
-    if (rest == 1) {
-        const std::uint32_t group = std::uint32_t{data[i]} << 16;
-        dst[0] = kAlphabet[(group >> 18) & 0x3F];
-        dst[1] = kAlphabet[(group >> 12) & 0x3F];
-        dst[2] = '=';
-        dst[3] = '=';
-    } else if (rest == 2) {
-        const std::uint32_t group = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8);
-        dst[0] = kAlphabet[(group >> 18) & 0x3F];
-        dst[1] = kAlphabet[(group >> 12) & 0x3F];
-        dst[2] = kAlphabet[(group >> 6) & 0x3F];
-        dst[3] = '=';
+    return table;
+}
+
+constexpr PairTable kPairs = MakePairTable();
+
+// Encodes whole groups; returns the end of the output.
+char* EncodeGroups(const std::uint8_t* data, std::size_t groups, char* dst) {
+    for (std::size_t g = 0; g < groups; ++g, data += 3, dst += 4) {
+        const std::uint32_t group = (std::uint32_t{data[0]} << 16) | (std::uint32_t{data[1]} << 8) | data[2];
+        std::memcpy(dst, kPairs.pairs[group >> 12], 2);
+        std::memcpy(dst + 2, kPairs.pairs[group & 0xFFF], 2);
     }
-    return out;
+    return dst;
+}
+
+// The last, partial group of one or two bytes, padded.
+void EncodeTail(const std::uint8_t* data, std::size_t rest, char* dst) {
+    const std::uint32_t group =
+        (std::uint32_t{data[0]} << 16) | (rest == 2 ? std::uint32_t{data[1]} << 8 : 0);
+    dst[0] = kAlphabet[(group >> 18) & 0x3F];
+    dst[1] = kAlphabet[(group >> 12) & 0x3F];
+    dst[2] = rest == 2 ? kAlphabet[(group >> 6) & 0x3F] : '=';
+    dst[3] = '=';
 }
 
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
-    return EncodeBytes(bytes.data(), bytes.size());
+    const std::span<const std::uint8_t> pieces[] = {bytes};
+    return EncodePieces(pieces);
 }
 
 std::string Base64::Encode(std::string_view bytes) {
-    return EncodeBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return Encode(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string Base64::EncodePieces(std::span<const std::span<const std::uint8_t>> pieces) {
+    std::size_t size = 0;
+    for (const auto& piece : pieces) {
+        size += piece.size();
+    }
+    std::string out;
+    out.resize((size + 2) / 3 * 4);
+    char* dst = out.data();
+    std::uint8_t carry[3];
+    std::size_t carried = 0;
+    for (auto piece : pieces) {
+        // Complete a group begun by the pieces before.
+        while (carried > 0 && carried < 3 && !piece.empty()) {
+            carry[carried++] = piece.front();
+            piece = piece.subspan(1);
+        }
+        if (carried == 3) {
+            dst = EncodeGroups(carry, 1, dst);
+            carried = 0;
+        }
+        const std::size_t groups = piece.size() / 3;
+        dst = EncodeGroups(piece.data(), groups, dst);
+        for (std::size_t i = groups * 3; i < piece.size(); ++i) {
+            carry[carried++] = piece[i];
+        }
+    }
+    if (carried > 0) {
+        EncodeTail(carry, carried, dst);
+    }
+    return out;
 }
 
 std::optional<std::size_t> Base64::DecodedSize(std::string_view text) {

@@ -16,6 +16,8 @@ class Base64 {
 public:
     static std::string Encode(std::span<const std::uint8_t> bytes);
     static std::string Encode(std::string_view bytes);
+    // The encoding of the pieces joined, without joining them first.
+    static std::string EncodePieces(std::span<const std::span<const std::uint8_t>> pieces);
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
     // Decoded size of a text that Decode accepts; nothing for a malformed length or padding.
     static std::optional<std::size_t> DecodedSize(std::string_view text);

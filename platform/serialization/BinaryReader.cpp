@@ -1,8 +1,5 @@
 #include "serialization/BinaryReader.h"
 
-#include <bit>
-#include <cstring>
-
 namespace serialization {
 
 BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::size_t position)
@@ -24,56 +21,12 @@ bool BinaryReader::Skip(std::size_t count) {
     return true;
 }
 
-template <typename T>
-std::optional<T> BinaryReader::ReadLittleEndian() {
-    static_assert(std::endian::native == std::endian::little, "the stream layout is little-endian");
-    if (Remaining() < sizeof(T)) {
-        return std::nullopt;
-    }
-    T value;
-    std::memcpy(&value, data_.data() + position_, sizeof(T));
-    position_ += sizeof(T);
-    return value;
-}
-
-std::optional<std::uint8_t> BinaryReader::ReadByte() {
-    return ReadLittleEndian<std::uint8_t>();
-}
-
 std::optional<bool> BinaryReader::ReadBoolean() {
     auto b = ReadByte();
     if (!b) {
         return std::nullopt;
     }
     return *b != 0;
-}
-
-std::optional<std::int8_t> BinaryReader::ReadSByte() {
-    return ReadLittleEndian<std::int8_t>();
-}
-std::optional<std::int16_t> BinaryReader::ReadInt16() {
-    return ReadLittleEndian<std::int16_t>();
-}
-std::optional<std::uint16_t> BinaryReader::ReadUInt16() {
-    return ReadLittleEndian<std::uint16_t>();
-}
-std::optional<std::int32_t> BinaryReader::ReadInt32() {
-    return ReadLittleEndian<std::int32_t>();
-}
-std::optional<std::uint32_t> BinaryReader::ReadUInt32() {
-    return ReadLittleEndian<std::uint32_t>();
-}
-std::optional<std::int64_t> BinaryReader::ReadInt64() {
-    return ReadLittleEndian<std::int64_t>();
-}
-std::optional<std::uint64_t> BinaryReader::ReadUInt64() {
-    return ReadLittleEndian<std::uint64_t>();
-}
-std::optional<float> BinaryReader::ReadSingle() {
-    return ReadLittleEndian<float>();
-}
-std::optional<double> BinaryReader::ReadDouble() {
-    return ReadLittleEndian<double>();
 }
 
 std::optional<std::span<const std::uint8_t>> BinaryReader::ReadBytes(std::size_t count) {
@@ -85,7 +38,7 @@ std::optional<std::span<const std::uint8_t>> BinaryReader::ReadBytes(std::size_t
     return bytes;
 }
 
-std::optional<std::int32_t> BinaryReader::Read7BitEncodedInt() {
+std::optional<std::int32_t> BinaryReader::Read7BitEncodedIntSlow() {
     const std::size_t start = position_;
     std::uint32_t result = 0;
     for (int shift = 0; shift < 35; shift += 7) {
@@ -101,6 +54,12 @@ std::optional<std::int32_t> BinaryReader::Read7BitEncodedInt() {
         }
         result |= static_cast<std::uint32_t>(*b & 0x7F) << shift;
         if ((*b & 0x80) == 0) {
+            // A final zero group after the first byte is an overlong form no writer makes;
+            // refusing it keeps every accepted stream writable back to the same bytes.
+            if (*b == 0 && shift > 0) {
+                position_ = start;
+                return std::nullopt;
+            }
             if (result > 0x7FFFFFFFu) {
                 position_ = start;
                 return std::nullopt;

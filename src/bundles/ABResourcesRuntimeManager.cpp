@@ -5,6 +5,7 @@
 #include "bundles/BundleManagerLifecycle.h"
 #include "bundles/BundleText.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 
 namespace {
 
@@ -65,8 +66,10 @@ std::shared_ptr<engine::Asset> ABResourcesRuntimeManager::Load(const std::string
                                                                PlainLoad plainLoad) {
     const ABSettingsDataManager* settings = ABSettingsDataManager::Instance();
     if (settings != nullptr && settings->LogLoadingFromABResources) {
+        const engine::TypeInfo* info = engine::TypeRegistry::Find(std::type_index(type));
         engine::Log::Warning("ABResourcesRuntimeManager.Load - loading " + BundleText::Quoted(path) +
-                             " of type " + type.name() + " through the asset bundles");
+                             " of type " + (info != nullptr ? info->Name() : std::string(type.name())) +
+                             " through the asset bundles");
     }
     std::shared_ptr<engine::Asset> asset;
     std::optional<ABIntPair> index;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bundles/ABResourcesRuntimeManager.h"
+#include "bundles/BundleTypes.h"
 
 // Holds a bundle table once it has loaded; while it has not, every access tries the load again.
 template <class T>
@@ -12,6 +13,8 @@ public:
     static T* Get(std::string_view resourcePath) {
         static std::shared_ptr<T> stored;
         if (!stored) {
+            // The tables are data of the bundle types; reading one must not depend on start-up order.
+            RegisterBundleTypes();
             stored = ABResourcesRuntimeManager::ResourcesLoad<T>(resourcePath);
         }
         return stored.get();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bundles/BundleTypes.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Resources.h"
@@ -31,6 +32,7 @@ CustomLoadingScreen* CustomLoadingScreen::Instance() {
     if (CustomLoadingScreen* found = engine::Object::FindObjectOfType<CustomLoadingScreen>(true)) {
         return found;
     }
+    RegisterBundleTypes();
     const std::shared_ptr<engine::Template> screen =
         engine::Resources::Load<engine::Template>("CustomLoadingScreen");
     engine::GameObject* copy = screen ? screen->Instantiate() : nullptr;

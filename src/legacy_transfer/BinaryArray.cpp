@@ -13,12 +13,14 @@ SerialObject* BinaryArray::RelevantObject() const {
 }
 
 std::int64_t BinaryArray::Slots() const {
+    // Saturates well above any array the format can hold, so that claimed sizes never overflow.
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
     std::int64_t slots = 1;
     for (auto length : Lengths) {
-        slots *= length;
-        if (slots > (std::int64_t{1} << 40) || slots < 0) {
-            return slots < 0 ? 0 : slots;
+        if (length <= 0) {
+            return 0;
         }
+        slots = slots > kCap / length ? kCap + 1 : slots * length;
     }
     return slots;
 }

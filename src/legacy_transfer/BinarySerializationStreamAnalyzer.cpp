@@ -32,9 +32,13 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     GlobalStream = &inputStream;
     reader = &inputStream;
     endRecordReached = false;
-    SerialObjectsFound.clear();
+    // No stream can hold more objects than a quarter of its bytes.
+    SerialObjectsFound.Reset(inputStream.Remaining() / 4 + 64);
     LibrariesFound.clear();
-    records_.clear();
+    classes_.Clear();
+    metadata_.Clear();
+    strings_.Clear();
+    arrays_.Clear();
     error_.reset();
     depth_ = 0;
     // Every value read of a conforming stream takes at least one byte, or stands in a null
@@ -89,6 +93,15 @@ bool BinarySerializationStreamAnalyzer::ReadInt32(std::int32_t& out) {
 }
 
 bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
+    std::string_view view;
+    if (!ReadStringView(view)) {
+        return false;
+    }
+    out.assign(view);
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadStringView(std::string_view& out) {
     auto length = reader->Read7BitEncodedInt();
     if (!length) {
         // A prefix whose bytes all ask for more, up to the end, is cut off; any other is invalid.
@@ -105,7 +118,7 @@ bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
         reader->Seek(reader->Size());
         return Fail(Kind::EndOfStream, kEndOfStream);
     }
-    out.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    out = std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return true;
 }
 
@@ -166,11 +179,11 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             return ReadClassRecord(code, parent, result);
         case RecordTypeEnumeration::BinaryObjectString: {
             const std::int64_t start = Position() - 1;
-            auto record = std::make_unique<ObjectString>();
-            if (!ReadInt32(record->ObjectID) || !ReadString(record->String)) {
+            auto& record = strings_.Add();
+            if (!ReadInt32(record.ObjectID) || !ReadStringView(record.String)) {
                 return false;
             }
-            return Register(std::move(record), start, parent, result);
+            return Register(record, start, parent, result);
         }
         case RecordTypeEnumeration::BinaryArray:
         case RecordTypeEnumeration::ArraySinglePrimitive:
@@ -235,34 +248,33 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    auto record = std::make_unique<ClassInfo>();
+    ClassInfo* record = &classes_.Add();
     if (type == RecordTypeEnumeration::ClassWithID) {
         std::int32_t metadataId = 0;
         if (!ReadInt32(record->ObjectID) || !ReadInt32(metadataId)) {
             return false;
         }
-        auto found = SerialObjectsFound.find(metadataId);
-        if (found == SerialObjectsFound.end()) {
+        SerialObject* found = SerialObjectsFound.Find(metadataId);
+        if (!found) {
             return Fail(Kind::Format, "ClassWithID names unknown metadata id " + Number(metadataId));
         }
-        auto* metadata = dynamic_cast<ClassInfo*>(found->second);
+        ClassInfo* metadata = found->AsClassInfo();
         if (!metadata) {
             return Fail(Kind::Format,
                         "ClassWithID metadata id " + Number(metadataId) + " is not a class record");
         }
-        record->Name = metadata->Name;
-        record->Members = metadata->Members;
-        record->ReadingMembers = metadata->ReadingMembers;
+        record->Metadata = metadata->Metadata;
         record->LibraryID = metadata->LibraryID;
         record->ReferencedObject = metadataId;
         if (!record->ReadValueInfo(*this)) {
             return false;
         }
-        return Register(std::move(record), start, parent, result);
+        return Register(*record, start, parent, result);
     }
 
+    record->Metadata = &metadata_.Add();
     std::int32_t count = 0;
-    if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Name) || !ReadInt32(count)) {
+    if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Metadata->Name) || !ReadInt32(count)) {
         return false;
     }
     // Every member name takes at least its length byte.
@@ -270,10 +282,10 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
         return count < 0 ? Fail(Kind::Format, "negative member count")
                          : Fail(Kind::EndOfStream, kEndOfStream);
     }
-    auto& members = *record->Members;
+    auto& members = record->Metadata->Members;
     members.resize(static_cast<std::size_t>(count));
     for (auto& member : members) {
-        member.Owner = record.get();
+        member.Owner = record;
         if (!ReadString(member.Name)) {
             return false;
         }
@@ -293,7 +305,7 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
                 return false;
             }
             if (!TypeHelper::ReadsNothing(members[i])) {
-                record->ReadingMembers->push_back(i);
+                record->Metadata->ReadingMembers.push_back(i);
             }
         }
     }
@@ -308,14 +320,14 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
     if (typed && !record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(std::move(record), start, parent, result);
+    return Register(*record, start, parent, result);
 }
 
 bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, SerialObject* parent,
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    auto record = std::make_unique<BinaryArray>();
+    BinaryArray* record = &arrays_.Add();
     if (!ReadInt32(record->ObjectID)) {
         return false;
     }
@@ -387,21 +399,19 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
     if (!record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(std::move(record), start, parent, result);
+    return Register(*record, start, parent, result);
 }
 
-bool BinarySerializationStreamAnalyzer::Register(std::unique_ptr<SerialObject> record, std::int64_t start,
+bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, std::int64_t start,
                                                  SerialObject* parent, std::optional<std::int32_t>& result) {
-    record->recordLength = Position() - start;
+    record.recordLength = Position() - start;
     if (parent) {
-        record->ParentObjectID = parent->ObjectID;
+        record.ParentObjectID = parent->ObjectID;
     }
-    const std::int32_t id = record->ObjectID;
-    if (!SerialObjectsFound.emplace(id, record.get()).second) {
-        return Fail(Kind::Format, "object id " + Number(id) + " appears twice");
+    if (!SerialObjectsFound.Emplace(record.ObjectID, &record)) {
+        return Fail(Kind::Format, "object id " + Number(record.ObjectID) + " appears twice");
     }
-    records_.push_back(std::move(record));
-    result = id;
+    result = record.ObjectID;
     return true;
 }
 

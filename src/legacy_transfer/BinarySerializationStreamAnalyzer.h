@@ -8,9 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "legacy_transfer/BinaryArray.h"
 #include "legacy_transfer/BinaryLibrary.h"
+#include "legacy_transfer/ClassInfo.h"
+#include "legacy_transfer/ClassMetadata.h"
 #include "legacy_transfer/CutRelatedInformation.h"
+#include "legacy_transfer/ObjectString.h"
+#include "legacy_transfer/RecordArena.h"
 #include "legacy_transfer/SerialObject.h"
+#include "legacy_transfer/SerialObjectMap.h"
 #include "legacy_transfer/StreamAnalysisError.h"
 #include "serialization/BinaryReader.h"
 
@@ -19,8 +25,9 @@ namespace VTL_123 {
 // Walks one MS-NRBF stream record by record and lists, in stream order, the byte range of
 // every class name and member class type name containing "Qv.", so that those names can
 // be rewritten into an episode's namespace. It builds no objects and checks only what it
-// needs to keep its place; hostile input ends in an error, never a hang: nesting is
-// limited, null runs below 1 are refused, and work is bounded by the stream's length.
+// needs to keep its place; the records it keeps refer to the stream's bytes. Hostile input ends in an error,
+// never a hang: nesting is limited, null runs below 1 are refused, and work is bounded by the stream's
+// length.
 class BinarySerializationStreamAnalyzer {
 public:
     static constexpr std::size_t kMaxDepth = 64;
@@ -41,6 +48,8 @@ public:
     bool ReadByte(std::uint8_t& out);
     bool ReadInt32(std::int32_t& out);
     bool ReadString(std::string& out);
+    // The string's bytes in place, without a copy.
+    bool ReadStringView(std::string_view& out);
     bool Skip(std::size_t count);
     // Reads a name and collects its range when it contains "Qv.".
     bool ReadCollectedName(std::string& out);
@@ -51,7 +60,7 @@ public:
     std::int64_t Position() const { return static_cast<std::int64_t>(reader->Position()); }
 
     std::vector<CutRelatedInformation> GlobalCutInfoList;
-    std::unordered_map<std::int32_t, SerialObject*> SerialObjectsFound;
+    SerialObjectMap SerialObjectsFound;
     std::unordered_map<std::int32_t, BinaryLibrary> LibrariesFound;
     serialization::BinaryReader* reader = nullptr;
     serialization::BinaryReader* GlobalStream = nullptr;
@@ -62,10 +71,13 @@ private:
     bool ParseRecordBody(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadClassRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadArrayRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
-    bool Register(std::unique_ptr<SerialObject> record, std::int64_t start, SerialObject* parent,
+    bool Register(SerialObject& record, std::int64_t start, SerialObject* parent,
                   std::optional<std::int32_t>& result);
 
-    std::vector<std::unique_ptr<SerialObject>> records_;
+    RecordArena<ClassInfo> classes_;
+    RecordArena<ClassMetadata> metadata_;
+    RecordArena<ObjectString> strings_;
+    RecordArena<BinaryArray> arrays_;
     std::optional<StreamAnalysisError> error_;
     std::size_t depth_ = 0;
     std::uint64_t stepsLeft_ = 0;

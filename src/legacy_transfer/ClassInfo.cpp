@@ -5,9 +5,9 @@
 namespace VTL_123 {
 
 bool ClassInfo::ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) {
-    auto& members = *Members;
-    for (std::size_t index : *ReadingMembers) {
-        if (!TypeHelper::GetTypeValue(members[index], members[index], analyzer)) {
+    for (std::size_t index : Metadata->ReadingMembers) {
+        MemberInfo& member = Metadata->Members[index];
+        if (!TypeHelper::GetTypeValue(member, member, analyzer)) {
             return false;
         }
     }

@@ -1,31 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "legacy_transfer/ClassMetadata.h"
 #include "legacy_transfer/MemberInfo.h"
 #include "legacy_transfer/SerialObject.h"
 
 namespace VTL_123 {
 
-// A class record (forms 1 to 5). A ClassWithID record shares the members of the record
-// whose metadata it uses.
+// A class record (forms 1 to 5). Its name and members live in the metadata of the record
+// that first carried them; a ClassWithID record points at that metadata instead of
+// holding a copy, which keeps the many records of a long save small.
 class ClassInfo : public SerialObject {
 public:
     bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) override;
+    ClassInfo* AsClassInfo() override { return this; }
 
-    std::string Name;
-    std::shared_ptr<std::vector<MemberInfo>> Members = std::make_shared<std::vector<MemberInfo>>();
+    const std::string& Name() const { return Metadata->Name; }
+    std::vector<MemberInfo>& Members() { return Metadata->Members; }
+
+    ClassMetadata* Metadata = nullptr;
     std::optional<std::int32_t> LibraryID;
     // For ClassWithID: the metadata id.
     std::optional<std::int32_t> ReferencedObject;
-    // The members whose value reads take bytes or records, in member order; members with no
-    // binary type (forms 2 and 3) or of a primitive type that reads nothing are left out, so
-    // a record reusing wide metadata costs what it reads.
-    std::shared_ptr<std::vector<std::size_t>> ReadingMembers = std::make_shared<std::vector<std::size_t>>();
 };
 
 }  // namespace VTL_123

@@ -1,6 +1,6 @@
 #include "legacy_transfer/MemberInfo.h"
 
-#include "legacy_transfer/ClassInfo.h"
+#include "legacy_transfer/SerialObject.h"
 
 namespace VTL_123 {
 

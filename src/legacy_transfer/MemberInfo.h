@@ -7,7 +7,7 @@
 
 namespace VTL_123 {
 
-class ClassInfo;
+class SerialObject;
 
 // One member of a class record: its name, declared type and the last value read for it.
 class MemberInfo : public TypeHoldingThing, public ValueHoldingThing {
@@ -15,7 +15,8 @@ public:
     SerialObject* RelevantObject() const override;
 
     std::string Name;
-    ClassInfo* Owner = nullptr;
+    // The class record that declared the member.
+    SerialObject* Owner = nullptr;
 };
 
 }  // namespace VTL_123

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "legacy_transfer/SerialObject.h"
 
@@ -12,7 +12,8 @@ public:
     // Not supported: a string record has no values of its own.
     bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) override;
 
-    std::string String;
+    // The text as it stands in the analysed stream, which must outlive this record.
+    std::string_view String;
 };
 
 }  // namespace VTL_123

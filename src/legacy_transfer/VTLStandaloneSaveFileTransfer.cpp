@@ -8,21 +8,34 @@ namespace VTL_123 {
 std::optional<std::string> VTLStandaloneSaveFileTransfer::GetStringToWrite(
     CEepisodeIDenum episode, std::span<const std::uint8_t> streamMainData,
     const std::vector<CutRelatedInformation>& CutListMain) {
-    serialization::BinaryWriter out;
-    out.Reserve(streamMainData.size() + 11 * CutListMain.size());
-    std::int64_t cursor = 0;
-    const auto size = static_cast<std::int64_t>(streamMainData.size());
+    // The new names, each with its length prefix, written one after another.
+    serialization::BinaryWriter names;
+    std::vector<std::size_t> nameEnds;
+    nameEnds.reserve(CutListMain.size());
     for (const auto& cut : CutListMain) {
+        names.WriteString(AdjustNamespaceString(cut.StringToReplace, episode));
+        nameEnds.push_back(names.Size());
+    }
+    // The stream's bytes between the cuts and the new names, in order, encoded as one.
+    std::vector<std::span<const std::uint8_t>> pieces;
+    pieces.reserve(2 * CutListMain.size() + 1);
+    const std::span<const std::uint8_t> nameBytes(names.Bytes());
+    std::int64_t cursor = 0;
+    std::size_t nameStart = 0;
+    const auto size = static_cast<std::int64_t>(streamMainData.size());
+    for (std::size_t i = 0; i < CutListMain.size(); ++i) {
+        const auto& cut = CutListMain[i];
         if (cut.ReplaceFrom < cursor || cut.ReplaceTo < cut.ReplaceFrom || cut.ReplaceTo > size) {
             return std::nullopt;
         }
-        out.WriteBytes(streamMainData.subspan(static_cast<std::size_t>(cursor),
-                                              static_cast<std::size_t>(cut.ReplaceFrom - cursor)));
-        out.WriteString(AdjustNamespaceString(cut.StringToReplace, episode));
+        pieces.push_back(streamMainData.subspan(static_cast<std::size_t>(cursor),
+                                                static_cast<std::size_t>(cut.ReplaceFrom - cursor)));
+        pieces.push_back(nameBytes.subspan(nameStart, nameEnds[i] - nameStart));
+        nameStart = nameEnds[i];
         cursor = cut.ReplaceTo;
     }
-    out.WriteBytes(streamMainData.subspan(static_cast<std::size_t>(cursor)));
-    return serialization::Base64::Encode(out.Bytes());
+    pieces.push_back(streamMainData.subspan(static_cast<std::size_t>(cursor)));
+    return serialization::Base64::EncodePieces(pieces);
 }
 
 std::string VTLStandaloneSaveFileTransfer::AdjustNamespaceString(const std::string& name,

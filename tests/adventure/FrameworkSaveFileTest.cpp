@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "adventure/Episodes.h"
 
@@ -90,6 +92,36 @@ TEST_F(LegacySavesTest, EpisodeTwoAndThreeFilesWriteBackToTheSameText) {
     auto three = ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);
     EXPECT_EQ(Qv_Episode03::FrameworkSaveFile::Write(three).text, text);
     EXPECT_EQ(three.saveData.mainData.runtimeVariablesData, std::string(300, 'x'));
+}
+
+TEST_F(LegacySavesTest, SeparatelySoldSavesBindToTheCopyAndWriteAsItsOwn) {
+    const std::vector<std::pair<std::string, std::string>> files{{"ep1", "Vantrell_0.save"},
+                                                                 {"ep1", "Vantrell_2.save"}};
+    for (const auto& [folder, name] : files) {
+        const auto original = ReadFile(LegacySaves() / folder / name);
+        const auto expected = WithoutMarker(ReadFile(LegacySaves() / folder / "expected" / name));
+        const auto read = Qv_Episode01::FrameworkSaveFile::Read(original);
+        ASSERT_TRUE(read.contents.has_value()) << name << ": " << read.error;
+        EXPECT_EQ(Qv_Episode01::FrameworkSaveFile::Write(*read.contents).text, expected) << name;
+    }
+    const auto two =
+        Qv_Episode02::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep2" / "VantrellE2_2.save"));
+    ASSERT_TRUE(two.contents.has_value()) << two.error;
+    EXPECT_EQ(two.contents->saveData.playerData.size(), 2u);
+    const auto three =
+        Qv_Episode03::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
+    ASSERT_TRUE(three.contents.has_value()) << three.error;
+    EXPECT_EQ(three.contents->levels.at(0).sceneNumber, 50);
+}
+
+TEST_F(LegacySavesTest, EpisodeFourDoesNotTakeOtherNamespacesAsItsOwn) {
+    const auto read =
+        Qv_Episode04::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
+    EXPECT_FALSE(read.contents.has_value());
+    std::string text;
+    ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);
+    EXPECT_FALSE(Qv_Episode04::FrameworkSaveFile::Read(text).contents.has_value())
+        << "another copy's records are not this copy's";
 }
 
 }  // namespace

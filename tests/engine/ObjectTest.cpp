@@ -69,6 +69,8 @@ TEST(ObjectTest, FindByNamePathTagAndType) {
     EXPECT_NE(engine::Object::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(engine::Object::FindObjectOfType<Other>(), nullptr);
     EXPECT_NE(engine::Object::FindObjectOfType<Other>(true), nullptr);
+    child->GetComponent<Marker>()->SetEnabled(false);
+    EXPECT_NE(engine::Object::FindObjectOfType<Marker>(), nullptr) << "a disabled component is still found";
     EXPECT_EQ(child->Path(), "Root/Child");
     EXPECT_EQ(root->GetComponentsInChildren<engine::Component>(true).size(), 2u);
 }

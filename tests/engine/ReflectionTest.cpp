@@ -6,6 +6,7 @@
 #include "engine/DataAsset.h"
 #include "engine/EventList.h"
 #include "engine/LogCapture.h"
+#include "engine/NumberFormat.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/TypeBuilder.h"
@@ -43,7 +44,7 @@ public:
 
     void Ping() { calls.push_back("Ping"); }
     void Say(std::string text) { calls.push_back("Say " + text); }
-    void Level(float value) { calls.push_back("Level " + std::to_string(static_cast<int>(value * 100))); }
+    void Level(float value) { calls.push_back("Level " + engine::FormatInt(static_cast<int>(value * 100))); }
 };
 
 class ReflectionTest : public ::testing::Test {
@@ -156,11 +157,11 @@ TEST(EventListTest, ListenersRemovedOrAddedDuringAnInvokeAreSafe) {
     std::vector<std::string> calls;
     engine::ListenerId second = 0;
     list.AddListener([&](int v) {
-        calls.push_back("first " + std::to_string(v));
+        calls.push_back("first " + engine::FormatInt(v));
         list.RemoveListener(second);
-        list.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        list.AddListener([&](int w) { calls.push_back("added " + engine::FormatInt(w)); });
     });
-    second = list.AddListener([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    second = list.AddListener([&](int v) { calls.push_back("second " + engine::FormatInt(v)); });
     list.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
     calls.clear();

@@ -34,6 +34,18 @@ TEST(Base64, EveryByteValueRoundTrips) {
     EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
 }
 
+TEST(Base64, PiecesEncodeAsTheirJoinedBytes) {
+    const std::string text = "The pieces of a stream split anywhere";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    for (std::size_t a = 0; a <= text.size(); ++a) {
+        for (std::size_t b = a; b <= text.size(); b += 3) {
+            const std::span<const std::uint8_t> pieces[] = {
+                {bytes, a}, {bytes + a, b - a}, {bytes + b, text.size() - b}};
+            ASSERT_EQ(Base64::EncodePieces(pieces), Base64::Encode(text)) << a << " " << b;
+        }
+    }
+}
+
 TEST(Base64, RefusesAnythingButCanonicalPaddedText) {
     const char* bad[] = {
         "Zg",      // no padding

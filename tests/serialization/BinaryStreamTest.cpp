@@ -68,6 +68,7 @@ TEST(BinaryStream, MalformedOrShortInputReadsNothingAndKeepsItsPlace) {
         {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},        // above the int32 range
         {0xFF, 0xFF, 0xFF, 0xFF, 0x1F},        // bits beyond 32
         {0x80},                                // cut off
+        {0x80, 0x00},                          // overlong zero
     };
     for (const auto& bytes : bad) {
         BinaryReader r(bytes);

@@ -8,7 +8,6 @@
 
 #include "bundles/BundleTypes.h"
 #include "engine/Application.h"
-#include "engine/ContentBundle.h"
 #include "engine/ContentBundleWriter.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -32,10 +31,6 @@ BundleTestWorld::BundleTestWorld(Settings settings) {
     WriteTables(settings);
     world_.WriteScenes({{"Launcher", R"({"objects":[{"name":"LauncherRoot"}]})"},
                         {"Both", R"({"objects":[{"name":"BuildBoth"}]})"}});
-}
-
-BundleTestWorld::~BundleTestWorld() {
-    engine::ContentBundle::UnloadAll();
 }
 
 void BundleTestWorld::WriteTables(const Settings& settings) {

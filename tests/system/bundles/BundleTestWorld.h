@@ -28,7 +28,6 @@ public:
 
     BundleTestWorld();
     explicit BundleTestWorld(Settings settings);
-    ~BundleTestWorld();
 
     engine::testing::TestWorld& World() { return world_; }
     engine::LogCapture& Log() { return log_; }

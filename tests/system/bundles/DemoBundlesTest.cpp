@@ -10,7 +10,6 @@
 #include "bundles/BundleTypes.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "engine/Application.h"
-#include "engine/ContentBundle.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -42,7 +41,6 @@ protected:
         // A scene of the test's own, so that nothing but bundle scenes comes from the demo content.
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Start"));
     }
-    void TearDown() override { engine::ContentBundle::UnloadAll(); }
 
     std::string Active() const { return engine::SceneManager::GetActiveScene()->Name(); }
     std::size_t LoadedBundleLines() const {

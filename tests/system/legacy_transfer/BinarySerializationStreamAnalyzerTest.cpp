@@ -169,6 +169,9 @@ TEST(BinarySerializationStreamAnalyzer, ErrorsEndTheReadWithTheirKind) {
         {"string longer than the stream", head().u8(6).i32(1).raw({0xFF, 0x7F}).end(), Kind::EndOfStream,
          nullptr},
         {"no MessageEnd", head().u8(10), Kind::EndOfStream, nullptr},
+        {"lengths whose product overflows",
+         head().u8(7).i32(1).u8(2).i32(3).i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(0x7FFFFFFF).u8(0).u8(8).end(), Kind::Format,
+         nullptr},
     };
     for (const auto& c : cases) {
         auto analysis = Analyse(c.bytes);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "adventure/FrameworkAction.h"
+#include "adventure/FrameworkActionListAsset.h"
+#include "adventure/FrameworkClassListCodec.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Waits.h"
+
+namespace adventure {
+
+// An ordered list of action steps held by a scene object, or a runner of an action-list
+// asset's steps (source AssetFile). It runs its steps one after another as the action contract
+// says; steps that do not wait run within the same frame.
+template <class E>
+class FrameworkActionList : public engine::Component {
+public:
+    using Action = FrameworkAction<E>;
+    using Actions = typename Action::Actions;
+    using Parameters = typename Action::Parameters;
+    using ActionEnd = FrameworkActionEnd<E>;
+    using ResultAction = typename ActionEnd::ResultAction;
+
+    enum class ActionListSource { InScene = 0, AssetFile = 1 };
+
+    // A step chain that never waits is cut off after this many steps instead of hanging.
+    static constexpr int kMaxStepsWithoutWait = 10000;
+
+    Actions actions;
+    ActionListSource source = ActionListSource::InScene;
+    std::shared_ptr<FrameworkActionListAsset<E>> assetFile;
+    bool useParameters = false;
+    bool syncParamValues = true;
+    Parameters parameters;
+
+    void Interact() { Interact(0, true); }
+    void Interact(int start, bool addToSkipQueue) {
+        Kill();
+        inSkipQueue_ = addToSkipQueue;
+        running_ = true;
+        routine_ = StartRoutine(RunFrom(start));
+        if (!routine_) {
+            running_ = false;
+        }
+    }
+
+    void Skip() { Skip(0); }
+    // Runs the remaining steps' skip at once, following their ends.
+    void Skip(int start) {
+        Kill();
+        int steps = 0;
+        for (int index = start; index >= 0 && index < static_cast<int>(ActiveActions().size());) {
+            if (++steps > kMaxStepsWithoutWait) {
+                engine::Log::Error("Action list skip stopped: its steps loop without end", GetGameObject());
+                break;
+            }
+            Action& action = *ActiveActions()[index];
+            Prepare(action);
+            action.Skip();
+            index = Next(index, action.End(ActiveActions()));
+        }
+    }
+
+    void Kill() {
+        if (routine_) {
+            StopRoutine(routine_);
+            routine_ = {};
+        }
+        running_ = false;
+    }
+
+    bool IsRunning() const { return running_; }
+    bool IsInSkipQueue() const { return inSkipQueue_; }
+
+    // The steps that run: the list's own, or its asset's.
+    Actions& ActiveActions() {
+        return source == ActionListSource::AssetFile && assetFile ? assetFile->actions : actions;
+    }
+    // The parameters the steps read: the asset's when synchronised with it, else the list's.
+    Parameters& ActiveParameters() {
+        return source == ActionListSource::AssetFile && assetFile && syncParamValues ? assetFile->parameters
+                                                                                     : parameters;
+    }
+
+protected:
+    void OnDisable() override { running_ = false; }
+    // Called when the last step has ended.
+    virtual void Finished() {}
+
+private:
+    void Prepare(Action& action) {
+        if constexpr (E::hasAssignParentList) {
+            action.AssignParentList(this);
+        }
+        action.AssignValues(ActiveParameters());
+    }
+
+    int Next(int index, const ActionEnd& end) const {
+        switch (end.resultAction) {
+            case ResultAction::Continue:
+                return index + 1;
+            case ResultAction::Skip:
+                return end.skipAction;
+            case ResultAction::Stop:
+            case ResultAction::RunCutscene:
+                break;
+        }
+        return -1;
+    }
+
+    engine::Routine RunFrom(int start) {
+        int steps = 0;
+        for (int index = start; index >= 0 && index < static_cast<int>(ActiveActions().size());) {
+            Action& action = *ActiveActions()[index];
+            Prepare(action);
+            action.isRunning = false;
+            float wait = action.Run();
+            bool waited = false;
+            if constexpr (E::episode == 1) {
+                // The oldest release waits first and looks at isRunning after each wait.
+                while (wait > 0.0f || (waited && action.isRunning)) {
+                    co_await engine::WaitForSeconds{wait};
+                    waited = true;
+                    if (!action.isRunning) {
+                        break;
+                    }
+                    wait = action.Run();
+                }
+            } else {
+                if (wait != 0.0f) {
+                    while (action.isRunning) {
+                        co_await engine::WaitForSeconds{wait};
+                        waited = true;
+                        wait = action.Run();
+                    }
+                }
+            }
+            steps = waited ? 0 : steps + 1;
+            if (steps > kMaxStepsWithoutWait) {
+                engine::Log::Error("Action list stopped: its steps loop without waiting", GetGameObject());
+                break;
+            }
+            const ActionEnd end = action.End(ActiveActions());
+            action.SetLastResult(end);
+            index = Next(index, end);
+        }
+        running_ = false;
+        routine_ = {};
+        Finished();
+    }
+
+    engine::RoutineHandle routine_;
+    bool running_ = false;
+    bool inSkipQueue_ = false;
+};
+
+}  // namespace adventure

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adventure/FrameworkCharacter.h"
+#include "adventure/FrameworkHelpers.h"
+#include "adventure/FrameworkSpeech.h"
+#include "adventure/FrameworkSpeechManager.h"
+#include "engine/Component.h"
+#include "engine/Time.h"
+
+namespace adventure {
+
+// Starts and ends the lines characters say.
+template <class E>
+class FrameworkDialog : public engine::Component {
+public:
+    std::vector<std::shared_ptr<FrameworkSpeech<E>>> speechList;
+
+    std::shared_ptr<FrameworkSpeech<E>> StartDialog(FrameworkCharacter<E>* speaker, const std::string& text,
+                                                    int lineID, const std::string& language,
+                                                    bool isBackground, bool noAnimation) {
+        (void)language;
+        auto speech = std::make_shared<FrameworkSpeech<E>>();
+        speech->speaker = speaker;
+        speech->log = text;
+        speech->lineID = lineID;
+        speech->isBackground = isBackground;
+        const auto* references = FrameworkHelpers<E>::GetReferences();
+        speech->displayDuration = references != nullptr && references->speechManager
+                                      ? references->speechManager->DisplayDuration(text)
+                                      : FrameworkSpeechManager<E>().DisplayDuration(text);
+        speech->SetEndTime(engine::Time::ScaledTime() + speech->displayDuration);
+        if (speaker != nullptr && !noAnimation) {
+            speaker->isTalking = true;
+        }
+        speechList.push_back(speech);
+        return speech;
+    }
+
+    void KillDialog(bool stopCharacter, bool forceMenusOff) {
+        (void)forceMenusOff;
+        for (const auto& speech : speechList) {
+            speech->EndSpeech();
+            if (auto* speaker = speech->speaker.Get(); speaker != nullptr && stopCharacter) {
+                speaker->isTalking = false;
+            }
+        }
+        speechList.clear();
+    }
+
+protected:
+    void Update() override {
+        std::erase_if(speechList, [](const std::shared_ptr<FrameworkSpeech<E>>& speech) {
+            if (speech->isAlive()) {
+                return false;
+            }
+            if (auto* speaker = speech->speaker.Get()) {
+                speaker->isTalking = false;
+            }
+            return true;
+        });
+    }
+};
+
+}  // namespace adventure

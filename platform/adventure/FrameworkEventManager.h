@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "adventure/FrameworkButton.h"
+#include "engine/EventList.h"
+
+namespace adventure {
+
+template <class E>
+class FrameworkHotspot;
+
+// The copy's event hub: what others can listen to without knowing the components that raise it.
+template <class E>
+class FrameworkEventManager {
+public:
+    static engine::EventList<FrameworkHotspot<E>&, const FrameworkButton&>& OnHotspotInteract() {
+        static engine::EventList<FrameworkHotspot<E>&, const FrameworkButton&> event;
+        return event;
+    }
+
+    // One handler at a time; setting it replaces the one before.
+    static inline std::function<void(FrameworkHotspot<E>&)> OnDoubleClickHotspot;
+};
+
+}  // namespace adventure

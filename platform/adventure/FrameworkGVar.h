@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace adventure {
+
+// A framework variable (global or scene-local) by id: a boolean or integer in val, a float or a
+// text.
+struct FrameworkGVar {
+    enum class VariableType { Boolean = 0, Integer = 1, String = 2, Float = 3, PopUp = 4 };
+
+    int id = 0;
+    std::string label;
+    VariableType type = VariableType::Boolean;
+    int val = 0;
+    float floatVal = 0.0f;
+    std::string textVal;
+};
+
+}  // namespace adventure

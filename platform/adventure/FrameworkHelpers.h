@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "adventure/FrameworkActionListAsset.h"
+#include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRuntimeActionList.h"
+#include "adventure/FrameworkSeams.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+
+namespace adventure {
+
+// Static helpers of the copy: its references asset, resource paths in its folder, and running
+// or skipping action-list assets.
+template <class E>
+class FrameworkHelpers {
+public:
+    // "VTL_EpisodeNN/" + name.
+    static std::string Path(std::string_view name) {
+        return std::string(E::folder) + "/" + std::string(name);
+    }
+
+    // Loaded once and cached; while it is missing every call tries again.
+    static FrameworkReferences<E>* GetReferences() {
+        if (!ReferencesCache()) {
+            ReferencesCache() = std::dynamic_pointer_cast<FrameworkReferences<E>>(
+                FrameworkSeams<E>::Get().resourcesLoad(Path("References")));
+        }
+        return ReferencesCache().get();
+    }
+    // Forgets the cached references (the system swaps the injected players and managers).
+    static void ClearReferences() { ReferencesCache().reset(); }
+
+    static FrameworkActionList<E>* RunActionListAsset(
+        const std::shared_ptr<FrameworkActionListAsset<E>>& asset, int start = 0,
+        bool addToSkipQueue = true) {
+        if (!asset) {
+            return nullptr;
+        }
+        FrameworkActionList<E>* list = CreateRuntimeList(asset);
+        list->Interact(start, addToSkipQueue);
+        return list;
+    }
+
+    static void SkipActionListAsset(const std::shared_ptr<FrameworkActionListAsset<E>>& asset,
+                                    int start = 0) {
+        if (!asset) {
+            return;
+        }
+        FrameworkActionList<E>* list = CreateRuntimeList(asset);
+        list->Skip(start);
+        engine::Object::Destroy(list->GetGameObject());
+    }
+
+private:
+    static std::shared_ptr<FrameworkReferences<E>>& ReferencesCache() {
+        static std::shared_ptr<FrameworkReferences<E>> references;
+        return references;
+    }
+
+    static FrameworkActionList<E>* CreateRuntimeList(
+        const std::shared_ptr<FrameworkActionListAsset<E>>& asset) {
+        engine::GameObject* object = nullptr;
+        if (auto loaded = FrameworkSeams<E>::Get().resourcesLoad(Path("RuntimeActionList"))) {
+            if (auto* runnerTemplate = dynamic_cast<engine::Template*>(loaded.get())) {
+                object = runnerTemplate->Instantiate();
+            }
+        }
+        if (object == nullptr) {
+            object = engine::GameObject::Create("RuntimeActionList");
+        }
+        auto* list = object->GetComponent<FrameworkActionList<E>>();
+        if (list == nullptr) {
+            list = object->AddComponent<FrameworkRuntimeActionList<E>>();
+        }
+        list->source = FrameworkActionList<E>::ActionListSource::AssetFile;
+        list->assetFile = asset;
+        list->useParameters = asset->useParameters;
+        return list;
+    }
+};
+
+template <class E>
+void FrameworkActionListAsset<E>::Interact() {
+    FrameworkHelpers<E>::RunActionListAsset(this->shared_from_this());
+}
+
+}  // namespace adventure

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkSeams.h"
+#include "engine/Component.h"
+
+namespace adventure {
+
+// A clickable scene region with its use interactions and its look interaction.
+template <class E>
+class FrameworkHotspot : public engine::Component {
+public:
+    enum class DoubleClickingHotspot {
+        MakesPlayerRun = 0,
+        TriggersInteractionInstantly = 1,
+        DoesNothing = 2
+    };
+
+    std::string hotspotName;
+    // Translated names by language number; index 0 is the original language.
+    std::vector<std::string> translations;
+    bool provideUseInteraction = true;
+    std::vector<FrameworkButton> useButtons;
+    bool provideLookInteraction = false;
+    FrameworkButton lookButton;
+    DoubleClickingHotspot doubleClickingHotspot = DoubleClickingHotspot::MakesPlayerRun;
+    // Episode 1: names from the studio's own locale, and the hint shown while the right button is held.
+    bool UsesStudioLocalization = false;
+    std::string LocalizationKey;
+    bool playHint = false;
+
+    bool HasContextUse() const {
+        if (!provideUseInteraction) {
+            return false;
+        }
+        for (const auto& button : useButtons) {
+            if (!button.isDisabled) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasContextLook() const { return provideLookInteraction && !lookButton.isDisabled; }
+    // One enabled interaction in all: clicking runs it without opening a menu.
+    bool IsSingleInteraction() const {
+        int count = HasContextLook() ? 1 : 0;
+        for (const auto& button : useButtons) {
+            count += provideUseInteraction && !button.isDisabled ? 1 : 0;
+        }
+        return count == 1;
+    }
+    const FrameworkButton* GetFirstUseButton() const {
+        for (const auto& button : useButtons) {
+            if (!button.isDisabled) {
+                return &button;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string GetName(int languageNumber) const {
+        if constexpr (E::episode == 1) {
+            if (UsesStudioLocalization) {
+                return FrameworkSeams<E>::Get().localeText(LocalizationKey);
+            }
+        }
+        if (languageNumber > 0 && languageNumber < static_cast<int>(translations.size()) &&
+            !translations[languageNumber].empty()) {
+            return translations[languageNumber];
+        }
+        if (!hotspotName.empty()) {
+            return hotspotName;
+        }
+        return GetGameObject() != nullptr ? GetGameObject()->GetName() : std::string();
+    }
+};
+
+}  // namespace adventure

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adventure/FrameworkClassListCodec.h"
+#include "adventure/FrameworkMenuElement.h"
+
+namespace adventure {
+
+// A framework menu: its elements, when it appears, and whether it pauses the game. The player
+// menus watch it turn on and off.
+template <class E>
+class FrameworkMenu {
+public:
+    using ClassTable = FrameworkClassTable<FrameworkMenu>;
+
+    enum class AppearType {
+        Manual = 0,
+        MouseOver = 1,
+        DuringConversation = 2,
+        OnInputKey = 3,
+        OnInteraction = 4,
+        WhenSpeechPlays = 5,
+        DuringGameplay = 6,
+        OnContainer = 7,
+        DuringCutscene = 8
+    };
+
+    std::string title;
+    std::vector<std::unique_ptr<FrameworkMenuElement<E>>> elements;
+    AppearType appearType = AppearType::Manual;
+    bool pauseWhenEnabled = false;
+    bool isLocked = false;
+
+    bool IsEnabled() const { return isEnabled_; }
+    bool IsManualControlled() const { return appearType == AppearType::Manual; }
+    bool IsPauseMenu() const { return pauseWhenEnabled; }
+
+    void TurnOn(bool doFade = true) {
+        (void)doFade;
+        if (isLocked || isEnabled_) {
+            return;
+        }
+        isEnabled_ = true;
+        if (OnTurnedOn) {
+            OnTurnedOn(*this);
+        }
+    }
+    void TurnOff(bool doFade = true) {
+        (void)doFade;
+        const bool wasEnabled = isEnabled_;
+        isEnabled_ = false;
+        if (wasEnabled && OnTurnedOff) {
+            OnTurnedOff(*this);
+        }
+    }
+
+    FrameworkMenuElement<E>* GetElementWithName(std::string_view name) const {
+        for (const auto& element : elements) {
+            if (element->title == name) {
+                return element.get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Every visible element works out its size again.
+    void Recalculate() {
+        for (const auto& element : elements) {
+            element->RecalculateSize();
+        }
+    }
+
+    // Set by the player menus.
+    std::function<void(FrameworkMenu&)> OnTurnedOn;
+    std::function<void(FrameworkMenu&)> OnTurnedOff;
+
+private:
+    bool isEnabled_ = false;
+};
+
+}  // namespace adventure

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adventure/FrameworkMenuElement.h"
+#include "adventure/FrameworkSeams.h"
+
+namespace adventure {
+
+// A menu element that lists the save slots by their labels.
+template <class E>
+class FrameworkMenuSavesList : public FrameworkMenuElement<E> {
+public:
+    std::vector<std::string> labels;
+
+    // The label as shown: episode 1 first puts its own words for "Autosave" and "Save", then
+    // the system's translation.
+    std::string GetDisplayLabel(const std::string& label) const {
+        std::string text = label;
+        auto& seams = FrameworkSeams<E>::Get();
+        if constexpr (E::episode == 1) {
+            if (text.find("Autosave") != std::string::npos) {
+                text.replace(0, 8, seams.localeText("autosave"));
+            } else if (text.find("Save") != std::string::npos) {
+                text.replace(0, 4, seams.localeText("save"));
+            }
+        }
+        return seams.translateSaveLabel(text);
+    }
+};
+
+}  // namespace adventure

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "adventure/FrameworkHelpers.h"
+#include "adventure/FrameworkOptionsValues.h"
+#include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+
+namespace adventure {
+
+// The copy's options and profiles, stored as texts in the key store under the keys the copy
+// forms: episode 1 one record under "Options", episodes 2 to 4 one record per profile and the
+// active profile id under "Qv_ActiveProfile".
+template <class E>
+class FrameworkOptions : public engine::Component {
+public:
+    static constexpr std::string_view kEpisodeOneKey = "Options";
+    static constexpr std::string_view kActiveProfileKey = "Qv_ActiveProfile";
+    static constexpr std::string_view kOptionsExistKey = "DoesOptionsDataExist";
+
+    // Episode 1's key (its options component's ppKey).
+    std::string ppKey = std::string(kEpisodeOneKey);
+    std::optional<FrameworkOptionsValues> optionsData;
+
+    // Episode 1: the language number of the whole copy.
+    static int GetLanguageNumber() { return languageNumber_; }
+    static void SetLanguageNumber(int number) {
+        if (number == languageNumber_) {
+            return;
+        }
+        const int old = languageNumber_;
+        languageNumber_ = number;
+        FrameworkSeams<E>::Get().languageNumberChanged(old, number);
+    }
+
+    int GetLanguage() const {
+        if constexpr (E::episode == 1) {
+            return languageNumber_;
+        } else {
+            return optionsData ? optionsData->language : 0;
+        }
+    }
+
+    static std::string GetPrefKeyName(int id) {
+        if constexpr (E::episode == 1) {
+            (void)id;
+            return std::string(kEpisodeOneKey);
+        } else {
+            std::string name = "Profile";
+            if (const auto* settings = Settings(); settings != nullptr && !settings->saveFileName.empty()) {
+                name = settings->saveFileName;
+                for (char& c : name) {
+                    if (c == ' ') {
+                        c = '_';
+                    }
+                }
+            }
+            return "Qv_" + name + "_" + engine::FormatInt(id);
+        }
+    }
+
+    static int GetActiveProfileID() {
+        const auto* settings = Settings();
+        if (!E::hasProfiles || settings == nullptr || !settings->useProfiles) {
+            return 0;
+        }
+        return FrameworkSeams<E>::Get().getInt(kActiveProfileKey);
+    }
+    static void SetActiveProfileID(int id) { FrameworkSeams<E>::Get().setInt(kActiveProfileKey, id); }
+    static bool DoesProfileExist(int id) { return FrameworkSeams<E>::Get().hasKey(GetPrefKeyName(id)); }
+
+    // A new record of the settings' default options for a profile.
+    static FrameworkOptionsValues DefaultRecord(int id) {
+        FrameworkOptionsValues values;
+        if (const auto* settings = Settings()) {
+            values.language = settings->defaultLanguage;
+            values.showSubtitles = settings->defaultShowSubtitles;
+            values.sfxVolume = settings->defaultSfxVolume;
+            values.musicVolume = settings->defaultMusicVolume;
+            values.speechVolume = settings->defaultSpeechVolume;
+        }
+        values.ID = id;
+        values.label = "Profile " + engine::FormatInt(id + 1);
+        return values;
+    }
+
+    void LoadPrefs() {
+        auto& seams = FrameworkSeams<E>::Get();
+        if constexpr (E::episode == 1) {
+            if (!seams.hasKey(ppKey)) {
+                return;
+            }
+            const std::string text = seams.getString(ppKey);
+            if (text.find("<?xml") != std::string::npos) {
+                seams.deleteKey(kEpisodeOneKey);
+                return;
+            }
+            optionsData = seams.optionsFromText(text);
+            if (optionsData) {
+                SetLanguageNumber(optionsData->language);
+            }
+        } else {
+            optionsData = LoadPrefsFromID(GetActiveProfileID(), false, true);
+        }
+    }
+
+    FrameworkOptionsValues LoadPrefsFromID(int id, bool showLog, bool doSave) {
+        auto& seams = FrameworkSeams<E>::Get();
+        const std::string key = GetPrefKeyName(id);
+        if (seams.hasKey(key)) {
+            const std::string text = seams.getString(key);
+            if (!text.empty()) {
+                if (auto record = seams.optionsFromText(text)) {
+                    if (showLog) {
+                        engine::Log::Info("SaveLoadUtility Key '" + key + "' loaded");
+                    }
+                    if constexpr (E::episode == 4) {
+                        seams.setInt(kOptionsExistKey, 1);
+                    }
+                    return *record;
+                }
+            }
+        }
+        auto record = DefaultRecord(id);
+        optionsData = record;
+        if (doSave) {
+            SavePrefsToID(id, record, showLog);
+        }
+        if constexpr (E::episode == 4) {
+            seams.setInt(kOptionsExistKey, 0);
+        }
+        return record;
+    }
+
+    void SavePrefs() {
+        auto& seams = FrameworkSeams<E>::Get();
+        if constexpr (E::episode == 1) {
+            if (!optionsData) {
+                optionsData = FrameworkOptionsValues{};
+                optionsData->language = languageNumber_;
+            }
+            seams.setString(ppKey, seams.optionsToText(*optionsData));
+            seams.optionsSaved(*optionsData);
+        } else {
+            if (!optionsData) {
+                optionsData = DefaultRecord(GetActiveProfileID());
+            }
+            SavePrefsToID(GetActiveProfileID(), *optionsData, false);
+        }
+    }
+
+    static void SavePrefsToID(int id, const FrameworkOptionsValues& record, bool showLog) {
+        auto& seams = FrameworkSeams<E>::Get();
+        const std::string key = GetPrefKeyName(id);
+        seams.setString(key, seams.optionsToText(record));
+        if (showLog) {
+            engine::Log::Info("SaveLoadUtility Key '" + key + "' saved");
+        }
+        seams.optionsSaved(record);
+    }
+
+    static void DeleteProfilePrefs(int id) {
+        const std::string key = GetPrefKeyName(id);
+        engine::Log::Info("SaveLoadUtility Key '" + key + "' deleted");
+        FrameworkSeams<E>::Get().deleteKey(key);
+    }
+
+protected:
+    void Awake() override { LoadPrefs(); }
+
+private:
+    static const FrameworkSettingsManager<E>* Settings() {
+        const auto* references = FrameworkHelpers<E>::GetReferences();
+        return references != nullptr ? references->settingsManager.get() : nullptr;
+    }
+
+    static inline int languageNumber_ = 0;
+};
+
+}  // namespace adventure

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string>
+
+#include "adventure/FrameworkHelpers.h"
+#include "adventure/FrameworkPlayerInputBase.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "engine/EventList.h"
+#include "engine/Input.h"
+#include "engine/KeyCode.h"
+#include "engine/Time.h"
+#include "engine/Vector2.h"
+
+namespace adventure {
+
+// The copy's player input: every button, axis, mouse-button and pointer query asks the input
+// base's delegate first and falls back to the engine's input; it also keeps the double-click
+// window, the drag state and (episode 1) the right-button hint hold.
+template <class E>
+class FrameworkPlayerInput : public FrameworkPlayerInputBase {
+public:
+    enum class DragState {
+        None = 0,
+        Player = 1,
+        Inventory = 2,
+        PreInventory = 3,
+        Menu = 4,
+        ScreenArrows = 5
+    };
+
+    float doubleClickDelay = 1.0f;
+    float doubleClickTime = 0.0f;
+    engine::Vector2 mousePosition;
+    DragState dragState = DragState::None;
+    // Episode 1: the interaction menu is showing.
+    bool interactionMenuIsOn = false;
+    // Episode 1: how long the right button has been held, and the hold that shows hints.
+    float clickDuration = 0.0f;
+    float clickDurationHint = 1.5f;
+    engine::EventList<> OnHintStart;
+    engine::EventList<> OnHintEnd;
+    // Episodes 2 to 4: a free-aim query of the copy itself, not set by the system.
+    InputMouseDelegate InputGetFreeAimDelegate;
+
+    void ResetDoubleClick() override { doubleClickTime = doubleClickDelay; }
+    void OverrideMousePositionGlobal(engine::Vector2 screenSpacePosition) override {
+        mousePosition = screenSpacePosition;
+    }
+
+    bool CanDoubleClick() const { return doubleClickTime > 0.0f; }
+    DragState GetDragState() const { return dragState; }
+    engine::Vector2 GetMousePosition() const { return mousePosition; }
+
+    bool InputGetButtonDown(const std::string& axis, bool showError = true) {
+        (void)showError;
+        if constexpr (E::episode == 1) {
+            if (axis.empty()) {
+                return false;
+            }
+        }
+        if (UsesDelegates() && !InputGetButtonDownDelegate.IsEmpty()) {
+            return InputGetButtonDownDelegate.Invoke(axis);
+        }
+        return EngineButton(axis, [](engine::KeyCode key) { return engine::Input::GetKeyDown(key); });
+    }
+    bool InputGetButtonUp(const std::string& axis) {
+        if constexpr (E::episode == 1) {
+            if (axis.empty()) {
+                return false;
+            }
+        }
+        if (UsesDelegates() && !InputGetButtonUpDelegate.IsEmpty()) {
+            return InputGetButtonUpDelegate.Invoke(axis);
+        }
+        return EngineButton(axis, [](engine::KeyCode key) { return engine::Input::GetKeyUp(key); });
+    }
+    bool InputGetButton(const std::string& axis) {
+        if (UsesDelegates() && !InputGetButtonDelegate.IsEmpty()) {
+            return InputGetButtonDelegate.Invoke(axis);
+        }
+        return EngineButton(axis, [](engine::KeyCode key) { return engine::Input::GetKey(key); });
+    }
+    float InputGetAxis(const std::string& axis) {
+        if (UsesDelegates() && !InputGetAxisDelegate.IsEmpty()) {
+            return InputGetAxisDelegate.Invoke(axis);
+        }
+        return engine::Input::GetAxis(axis);
+    }
+    float InputGetAxisRaw(const std::string& axis) {
+        if (UsesDelegates() && !InputGetAxisDelegate.IsEmpty()) {
+            return InputGetAxisDelegate.Invoke(axis);
+        }
+        return engine::Input::GetAxisRaw(axis);
+    }
+    bool InputGetMouseButton(int button) {
+        if (!InputGetMouseButtonDelegate.IsEmpty()) {
+            return InputGetMouseButtonDelegate.Invoke(button);
+        }
+        return engine::Input::GetMouseButton(button);
+    }
+    bool InputGetMouseButtonDown(int button) {
+        if (!InputGetMouseButtonDownDelegate.IsEmpty()) {
+            return InputGetMouseButtonDownDelegate.Invoke(button);
+        }
+        return engine::Input::GetMouseButtonDown(button);
+    }
+    engine::Vector2 InputMousePosition(bool cursorIsLocked = false) {
+        if (!InputMousePositionDelegate.IsEmpty()) {
+            return InputMousePositionDelegate.Invoke(E::episode == 1 ? false : cursorIsLocked);
+        }
+        return mousePosition;
+    }
+
+protected:
+    void Update() override {
+        if (doubleClickTime > 0.0f) {
+            doubleClickTime -= static_cast<float>(engine::Time::UnscaledDeltaTime());
+        }
+        if (!InputMousePositionDelegate.IsEmpty()) {
+            mousePosition = InputMousePosition();
+        }
+        if constexpr (E::hasHintHold) {
+            UpdateHintHold();
+        }
+    }
+
+private:
+    // Episodes 2 to 4 read the engine directly when the settings declare all inputs defined.
+    bool UsesDelegates() const {
+        if constexpr (E::hasAssumeInputsDefined) {
+            const auto* references = FrameworkHelpers<E>::GetReferences();
+            if (references != nullptr && references->settingsManager &&
+                references->settingsManager->assumeInputsDefined) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    template <class Query>
+    static bool EngineButton(const std::string& axis, Query query) {
+        const auto key = engine::KeyCodeFromName(axis);
+        return key.has_value() && query(*key);
+    }
+
+    void UpdateHintHold() {
+        if (engine::Input::GetMouseButton(1)) {
+            clickDuration += static_cast<float>(engine::Time::UnscaledDeltaTime());
+        } else if (engine::Input::GetMouseButtonUp(1)) {
+            clickDuration = 0.0f;
+            OnHintEnd.Invoke();
+        }
+        if (clickDuration >= clickDurationHint) {
+            OnHintStart.Invoke();
+        }
+    }
+};
+
+}  // namespace adventure

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "adventure/FrameworkActionList.h"
+#include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkEventManager.h"
+#include "adventure/FrameworkHotspot.h"
+#include "adventure/FrameworkSeams.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace adventure {
+
+// The player's interaction with hotspots: the one under the cursor, the selected (active) one,
+// and the click of one of its interaction buttons.
+template <class E>
+class FrameworkPlayerInteraction : public engine::Component {
+public:
+    enum class InteractionType { Use = 0, Examine = 1, Inventory = 2 };
+
+    bool doubleClickPerformed = false;
+
+    FrameworkHotspot<E>* GetMouseOverHotspot() const { return hoverHotspot_.Get(); }
+    FrameworkHotspot<E>* GetActiveHotspot() const { return activeHotspot_.Get(); }
+    // The cursor moved onto (or off, with nothing) a hotspot.
+    void SetMouseOverHotspot(FrameworkHotspot<E>* hotspot) { hoverHotspot_ = hotspot; }
+    // A click on a hotspot selects it.
+    void SetActiveHotspot(FrameworkHotspot<E>* hotspot) { activeHotspot_ = hotspot; }
+
+    void DeselectHotspot(bool isInstant = false) {
+        (void)isInstant;
+        activeHotspot_.Reset();
+    }
+    void DisableHotspot(bool isInstant = false) {
+        DeselectHotspot(isInstant);
+        hoverHotspot_.Reset();
+    }
+
+    // Runs the interaction with that icon on the hotspot (the active one when none is given).
+    void ClickButton(InteractionType type, int iconId, int invId, FrameworkHotspot<E>* hotspot = nullptr) {
+        (void)invId;
+        if (hotspot == nullptr) {
+            hotspot = GetActiveHotspot();
+        }
+        if (hotspot == nullptr) {
+            return;
+        }
+        const FrameworkButton* button = FindButton(*hotspot, type, iconId);
+        if (button == nullptr) {
+            return;
+        }
+        if constexpr (E::episode == 1) {
+            FrameworkSeams<E>::Get().hotspotClicked(*hotspot, *button);
+        } else {
+            FrameworkEventManager<E>::OnHotspotInteract().Invoke(*hotspot, *button);
+        }
+        if (engine::GameObject* interaction = button->interaction.Get()) {
+            if (auto* list = interaction->GetComponent<FrameworkActionList<E>>()) {
+                list->Interact();
+            }
+        }
+    }
+
+private:
+    static const FrameworkButton* FindButton(const FrameworkHotspot<E>& hotspot, InteractionType type,
+                                             int iconId) {
+        if (type == InteractionType::Examine) {
+            return hotspot.HasContextLook() ? &hotspot.lookButton : nullptr;
+        }
+        for (const auto& button : hotspot.useButtons) {
+            if (!button.isDisabled && button.iconID == iconId) {
+                return &button;
+            }
+        }
+        if (hotspot.HasContextLook() && hotspot.lookButton.iconID == iconId) {
+            return &hotspot.lookButton;
+        }
+        return nullptr;
+    }
+
+    engine::Ref<FrameworkHotspot<E>> hoverHotspot_;
+    engine::Ref<FrameworkHotspot<E>> activeHotspot_;
+};
+
+}  // namespace adventure

@@ -1,0 +1,240 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adventure/FrameworkLevelStorage.h"
+#include "adventure/FrameworkOptions.h"
+#include "adventure/FrameworkPlayer.h"
+#include "adventure/FrameworkRuntimeInventory.h"
+#include "adventure/FrameworkRuntimeVariables.h"
+#include "adventure/FrameworkSaveFile.h"
+#include "adventure/FrameworkSaveSlot.h"
+#include "adventure/FrameworkSceneChanger.h"
+#include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkTextParts.h"
+#include "adventure/FrameworkVariablesData.h"
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/Time.h"
+
+namespace adventure {
+
+// The copy's save games: one text file per slot in the persistent-data folder, named by the
+// copy's prefix, "_", the slot number and the extension of the save method; slot 0 is the
+// autosave. Saves are written atomically, so a failed write leaves the old file whole.
+template <class E>
+class FrameworkSaveSystem : public engine::Component {
+public:
+    using SaveFile = FrameworkSaveFile<E>;
+
+    static constexpr std::array<std::string_view, 3> kExtensions{".save", ".savx", ".savj"};
+    static constexpr int kAutosaveSlot = 0;
+
+    // What a load restores; episodes 2 and 3 can leave the scenes' objects alone.
+    struct SelectiveLoad {
+        bool loadSceneObjects = true;
+    };
+
+    std::vector<FrameworkSaveSlot> foundSaveFiles;
+    SelectiveLoad activeSelectiveLoad;
+
+    static std::string GetSaveFileName(int slot, std::string_view extension = kExtensions[0]) {
+        return std::string(E::saveFilePrefix) + "_" + engine::FormatInt(slot) + std::string(extension);
+    }
+    static std::string GetSaveFolder() { return engine::Application::PersistentDataPath(); }
+    static std::string GetSavePath(int slot, std::string_view extension = kExtensions[0]) {
+        return engine::FileSystem::Join(GetSaveFolder(), GetSaveFileName(slot, extension));
+    }
+
+    // Lists the slots that have a file (a slot with several extensions once, by the first
+    // extension found) and labels them.
+    std::vector<FrameworkSaveSlot> GatherSaveFiles() {
+        foundSaveFiles.clear();
+        for (int slot = 0; slot <= MaxSaves(); ++slot) {
+            for (std::string_view extension : kExtensions) {
+                if (engine::FileSystem::IsFile(GetSavePath(slot, extension))) {
+                    FrameworkSaveSlot found;
+                    found.saveID = slot;
+                    found.isAutoSave = slot == kAutosaveSlot;
+                    found.label = found.isAutoSave ? "Autosave" : "Save " + engine::FormatInt(slot);
+                    found.fileName = GetSaveFileName(slot, extension);
+                    foundSaveFiles.push_back(found);
+                    break;
+                }
+            }
+        }
+        LabelFromOptions();
+        return foundSaveFiles;
+    }
+
+    static bool SaveAutoSave() {
+        auto* saveSystem = FrameworkServiceLocator<E>::SaveSystem();
+        return saveSystem != nullptr && saveSystem->SaveGame(kAutosaveSlot);
+    }
+
+    // The current game as a save text.
+    typename SaveFile::Contents GatherContents() {
+        typename SaveFile::Contents contents;
+        auto& main = contents.saveData.mainData;
+        main.timeScale = static_cast<float>(engine::Time::TimeScale());
+        if (auto* variables = FrameworkServiceLocator<E>::RuntimeVariables()) {
+            main.runtimeVariablesData = FrameworkVariablesData::Create(variables->vars);
+        }
+        auto* changer = FrameworkServiceLocator<E>::SceneChanger();
+        FrameworkPlayerData<E> player;
+        if (auto* playerComponent = FrameworkServiceLocator<E>::Player()) {
+            player.playerID = playerComponent->ID;
+            main.currentPlayerID = playerComponent->ID;
+        }
+        if (changer != nullptr) {
+            const auto current = changer->GetCurrentSceneInfo();
+            player.currentScene = current.number;
+            player.currentSceneName = current.name;
+            player.previousScene = changer->previousSceneInfo.number;
+            player.previousSceneName = changer->previousSceneInfo.name;
+        }
+        if (auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory()) {
+            player.inventoryData = inventory->GetInventoryData();
+        }
+        contents.saveData.playerData.push_back(player);
+        if (auto* storage = FrameworkServiceLocator<E>::LevelStorage()) {
+            if (changer != nullptr) {
+                storage->StoreLevelData(changer->GetCurrentSceneInfo().number,
+                                        FrameworkServiceLocator<E>::LocalVariables());
+            }
+            contents.levels = storage->allLevelData;
+        }
+        return contents;
+    }
+
+    bool SaveGame(int slot) {
+        const auto written = SaveFile::Write(GatherContents());
+        if (!written.ok()) {
+            engine::Log::Error("Could not save slot " + engine::FormatInt(slot) + ": " + written.error);
+            return false;
+        }
+        const engine::Status status = engine::FileSystem::WriteText(GetSavePath(slot), written.text);
+        if (!status) {
+            engine::Log::Error("Could not save slot " + engine::FormatInt(slot) + ": " + status.Message());
+            return false;
+        }
+        return true;
+    }
+
+    bool LoadGame(int slot) {
+        const std::string path = GetSavePath(slot);
+        const auto text = engine::FileSystem::ReadText(path);
+        if (!text) {
+            engine::Log::Error("No save file at " + path);
+            return false;
+        }
+        return LoadSaveGame(*text);
+    }
+
+    // Loads a whole game from a save text and changes to its scene. Episodes 1 to 3 convert a
+    // save that carries the transfer marker once its records are read.
+    bool LoadSaveGame(std::string_view text) {
+        auto& seams = FrameworkSeams<E>::Get();
+        bool transferred = false;
+        std::string saveText(text);
+        if constexpr (E::convertsTransferredSaves) {
+            const auto& marker = seams.transferMarker;
+            if (!marker.empty() && saveText.size() >= marker.size() &&
+                saveText.compare(saveText.size() - marker.size(), marker.size(), marker) == 0) {
+                saveText.erase(saveText.find(marker), marker.size());
+                transferred = true;
+            }
+        }
+        auto read = SaveFile::Read(saveText);
+        if (!read.contents) {
+            engine::Log::Error("The save file could not be loaded: " + read.error);
+            return false;
+        }
+        auto& contents = *read.contents;
+        const bool withLevels = !E::splitsRooms || activeSelectiveLoad.loadSceneObjects;
+        if (transferred && withLevels) {
+            seams.convertTransferredSave(contents.saveData.playerData, contents.levels);
+            seams.transferredLoadFinished();
+        }
+        Apply(contents, withLevels);
+        return true;
+    }
+
+    const std::optional<typename SaveFile::Contents>& LastLoaded() const { return lastLoaded_; }
+
+private:
+    static int MaxSaves() {
+        const auto* references = FrameworkHelpers<E>::GetReferences();
+        return references != nullptr && references->settingsManager ? references->settingsManager->maxSaves
+                                                                    : 5;
+    }
+
+    void LabelFromOptions() {
+        auto* options = FrameworkServiceLocator<E>::Options();
+        if constexpr (E::guardsGatherWithoutOptions) {
+            if (options == nullptr || !options->optionsData) {
+                engine::Log::Exception("Tarnwick Logged Exception: optionsData == null");
+                return;
+            }
+        }
+        if (options == nullptr || !options->optionsData) {
+            return;
+        }
+        FrameworkTextParts::ForEach(options->optionsData->saveFileNames, '|', [this](std::string_view entry) {
+            const auto colon = entry.find(':');
+            int id = 0;
+            if (colon == std::string_view::npos ||
+                !FrameworkTextParts::ParseInt(entry.substr(0, colon), id)) {
+                return;
+            }
+            for (auto& slot : foundSaveFiles) {
+                if (slot.saveID == id) {
+                    slot.label = std::string(entry.substr(colon + 1));
+                }
+            }
+        });
+    }
+
+    void Apply(const typename SaveFile::Contents& contents, bool withLevels) {
+        lastLoaded_ = contents;
+        const auto& main = contents.saveData.mainData;
+        engine::Time::SetTimeScale(main.timeScale);
+        if (auto* variables = FrameworkServiceLocator<E>::RuntimeVariables()) {
+            FrameworkVariablesData::Apply(main.runtimeVariablesData, variables->vars);
+        }
+        if (withLevels) {
+            if (auto* storage = FrameworkServiceLocator<E>::LevelStorage()) {
+                storage->allLevelData = contents.levels;
+            }
+        }
+        const FrameworkPlayerData<E>* player = nullptr;
+        for (const auto& record : contents.saveData.playerData) {
+            if (record.playerID == main.currentPlayerID) {
+                player = &record;
+                break;
+            }
+        }
+        if (player == nullptr) {
+            return;
+        }
+        if (auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory()) {
+            inventory->SetInventoryData(player->inventoryData);
+        }
+        if (auto* changer = FrameworkServiceLocator<E>::SceneChanger()) {
+            changer->ChangeScene({player->currentSceneName, player->currentScene}, false, true);
+            changer->previousSceneInfo = {player->previousSceneName, player->previousScene};
+        }
+    }
+
+    std::optional<typename SaveFile::Contents> lastLoaded_;
+};
+
+}  // namespace adventure

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adventure/FrameworkPlayerPrefab.h"
+#include "engine/DataAsset.h"
+#include "engine/Template.h"
+
+namespace adventure {
+
+// The copy's game-wide settings: players, how interaction menus open and close, layers, save
+// and options behaviour, and episode 1's hint display.
+template <class E>
+class FrameworkSettingsManager : public engine::DataAsset {
+public:
+    enum class SeeInteractions { ClickOnHotspot = 0, CursorOverHotspot = 1, ViaScriptOnly = 2 };
+    enum class CancelInteractions { CursorLeavesMenuOrHotspot = 0, CursorLeavesMenu = 1 };
+    enum class HotspotIconDisplay { Texture = 0, UseIcon = 1, Animation = 2 };
+    enum class SaveMethod { Binary = 0, Xml = 1, Json = 2 };
+
+    std::shared_ptr<engine::Template> player;
+    std::vector<FrameworkPlayerPrefab<E>> players;
+    SeeInteractions seeInteractions = SeeInteractions::ClickOnHotspot;
+    CancelInteractions cancelInteractions = CancelInteractions::CursorLeavesMenu;
+    std::string hotspotLayer = "Default";
+    std::string deactivatedLayer = "Ignore Raycast";
+    bool reloadSceneWhenLoading = false;
+    bool assumeInputsDefined = false;
+    bool useProfiles = false;
+    std::string saveFileName;
+    SaveMethod saveMethod = SaveMethod::Binary;
+    bool useJsonSerialization = false;
+    int maxSaves = 5;
+    HotspotIconDisplay hotspotIconDisplay = HotspotIconDisplay::Texture;
+    std::shared_ptr<engine::Template> hintAnimationTemplate;
+    // Options a new profile starts with.
+    int defaultLanguage = 0;
+    bool defaultShowSubtitles = false;
+    float defaultSfxVolume = 0.9f;
+    float defaultMusicVolume = 0.6f;
+    float defaultSpeechVolume = 1.0f;
+};
+
+}  // namespace adventure

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+
+namespace adventure {
+
+// The copy's game state: normal play, a cutscene, dialogue options or paused, and the state
+// to return to when a pause ends.
+template <class E>
+class FrameworkStateHandler : public engine::Component {
+public:
+    enum class GameState { Normal = 0, Cutscene = 1, DialogOptions = 2, Paused = 3 };
+
+    GameState gameState = GameState::Normal;
+    GameState lastNonPausedState = GameState::Normal;
+
+    void SetGameState(GameState state) {
+        if (state == GameState::Paused && gameState != GameState::Paused) {
+            lastNonPausedState = gameState;
+        }
+        gameState = state;
+    }
+    GameState GetGameState() const { return gameState; }
+    bool IsPaused() const { return gameState == GameState::Paused; }
+
+    // Pauses the copy; episode 4 asks the application, which counts its pauses.
+    void Pause() {
+        auto& seams = FrameworkSeams<E>::Get();
+        if (E::routesPauseThroughApplication && seams.pauseFramework) {
+            seams.pauseFramework(true);
+            return;
+        }
+        SetGameState(GameState::Paused);
+    }
+    void Unpause() {
+        auto& seams = FrameworkSeams<E>::Get();
+        if (E::routesPauseThroughApplication && seams.pauseFramework) {
+            seams.pauseFramework(false);
+            return;
+        }
+        RestoreLastNonPausedState();
+    }
+
+    void RestoreLastNonPausedState() {
+        using Locator = FrameworkServiceLocator<E>;
+        if constexpr (E::episode == 1) {
+            if (Locator::PlayerInteraction() == nullptr) {
+                engine::Log::Error("Exception: Tarnwick Exception - Player interaction is null!");
+                gameState = GameState::Normal;
+                return;
+            }
+        } else if constexpr (E::episode == 4) {
+            if (Locator::SceneSettings() == nullptr || Locator::PlayerInteraction() == nullptr ||
+                Locator::ActionListManager() == nullptr || Locator::PlayerInput() == nullptr) {
+                engine::Log::Error(
+                    "Tarnwick Exception - service locator variables are null, returning from "
+                    "RestoreLastNonPausedState");
+                return;
+            }
+        }
+        gameState = lastNonPausedState == GameState::Paused ? GameState::Normal : lastNonPausedState;
+    }
+
+protected:
+    void Awake() override {
+        if (engine::GameObject* object = GetGameObject()) {
+            FrameworkSeams<E>::Get().makePersistent(*object->Root());
+        }
+    }
+};
+
+}  // namespace adventure

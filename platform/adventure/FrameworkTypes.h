@@ -1,0 +1,359 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "adventure/EngineVersionHandler.h"
+#include "adventure/FrameworkAction.h"
+#include "adventure/FrameworkActionList.h"
+#include "adventure/FrameworkActionListAsset.h"
+#include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkCheckAction.h"
+#include "adventure/FrameworkConstantID.h"
+#include "adventure/FrameworkConversation.h"
+#include "adventure/FrameworkConversationAction.h"
+#include "adventure/FrameworkCursorManager.h"
+#include "adventure/FrameworkHotspot.h"
+#include "adventure/FrameworkInputCheckAction.h"
+#include "adventure/FrameworkInventoryManager.h"
+#include "adventure/FrameworkLocalVariables.h"
+#include "adventure/FrameworkMainCamera.h"
+#include "adventure/FrameworkMarker.h"
+#include "adventure/FrameworkMenuButton.h"
+#include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuManager.h"
+#include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkPersistentEngine.h"
+#include "adventure/FrameworkPlayer.h"
+#include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRuntimeActionList.h"
+#include "adventure/FrameworkSceneSettings.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSound.h"
+#include "adventure/FrameworkSoundAction.h"
+#include "adventure/FrameworkSpeechAction.h"
+#include "adventure/FrameworkSpeechManager.h"
+#include "adventure/FrameworkVariablesManager.h"
+#include "adventure/SubScene.h"
+#include "engine/TypeBuilder.h"
+#include "engine/TypeRegistry.h"
+
+namespace adventure {
+
+// Registers the copy's components, assets and data classes with the engine's reflection,
+// under names that carry the copy's namespace ("Qv_Episode02.FrameworkHotspot"), so that
+// scenes, templates and assets can hold them. The system's own actions and components of a
+// copy register the same way, after this (they name these classes as their bases).
+template <class E>
+class FrameworkTypes {
+public:
+    static void Register() {
+        static bool registered = false;
+        if (registered) {
+            return;
+        }
+        registered = true;
+        RegisterShared();
+        RegisterData();
+        RegisterComponents();
+        RegisterAssets();
+        RegisterActions();
+        RegisterMenus();
+    }
+
+    static std::string Name(std::string_view className) {
+        return std::string(E::namespacePrefix) + std::string(className);
+    }
+
+private:
+    // The data classes that all copies share, registered once.
+    static void RegisterShared() {
+        static bool registered = false;
+        if (registered) {
+            return;
+        }
+        registered = true;
+        using engine::TypeRegistry;
+        TypeRegistry::Struct<FrameworkGVar>("FrameworkGVar")
+            .Field("id", &FrameworkGVar::id)
+            .Field("label", &FrameworkGVar::label)
+            .Field("type", &FrameworkGVar::type)
+            .Field("val", &FrameworkGVar::val)
+            .Field("floatVal", &FrameworkGVar::floatVal)
+            .Field("textVal", &FrameworkGVar::textVal);
+        TypeRegistry::Struct<FrameworkButton>("FrameworkButton")
+            .Field("iconID", &FrameworkButton::iconID)
+            .Field("isDisabled", &FrameworkButton::isDisabled)
+            .Field("invID", &FrameworkButton::invID)
+            .Field("interaction", &FrameworkButton::interaction);
+        TypeRegistry::Struct<FrameworkInvItem>("FrameworkInvItem")
+            .Field("id", &FrameworkInvItem::id)
+            .Field("label", &FrameworkInvItem::label)
+            .Field("count", &FrameworkInvItem::count)
+            .Field("carryOnStart", &FrameworkInvItem::carryOnStart);
+        TypeRegistry::Struct<FrameworkCursorIcon>("FrameworkCursorIcon")
+            .Field("id", &FrameworkCursorIcon::id)
+            .Field("label", &FrameworkCursorIcon::label)
+            .Field("texture", &FrameworkCursorIcon::texture);
+        TypeRegistry::Struct<FrameworkDialogueOption>("FrameworkDialogueOption")
+            .Field("label", &FrameworkDialogueOption::label)
+            .Field("isOn", &FrameworkDialogueOption::isOn)
+            .Field("dialogueOption", &FrameworkDialogueOption::dialogueOption);
+    }
+
+    static void RegisterData() {
+        using engine::TypeRegistry;
+        using Parameter = FrameworkActionParameter<E>;
+        TypeRegistry::Struct<Parameter>(Name("ActionParameter"))
+            .Field("label", &Parameter::label)
+            .Field("ID", &Parameter::ID)
+            .Field("parameterType", &Parameter::parameterType)
+            .Field("intValue", &Parameter::intValue)
+            .Field("floatValue", &Parameter::floatValue)
+            .Field("stringValue", &Parameter::stringValue)
+            .Field("gameObject", &Parameter::gameObject)
+            .Field("objectValue", &Parameter::objectValue);
+        using End = FrameworkActionEnd<E>;
+        TypeRegistry::Struct<End>(Name("ActionEnd"))
+            .Field("resultAction", &End::resultAction)
+            .Field("skipAction", &End::skipAction);
+        using Prefab = FrameworkPlayerPrefab<E>;
+        TypeRegistry::Struct<Prefab>(Name("PlayerPrefab"))
+            .Field("ID", &Prefab::ID)
+            .Field("playerOb", &Prefab::playerOb)
+            .Field("isDefault", &Prefab::isDefault);
+    }
+
+    static void RegisterComponents() {
+        using engine::TypeRegistry;
+        TypeRegistry::Component<FrameworkServiceLocator<E>>(Name("FrameworkServiceLocator"));
+        TypeRegistry::Component<FrameworkPersistentEngine<E>>(Name("FrameworkPersistentEngine"));
+        using State = FrameworkStateHandler<E>;
+        TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
+        TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
+            .Field("ppKey", &FrameworkOptions<E>::ppKey);
+        TypeRegistry::Component<FrameworkSaveSystem<E>>(Name("FrameworkSaveSystem"));
+        TypeRegistry::Component<FrameworkSceneChanger<E>>(Name("FrameworkSceneChanger"));
+        TypeRegistry::Component<FrameworkLevelStorage<E>>(Name("FrameworkLevelStorage"));
+        TypeRegistry::Component<FrameworkRuntimeInventory<E>>(Name("FrameworkRuntimeInventory"))
+            .Field("localItems", &FrameworkRuntimeInventory<E>::localItems);
+        TypeRegistry::Component<FrameworkRuntimeVariables<E>>(Name("FrameworkRuntimeVariables"))
+            .template Field<std::vector<FrameworkGVar>>("vars", &FrameworkRuntimeVariables<E>::vars);
+        TypeRegistry::Component<FrameworkLocalVariables<E>>(Name("FrameworkLocalVariables"))
+            .template Field<std::vector<FrameworkGVar>>("localVars", &FrameworkLocalVariables<E>::vars);
+        using Menus = FrameworkPlayerMenus<E>;
+        TypeRegistry::Component<Menus>(Name("FrameworkPlayerMenus"))
+            .Field("menus", &Menus::menus)
+            .Field("lockSave", &Menus::lockSave);
+        using Input = FrameworkPlayerInput<E>;
+        TypeRegistry::Component<Input>(Name("FrameworkPlayerInput"))
+            .Field("doubleClickDelay", &Input::doubleClickDelay)
+            .Field("clickDurationHint", &Input::clickDurationHint);
+        TypeRegistry::Component<FrameworkPlayerInteraction<E>>(Name("FrameworkPlayerInteraction"));
+        TypeRegistry::Component<FrameworkPlayerCursor<E>>(Name("FrameworkPlayerCursor"));
+        TypeRegistry::Component<FrameworkActionListManager<E>>(Name("FrameworkActionListManager"));
+        TypeRegistry::Component<FrameworkActionListAssetManager<E>>(Name("FrameworkActionListAssetManager"));
+        TypeRegistry::Component<FrameworkDialog<E>>(Name("FrameworkDialog"));
+        TypeRegistry::Component<FrameworkSceneSettings<E>>(Name("FrameworkSceneSettings"));
+        TypeRegistry::Component<FrameworkMainCamera<E>>(Name("FrameworkMainCamera"));
+        TypeRegistry::Component<FrameworkMarker<E>>(Name("FrameworkMarker"));
+        TypeRegistry::Component<FrameworkConstantID<E>>(Name("FrameworkConstantID"))
+            .Field("constantID", &FrameworkConstantID<E>::constantID);
+        TypeRegistry::Component<MultiSceneChecker<E>>(Name("MultiSceneChecker"));
+        TypeRegistry::Component<SubScene<E>>(Name("SubScene"));
+        using Character = FrameworkCharacter<E>;
+        TypeRegistry::Component<Character>(Name("FrameworkCharacter"))
+            .Field("speechLabel", &Character::speechLabel)
+            .Field("portraitIcon", &Character::portraitIcon)
+            .Field("idleAnimSprite", &Character::idleAnimSprite)
+            .Field("walkAnimSprite", &Character::walkAnimSprite)
+            .Field("runAnimSprite", &Character::runAnimSprite)
+            .Field("talkAnimSprite", &Character::talkAnimSprite);
+        TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
+            .template Base<Character>()
+            .Field("ID", &FrameworkPlayer<E>::ID);
+        using Hotspot = FrameworkHotspot<E>;
+        TypeRegistry::Component<Hotspot>(Name("FrameworkHotspot"))
+            .Field("hotspotName", &Hotspot::hotspotName)
+            .Field("translations", &Hotspot::translations)
+            .Field("provideUseInteraction", &Hotspot::provideUseInteraction)
+            .Field("useButtons", &Hotspot::useButtons)
+            .Field("provideLookInteraction", &Hotspot::provideLookInteraction)
+            .Field("lookButton", &Hotspot::lookButton)
+            .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
+            .Field("UsesStudioLocalization", &Hotspot::UsesStudioLocalization)
+            .Field("LocalizationKey", &Hotspot::LocalizationKey)
+            .Field("playHint", &Hotspot::playHint);
+        using Sound = FrameworkSound<E>;
+        TypeRegistry::Component<Sound>(Name("FrameworkSound"))
+            .Field("soundType", &Sound::soundType)
+            .Field("surviveSceneChange", &Sound::surviveSceneChange)
+            .Field("clip", &Sound::clip);
+        using List = FrameworkActionList<E>;
+        TypeRegistry::Component<List>(Name("FrameworkActionList"))
+            .Field("actions", &List::actions)
+            .Field("source", &List::source)
+            .Field("assetFile", &List::assetFile)
+            .Field("useParameters", &List::useParameters)
+            .Field("syncParamValues", &List::syncParamValues)
+            .Field("parameters", &List::parameters);
+        TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList"))
+            .template Base<List>();
+        using Conversation = FrameworkConversation<E>;
+        TypeRegistry::Component<Conversation>(Name("FrameworkConversation"))
+            .Field("options", &Conversation::options);
+    }
+
+    static void RegisterAssets() {
+        using engine::TypeRegistry;
+        using References = FrameworkReferences<E>;
+        TypeRegistry::Asset<References>(Name("FrameworkReferences"))
+            .Field("settingsManager", &References::settingsManager)
+            .Field("inventoryManager", &References::inventoryManager)
+            .Field("menuManager", &References::menuManager)
+            .Field("speechManager", &References::speechManager)
+            .Field("cursorManager", &References::cursorManager)
+            .Field("variablesManager", &References::variablesManager);
+        using Settings = FrameworkSettingsManager<E>;
+        TypeRegistry::Asset<Settings>(Name("FrameworkSettingsManager"))
+            .Field("player", &Settings::player)
+            .Field("players", &Settings::players)
+            .Field("seeInteractions", &Settings::seeInteractions)
+            .Field("cancelInteractions", &Settings::cancelInteractions)
+            .Field("hotspotLayer", &Settings::hotspotLayer)
+            .Field("deactivatedLayer", &Settings::deactivatedLayer)
+            .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
+            .Field("assumeInputsDefined", &Settings::assumeInputsDefined)
+            .Field("useProfiles", &Settings::useProfiles)
+            .Field("saveFileName", &Settings::saveFileName)
+            .Field("saveMethod", &Settings::saveMethod)
+            .Field("useJsonSerialization", &Settings::useJsonSerialization)
+            .Field("maxSaves", &Settings::maxSaves)
+            .Field("hotspotIconDisplay", &Settings::hotspotIconDisplay)
+            .Field("hintAnimationTemplate", &Settings::hintAnimationTemplate)
+            .Field("defaultLanguage", &Settings::defaultLanguage)
+            .Field("defaultShowSubtitles", &Settings::defaultShowSubtitles)
+            .Field("defaultSfxVolume", &Settings::defaultSfxVolume)
+            .Field("defaultMusicVolume", &Settings::defaultMusicVolume)
+            .Field("defaultSpeechVolume", &Settings::defaultSpeechVolume);
+        TypeRegistry::Asset<FrameworkInventoryManager<E>>(Name("FrameworkInventoryManager"))
+            .Field("items", &FrameworkInventoryManager<E>::items);
+        TypeRegistry::Asset<FrameworkMenuManager<E>>(Name("FrameworkMenuManager"))
+            .Field("menus", &FrameworkMenuManager<E>::menus);
+        using Speech = FrameworkSpeechManager<E>;
+        TypeRegistry::Asset<Speech>(Name("FrameworkSpeechManager"))
+            .Field("displayForever", &Speech::displayForever)
+            .Field("separateLines", &Speech::separateLines)
+            .Field("separateLinePause", &Speech::separateLinePause)
+            .Field("screenTimeFactor", &Speech::screenTimeFactor)
+            .Field("minimumDisplayTime", &Speech::minimumDisplayTime)
+            .Field("languages", &Speech::languages);
+        using Cursor = FrameworkCursorManager<E>;
+        TypeRegistry::Asset<Cursor>(Name("FrameworkCursorManager"))
+            .Field("cursorDisplay", &Cursor::cursorDisplay)
+            .Field("cursorIcons", &Cursor::cursorIcons);
+        TypeRegistry::Asset<FrameworkVariablesManager<E>>(Name("FrameworkVariablesManager"))
+            .Field("vars", &FrameworkVariablesManager<E>::vars);
+        using ListAsset = FrameworkActionListAsset<E>;
+        TypeRegistry::Asset<ListAsset>(Name("FrameworkActionListAsset"))
+            .Field("actions", &ListAsset::actions)
+            .Field("useParameters", &ListAsset::useParameters)
+            .Field("parameters", &ListAsset::parameters);
+    }
+
+    static void RegisterActions() {
+        using engine::TypeRegistry;
+        using Action = FrameworkAction<E>;
+        TypeRegistry::Struct<Action>(Name("FrameworkAction"))
+            .Field("title", &Action::title)
+            .Field("numSockets", &Action::numSockets)
+            .Field("endAction", &Action::endAction)
+            .Field("skipAction", &Action::skipAction)
+            .Field("willWait", &Action::willWait)
+            .Field("defaultPauseTime", &Action::defaultPauseTime)
+            .Field("isAssetFile", &Action::isAssetFile);
+        using Check = FrameworkCheckAction<E>;
+        TypeRegistry::Struct<Check>(Name("FrameworkCheckAction"))
+            .template Base<Action>()
+            .Field("resultActionTrue", &Check::resultActionTrue)
+            .Field("skipActionTrue", &Check::skipActionTrue)
+            .Field("resultActionFail", &Check::resultActionFail)
+            .Field("skipActionFail", &Check::skipActionFail);
+        using Table = typename Action::ClassTable;
+        using ConversationAction = FrameworkConversationAction<E>;
+        Table::template Register<ConversationAction>(Name("ActionConversation"))
+            .template Base<Action>()
+            .Field("parameterID", &ConversationAction::parameterID)
+            .Field("constantID", &ConversationAction::constantID)
+            .Field("conversation", &ConversationAction::conversation)
+            .Field("overrideOptions", &ConversationAction::overrideOptions)
+            .Field("endings", &ConversationAction::endings);
+        using SoundAction = FrameworkSoundAction<E>;
+        Table::template Register<SoundAction>(Name("ActionSound"))
+            .template Base<Action>()
+            .Field("constantID", &SoundAction::constantID)
+            .Field("parameterID", &SoundAction::parameterID)
+            .Field("soundObject", &SoundAction::soundObject)
+            .Field("audioClip", &SoundAction::audioClip)
+            .Field("fadeTime", &SoundAction::fadeTime)
+            .Field("loop", &SoundAction::loop)
+            .Field("ignoreIfPlaying", &SoundAction::ignoreIfPlaying)
+            .Field("soundAction", &SoundAction::soundAction)
+            .Field("affectChildren", &SoundAction::affectChildren);
+        using SpeechAction = FrameworkSpeechAction<E>;
+        Table::template Register<SpeechAction>(Name("ActionSpeech"))
+            .template Base<Action>()
+            .Field("constantID", &SpeechAction::constantID)
+            .Field("parameterID", &SpeechAction::parameterID)
+            .Field("messageParameterID", &SpeechAction::messageParameterID)
+            .Field("isPlayer", &SpeechAction::isPlayer)
+            .Field("isHint", &SpeechAction::isHint)
+            .Field("isStudioLocalization", &SpeechAction::isStudioLocalization)
+            .Field("speaker", &SpeechAction::speaker)
+            .Field("messageText", &SpeechAction::messageText)
+            .Field("lineID", &SpeechAction::lineID)
+            .Field("isBackground", &SpeechAction::isBackground)
+            .Field("noAnimation", &SpeechAction::noAnimation)
+            .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
+            .Field("soundObject", &SpeechAction::soundObject)
+            .Field("fadeTime", &SpeechAction::fadeTime);
+        using InputCheck = FrameworkInputCheckAction<E>;
+        Table::template Register<InputCheck>(Name("ActionInputCheck"))
+            .template Base<Check>()
+            .Field("checkType", &InputCheck::checkType)
+            .Field("inputName", &InputCheck::inputName)
+            .Field("axisThreshold", &InputCheck::axisThreshold);
+    }
+
+    static void RegisterMenus() {
+        using engine::TypeRegistry;
+        using Element = FrameworkMenuElement<E>;
+        TypeRegistry::Struct<Element>(Name("MenuElement"))
+            .Field("title", &Element::title)
+            .Field("isVisible", &Element::isVisible);
+        using Table = typename Element::ClassTable;
+        Table::template Register<FrameworkMenuLabel<E>>(Name("MenuLabel"))
+            .template Base<Element>()
+            .Field("label", &FrameworkMenuLabel<E>::label);
+        Table::template Register<FrameworkMenuButton<E>>(Name("MenuButton"))
+            .template Base<Element>()
+            .Field("label", &FrameworkMenuButton<E>::label);
+        using Graphic = FrameworkMenuGraphic<E>;
+        Table::template Register<Graphic>(Name("MenuGraphic"))
+            .template Base<Element>()
+            .Field("graphicType", &Graphic::graphicType)
+            .Field("graphic", &Graphic::graphic);
+        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        using Menu = FrameworkMenu<E>;
+        Menu::ClassTable::template Register<Menu>(Name("Menu"))
+            .Field("title", &Menu::title)
+            .Field("elements", &Menu::elements)
+            .Field("appearType", &Menu::appearType)
+            .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
+            .Field("isLocked", &Menu::isLocked);
+    }
+};
+
+}  // namespace adventure

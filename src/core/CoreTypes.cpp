@@ -1,0 +1,17 @@
+#include "core/CoreTypes.h"
+
+#include "core/BuildSettings.h"
+#include "core/PersistentObjectCleaner.h"
+#include "engine/TypeBuilder.h"
+#include "localization/LocalizationDataManager.h"
+
+void RegisterCoreTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    Tarnwick::Data::BuildSettings::RegisterType();
+    LocalizationDataManager::RegisterType();
+    engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
+}

@@ -1,0 +1,7 @@
+#include "core/PersistentObjectCleaner.h"
+
+#include "core/PersistentObjectRegistry.h"
+
+void PersistentObjectCleaner::Awake() {
+    PersistentObjectRegistry::DestroyAllPersistentObjects();
+}

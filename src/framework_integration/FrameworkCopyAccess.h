@@ -1,0 +1,25 @@
+#pragma once
+
+// What the application core does to one episode's framework copy (1 to 4), through that copy's
+// service locator; a service counts as present when the locator returns an existing object for it.
+// Episode numbers outside 1 to 4 have no copy.
+class FrameworkCopyAccess {
+public:
+    static bool HasPlayer(int episode);
+    static bool HasStateHandler(int episode);
+    // Puts the copy's state handler into the paused game state.
+    static void SetPausedState(int episode);
+    // The copy's changed restore of the last non-paused game state.
+    static void RestoreLastNonPausedState(int episode);
+    // Episode 1 only: unpauses its scene settings with the time scale its player input holds.
+    static void UnpauseSceneSettingsWithPlayerInputTimeScale();
+    // Changes to the scene of that name (number -1) through the copy's scene changer, without saving
+    // room data and without forcing a reload.
+    static void ChangeSceneByName(int episode, const char* sceneName);
+    static bool HasPlayerMenus(int episode);
+    static bool ArePauseMenusOn(int episode);
+    static bool HasSaveSystem(int episode);
+    static bool HasOptions(int episode);
+    static void GatherSaveFiles(int episode);
+    static void ReloadOptions(int episode);
+};

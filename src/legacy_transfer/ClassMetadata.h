@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "legacy_transfer/MemberInfo.h"
+
+namespace VTL_123 {
+
+// The name and members of a class, as its first record carried them.
+struct ClassMetadata {
+    std::string Name;
+    std::vector<MemberInfo> Members;
+    // The members whose value reads take bytes or records, in member order; members with no
+    // binary type (forms 2 and 3) or of a primitive type that reads nothing are left out, so
+    // a record reusing wide metadata costs what it reads.
+    std::vector<std::size_t> ReadingMembers;
+};
+
+}  // namespace VTL_123

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/Episodes.h"
+#include "engine/FileSystem.h"
+#include "engine/LogCapture.h"
+#include "engine/Object.h"
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+// A running copy: its persistent engine object with every game-wide service.
+template <class Copy>
+struct RunningCopy {
+    engine::testing::TestWorld world;
+    typename Copy::SaveSystem* saveSystem = nullptr;
+
+    RunningCopy() {
+        world.CreateWith<typename Copy::PersistentEngine>("PersistentEngine");
+        saveSystem = Copy::Locator::SaveSystem();
+    }
+};
+
+struct Episode2 {
+    using PersistentEngine = Qv_Episode02::FrameworkPersistentEngine;
+    using SaveSystem = Qv_Episode02::FrameworkSaveSystem;
+    using Locator = Qv_Episode02::FrameworkServiceLocator;
+};
+struct Episode4 {
+    using PersistentEngine = Qv_Episode04::FrameworkPersistentEngine;
+    using SaveSystem = Qv_Episode04::FrameworkSaveSystem;
+    using Locator = Qv_Episode04::FrameworkServiceLocator;
+};
+
+TEST(SaveSystemTest, ASaveWrittenByACopyReadsBackInTheSameCopy) {
+    RunningCopy<Episode2> copy;
+    ASSERT_NE(copy.saveSystem, nullptr);
+    using Locator = Qv_Episode02::FrameworkServiceLocator;
+    Locator::RuntimeVariables()->SetIntegerValue(4, 17);
+    Locator::RuntimeInventory()->Add(12, 2);
+    Qv_Episode02::FrameworkLevelData room;
+    room.sceneNumber = 8;
+    room.allScriptData.push_back({100, "open"});
+    Locator::LevelStorage()->allLevelData.push_back(room);
+
+    ASSERT_TRUE(copy.saveSystem->SaveGame(3));
+    const std::string path = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_3.save");
+    const auto text = engine::FileSystem::ReadText(path);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->rfind("Binary", 0), 0u);
+
+    Locator::RuntimeVariables()->SetIntegerValue(4, 0);
+    Locator::RuntimeInventory()->Remove(12);
+    Locator::LevelStorage()->allLevelData.clear();
+    ASSERT_TRUE(copy.saveSystem->LoadGame(3));
+    EXPECT_EQ(Locator::RuntimeVariables()->GetIntegerValue(4), 17);
+    EXPECT_TRUE(Locator::RuntimeInventory()->IsCarryingItem(12));
+    const auto* stored = Locator::LevelStorage()->GetLevelData(8);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->allScriptData, room.allScriptData);
+    ASSERT_TRUE(copy.saveSystem->LastLoaded().has_value());
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(*copy.saveSystem->LastLoaded()).text, *text);
+
+    const auto found = copy.saveSystem->GatherSaveFiles();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].saveID, 3);
+    EXPECT_EQ(found[0].fileName, "VantrellE2_3.save");
+}
+
+TEST(SaveSystemTest, AutosaveIsSlotZeroAndSlotLabelsComeFromTheOptions) {
+    RunningCopy<Episode4> copy;
+    ASSERT_TRUE(Qv_Episode04::FrameworkSaveSystem::SaveAutoSave());
+    ASSERT_TRUE(copy.saveSystem->SaveGame(2));
+    auto* options = Qv_Episode04::FrameworkServiceLocator::Options();
+    ASSERT_TRUE(options->optionsData.has_value());
+    options->optionsData->saveFileNames = "2:Roof|x:Bad|7:Missing";
+    const auto found = copy.saveSystem->GatherSaveFiles();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].isAutoSave);
+    EXPECT_EQ(found[0].fileName, "VTL_Episode_4_0.save");
+    EXPECT_EQ(found[0].label, "Autosave");
+    EXPECT_EQ(found[1].label, "Roof");
+}
+
+TEST(SaveSystemTest, GatheringWithoutOptionsRecordLogsTheGuardInEpisodesTwoAndThree) {
+    RunningCopy<Episode2> copy;
+    ASSERT_TRUE(copy.saveSystem->SaveGame(1));
+    Qv_Episode02::FrameworkServiceLocator::Options()->optionsData.reset();
+    engine::LogCapture log;
+    const auto found = copy.saveSystem->GatherSaveFiles();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].label, "Save 1");
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Tarnwick Logged Exception: optionsData == null"), 1u);
+}
+
+TEST(SaveSystemTest, OnlyATextEndingWithTheMarkerIsConverted) {
+    RunningCopy<Episode2> copy;
+    ASSERT_TRUE(copy.saveSystem->SaveGame(1));
+    const auto text = engine::FileSystem::ReadText(
+        engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_1.save"));
+    ASSERT_TRUE(text.has_value());
+    int conversions = 0;
+    int finished = 0;
+    auto& seams = Qv_Episode02::FrameworkSeams::Get();
+    seams.convertTransferredSave = [&](auto& players, auto& levels) {
+        ++conversions;
+        players[0].currentScene = 42;
+        levels.clear();
+    };
+    seams.transferredLoadFinished = [&] { ++finished; };
+
+    ASSERT_TRUE(copy.saveSystem->LoadSaveGame(*text));
+    EXPECT_EQ(conversions, 0);
+    ASSERT_TRUE(copy.saveSystem->LoadSaveGame(*text + seams.transferMarker));
+    EXPECT_EQ(conversions, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(copy.saveSystem->LastLoaded()->saveData.playerData[0].currentScene, 42);
+
+    copy.saveSystem->activeSelectiveLoad.loadSceneObjects = false;
+    ASSERT_TRUE(copy.saveSystem->LoadSaveGame(*text + seams.transferMarker));
+    EXPECT_EQ(conversions, 1) << "a load without scene objects never converts";
+    Qv_Episode02::FrameworkSeams::Reset();
+}
+
+TEST(SaveSystemTest, EpisodeFourLoadsAMarkedTextWithoutConverting) {
+    RunningCopy<Episode4> copy;
+    ASSERT_TRUE(copy.saveSystem->SaveGame(1));
+    auto text = *engine::FileSystem::ReadText(
+        engine::FileSystem::Join(copy.world.PersistentDataPath(), "VTL_Episode_4_1.save"));
+    int conversions = 0;
+    Qv_Episode04::FrameworkSeams::Get().convertTransferredSave = [&](auto&, auto&) { ++conversions; };
+    engine::LogCapture log;
+    EXPECT_FALSE(copy.saveSystem->LoadSaveGame(text + "VTLStandaloneEpisodeSaveFile"))
+        << "the marker is no part of episode 4's format";
+    EXPECT_EQ(conversions, 0);
+    EXPECT_TRUE(copy.saveSystem->LoadSaveGame(text));
+    Qv_Episode04::FrameworkSeams::Reset();
+}
+
+TEST(SaveSystemTest, BrokenSaveTextsAreRefusedWithAnError) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"empty", ""},
+        {"no separator", "BinaryAAEAAAD/////"},
+        {"not base64", "Binary@@@@||AAAA"},
+        {"truncated stream", "BinaryAAEAAAD/////AQAAAAAAAAAM||"},
+        {"wrong root", "AAEAAAD/////AQAAAAAAAAAGAQAAAAF4Cw==||"},
+    };
+    for (const auto& [label, text] : cases) {
+        const auto read = Qv_Episode01::FrameworkSaveFile::Read(text);
+        EXPECT_FALSE(read.contents.has_value()) << label;
+        EXPECT_FALSE(read.error.empty()) << label;
+    }
+    RunningCopy<Episode2> copy;
+    engine::LogCapture log;
+    EXPECT_FALSE(copy.saveSystem->LoadSaveGame("Binary@@@@||AAAA"));
+    EXPECT_TRUE(log.Contains("The save file could not be loaded"));
+    EXPECT_FALSE(copy.saveSystem->LoadGame(4));
+    EXPECT_TRUE(log.Contains("No save file at "));
+}
+
+}  // namespace

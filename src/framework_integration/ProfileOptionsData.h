@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "adventure/Ep.h"
+#include "engine/NumberFormat.h"
 #include "framework_integration/OptionsRecordCodec.h"
 
 // The options record of the framework copies of episodes 2 to 4 (their `OptionsData`; the three copies
@@ -80,11 +80,7 @@ public:
     int ID = 0;
 
 private:
-    static std::string ProfileLabel(int id) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, id + 1).ptr;
-        return "Profile " + std::string(digits, end);
-    }
+    static std::string ProfileLabel(int id) { return "Profile " + engine::FormatInt(id + 1); }
 
     OptionsRecordCodec::Values Members() const {
         OptionsRecordCodec::Values members = OptionsRecordCodec::OptionMembers(*this);
@@ -95,6 +91,3 @@ private:
         return members;
     }
 };
-}
-}
-;

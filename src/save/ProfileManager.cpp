@@ -167,13 +167,13 @@ void ProfileManager::CheckCurrentPlayerStateInternal() {
         return;
     }
     if (user->IsControllerConnected()) {
-        const MessageSystemMessageType last = MessageSystem::LastShownMessageType();
+        const MessageSystemMessageType last = MessageSystem::GetCurrentMessageType();
         const bool profileMessage =
             last == MessageSystemMessageType::ActiveAccountSignedOut ||
             last == MessageSystemMessageType::ActiveAccountChangeRequest ||
             last == MessageSystemMessageType::ActiveAccountControllerSignedOut ||
             last == MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive;
-        if (MessageSystem::IsMessageShown() && profileMessage) {
+        if (MessageSystem::IsMessageWindowShown() && profileMessage) {
             engine::Log::Error(
                 "ProfileManager :- There is active profile related message but it shoudn't be - dismissing");
             MessageSystem::CloseCurrentMessage();

@@ -142,8 +142,8 @@ TEST_F(SaveLoadManagerTest, OutOfStorageSpaceShowsItsMessageAndTheFirstAnswerOnl
     EXPECT_TRUE(log.Has(LogLevel::Error,
                         "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=OutOfStorageSpaceError"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message OutOfStorageSpaceError"));
-    ASSERT_TRUE(MessageSystem::yes);
-    MessageSystem::yes();
+    ASSERT_TRUE(MessageSystem::IsMessageWindowShown());
+    MessageSystem::OnYesButtonClicked();
     world.Step(3);
     EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadManager :- Unknown Error"));
     EXPECT_EQ(backEnd->writes.size(), 1u);
@@ -155,13 +155,13 @@ TEST_F(SaveLoadManagerTest, RetryAfterAFailedWriteStoresTheNewestRecordOfItsKey)
     backEnd->results = {SaveLoadResultType::UnknownError};
     SaveLoadUtility::ForceSave();
     world.Step(2);
-    ASSERT_TRUE(MessageSystem::no);
+    ASSERT_TRUE(MessageSystem::IsMessageWindowShown());
     // The message stays up; the player goes on and a newer record is written meanwhile.
     SaveLoadUtility::SetInt("Value", 2);
     SaveLoadUtility::ForceSave();
     world.Step(2);
     EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
-    MessageSystem::no();
+    MessageSystem::OnNoButtonClicked();
     world.Step(2);
     EXPECT_EQ(backEnd->writes.size(), 3u);
     EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
@@ -175,7 +175,7 @@ TEST_F(SaveLoadManagerTest, RetryWithoutANewerRecordWritesTheFailedOneAgain) {
     SaveLoadUtility::ForceSave();
     world.Step(2);
     EXPECT_EQ(backEnd->stored.count(StoreKey), 0u);
-    MessageSystem::no();
+    MessageSystem::OnNoButtonClicked();
     world.Step(2);
     ASSERT_EQ(backEnd->writes.size(), 2u);
     EXPECT_EQ(backEnd->writes[1].text, backEnd->writes[0].text);

@@ -20,7 +20,6 @@ public:
 
     // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line.
     engine::Status ApplyDue(double now);
-    bool HasPending() const { return next_ < events_.size(); }
 
     // "Scene/Root/Child" inside a loaded scene of that name, or "Root/Child" in any loaded scene.
     static engine::GameObject* FindByPath(std::string_view path);

@@ -7,8 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "InputScript.h"
 #include "GameTypes.h"
+#include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"

@@ -17,7 +17,6 @@ public:
     void BeginFixedStep();
     void EndFixedSteps();
 
-    bool IsRealtime() const { return realtime_; }
     double FrameTime() const { return frameTime_; }
     std::int64_t FrameCount() const { return frame_; }
     double DeltaTime() const { return inFixed_ ? fixedDelta_ : delta_; }
@@ -29,7 +28,6 @@ public:
     void SetTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
     double FixedDeltaTime() const { return fixedDelta_; }
     void SetFixedDeltaTime(double seconds);
-    double FixedTime() const { return fixedTime_; }
     // Seconds of scaled time the fixed steps are behind the frame.
     double FixedBacklog() const { return scaledTime_ - fixedTime_; }
 

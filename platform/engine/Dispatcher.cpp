@@ -356,11 +356,4 @@ void Dispatcher::DestroyNow(Component& component) {
     }
 }
 
-std::size_t Dispatcher::ListSize(Callback callback) const {
-    const List& list = lists_[static_cast<std::size_t>(callback)];
-    return static_cast<std::size_t>(std::count_if(list.items.begin(), list.items.end(),
-                                                  [](const Component* c) { return c != nullptr; })) +
-           list.pending.size();
-}
-
 }  // namespace engine

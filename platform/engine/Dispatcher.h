@@ -45,8 +45,6 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
 
-    std::size_t ListSize(Callback callback) const;
-
 private:
     struct List {
         std::vector<Component*> items;

@@ -5,6 +5,7 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
+#include "engine/ErrorText.h"
 #include "engine/Log.h"
 #include "engine/WaitObject.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 // Sums of frame times drift by rounding; a wait that ends exactly on a frame ends in that frame.
 constexpr double kTimeTolerance = 1e-9;
-
-std::string DescribeError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 }  // namespace
 

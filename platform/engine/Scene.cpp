@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, std::string origin, int buildIndex, std::uint32_t handle)
-    : name_(std::move(name)), origin_(std::move(origin)), buildIndex_(buildIndex), handle_(handle) {}
+Scene::Scene(std::string name, std::string origin, int buildIndex)
+    : name_(std::move(name)), origin_(std::move(origin)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 

@@ -14,7 +14,7 @@ class GameObject;
 // and then reports IsLoaded() false.
 class Scene {
 public:
-    Scene(std::string name, std::string origin, int buildIndex, std::uint32_t handle);
+    Scene(std::string name, std::string origin, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -24,7 +24,6 @@ public:
     const std::string& Origin() const { return origin_; }
     // Position in the build list; -1 for scenes outside it.
     int BuildIndex() const { return buildIndex_; }
-    std::uint32_t Handle() const { return handle_; }
     bool IsLoaded() const { return loaded_; }
     std::size_t RootCount() const { return roots_.size(); }
     std::vector<GameObject*> RootObjects() const;
@@ -37,7 +36,6 @@ private:
     std::string name_;
     std::string origin_;
     int buildIndex_;
-    std::uint32_t handle_;
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };

@@ -27,7 +27,7 @@ std::string Trim(std::string_view text) {
 
 }  // namespace
 
-SceneManager::SceneManager() : none_(std::make_unique<Scene>("", "", -1, 0)) {}
+SceneManager::SceneManager() : none_(std::make_unique<Scene>("", "", -1)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -117,7 +117,7 @@ Status SceneManager::Validate(std::string_view name) {
     if (Status s = SceneLoader::Parse(text->text, text->origin, document); !s) {
         return s;
     }
-    Scene scratch(std::string(name), text->origin, -1, 0);
+    Scene scratch(std::string(name), text->origin, -1);
     return SceneLoader::Build(document, text->origin, scratch);
 }
 
@@ -232,7 +232,7 @@ void SceneManager::Complete(Request& request) {
 }
 
 Scene* SceneManager::NewScene(std::string name, std::string origin, int buildIndex) {
-    scenes_.push_back(std::make_unique<Scene>(std::move(name), std::move(origin), buildIndex, nextHandle_++));
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), std::move(origin), buildIndex));
     return scenes_.back().get();
 }
 

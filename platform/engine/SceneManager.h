@@ -128,7 +128,6 @@ private:
     Scene* kept_ = nullptr;
     std::unique_ptr<Scene> none_;  // stands for "no scene" in notifications
     std::deque<Request> pending_;
-    std::uint32_t nextHandle_ = 1;
     EventList<Scene&, LoadSceneMode> loadedEvent_;
     EventList<Scene&> unloadedEvent_;
     EventList<Scene&, Scene&> activeChangedEvent_;

@@ -5,7 +5,6 @@
 #include "save/AutoSaveIcon.h"
 #include "save/EpisodeCompletedSetter.h"
 #include "save/OnClickForceSave.h"
-#include "save/SaveGameConfirmationManager.h"
 #include "save/SaveLoadDataManager.h"
 #include "save/SaveLoadManager.h"
 #include "save/SaveLoadUIDisplay.h"
@@ -32,8 +31,6 @@ void SaveTypes::Register() {
         .Field("DisplayTime", &AutoSaveIcon::DisplayTime)
         .Operation("DisplayIcon", &AutoSaveIcon::DisplayIcon)
         .Operation("HideIcon", &AutoSaveIcon::HideIcon);
-    engine::TypeRegistry::Component<SaveGameConfirmationManager>("SaveGameConfirmationManager")
-        .Operation("ShowConfirmationMenu", &SaveGameConfirmationManager::ShowConfirmationMenu);
     engine::TypeRegistry::Component<OnClickForceSave>("OnClickForceSave");
     engine::TypeRegistry::Component<EpisodeCompletedSetter>("EpisodeCompletedSetter")
         .Field("Episode", &EpisodeCompletedSetter::Episode);

@@ -2,11 +2,12 @@
 
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "input/CrossPlatformInputManager.h"
 
 void XboxProfileHandler::SyncUserData(std::shared_ptr<UserProfileData> activeUser) {
+    // The input layer's gamepad refresh for a profile never reports back in this system, so nothing
+    // follows the log.
+    (void)activeUser;
     engine::Log::Error("XboxProfileHandler - SyncUserData");
-    RefreshInputControllerBindings(activeUser, nullptr);
 }
 
 void XboxProfileHandler::UsersManager_OnUsersChanged(int id, bool wasAdded) {
@@ -15,15 +16,4 @@ void XboxProfileHandler::UsersManager_OnUsersChanged(int id, bool wasAdded) {
     if (_onUserListChange) {
         _onUserListChange();
     }
-}
-
-void XboxProfileHandler::RefreshInputControllerBindings(const std::shared_ptr<UserProfileData>& user,
-                                                        std::function<void(int)> onDone) {
-    // The input layer's refresh never reports back in this system, so the joystick count that would
-    // follow it is never logged or passed on.
-    CrossPlatformInputManager::RefreshActiveGamepadsForProfile(user.get(), [onDone] {
-        if (onDone) {
-            onDone(-1);
-        }
-    });
 }

@@ -33,6 +33,7 @@ class SaveLoadManagerTest : public ::testing::Test {
 protected:
     void Start(double preQuitExtraTimeDelay = 2.0, bool usePermission = false) {
         save_test::WriteSaveSettings(world, preQuitExtraTimeDelay);
+        save_test::WriteSaveMessages(world);
         auto owned = std::make_unique<FakeSaveLoader>();
         owned->usePermission = usePermission;
         backEnd = owned.get();

@@ -85,4 +85,12 @@ inline void WriteSaveSettings(engine::testing::TestWorld& world, double preQuitE
             ", \"PreQuitExtraTimeDelay\": " + engine::FormatShortest(preQuitExtraTimeDelay) + "}}");
 }
 
+// Message entries with both buttons for the save-error kinds, so a test can answer them.
+inline void WriteSaveMessages(engine::testing::TestWorld& world) {
+    world.WriteContent("Resources/MessageDataManager.json",
+                       R"({"type": "MessageDataManager", "fields": {"_typeMessagePair": [
+                             {"Type": 1, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"},
+                             {"Type": 2, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"}]}})");
+}
+
 }  // namespace save_test

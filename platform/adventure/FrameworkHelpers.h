@@ -7,10 +7,12 @@
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkReferences.h"
 #include "adventure/FrameworkRuntimeActionList.h"
+#include "adventure/FrameworkScreenRect.h"
 #include "adventure/FrameworkSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
+#include "engine/Vector2.h"
 
 namespace adventure {
 
@@ -34,6 +36,11 @@ public:
     }
     // Forgets the cached references (the system swaps the injected players and managers).
     static void ClearReferences() { ReferencesCache().reset(); }
+
+    // The square of the given size centred on a screen position.
+    static FrameworkScreenRect GUIBox(engine::Vector2 position, float size) {
+        return {position.x - size / 2.0f, position.y - size / 2.0f, size, size};
+    }
 
     static FrameworkActionList<E>* RunActionListAsset(
         const std::shared_ptr<FrameworkActionListAsset<E>>& asset, int start = 0,

@@ -4,8 +4,15 @@
 #include <vector>
 
 #include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/LayerMask.h"
+#include "engine/Ref.h"
 
 namespace adventure {
 
@@ -31,6 +38,7 @@ public:
     bool UsesStudioLocalization = false;
     std::string LocalizationKey;
     bool playHint = false;
+    engine::Ref<engine::Animator> HotspotHintAnimator;
 
     bool HasContextUse() const {
         if (!provideUseInteraction) {
@@ -76,6 +84,52 @@ public:
         }
         return GetGameObject() != nullptr ? GetGameObject()->GetName() : std::string();
     }
+
+protected:
+    // Episode 1 with animated hotspot icons: the hint animation under the hotspot follows the
+    // player input's hold of the right button.
+    void Start() override {
+        if constexpr (E::hasHintHold) {
+            const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
+            if (settings == nullptr ||
+                settings->hotspotIconDisplay != FrameworkSettingsManager<E>::HotspotIconDisplay::Animation) {
+                return;
+            }
+            if (settings->hintAnimationTemplate) {
+                if (auto* hint = settings->hintAnimationTemplate->Instantiate(GetGameObject())) {
+                    HotspotHintAnimator = hint->template GetComponentInChildren<engine::Animator>(true);
+                }
+            }
+            if (auto* input = FrameworkServiceLocator<E>::PlayerInput()) {
+                input_ = input;
+                hintStart_ = input->OnHintStart.AddListener([this] { ShowHint(true); });
+                hintEnd_ = input->OnHintEnd.AddListener([this] { ShowHint(false); });
+            }
+        }
+    }
+
+    void OnDestroy() override {
+        if (auto* input = input_.Get()) {
+            input->OnHintStart.RemoveListener(hintStart_);
+            input->OnHintEnd.RemoveListener(hintEnd_);
+        }
+    }
+
+private:
+    void ShowHint(bool playing) {
+        const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
+        if (!playHint || settings == nullptr ||
+            GetGameObject()->Layer() != engine::LayerMask::NameToLayer(settings->hotspotLayer)) {
+            return;
+        }
+        if (auto* animator = HotspotHintAnimator.Get()) {
+            animator->SetBool("IsPlayingHint", playing);
+        }
+    }
+
+    engine::Ref<FrameworkPlayerInput<E>> input_;
+    engine::ListenerId hintStart_ = 0;
+    engine::ListenerId hintEnd_ = 0;
 };
 
 }  // namespace adventure

@@ -46,16 +46,16 @@ public:
             return;
         }
         isEnabled_ = true;
-        if (OnTurnedOn) {
-            OnTurnedOn(*this);
+        if (OnMenuTurned) {
+            OnMenuTurned(*this, true);
         }
     }
     void TurnOff(bool doFade = true) {
         (void)doFade;
         const bool wasEnabled = isEnabled_;
         isEnabled_ = false;
-        if (wasEnabled && OnTurnedOff) {
-            OnTurnedOff(*this);
+        if (wasEnabled && OnMenuTurned) {
+            OnMenuTurned(*this, false);
         }
     }
 
@@ -75,9 +75,8 @@ public:
         }
     }
 
-    // Set by the player menus.
-    std::function<void(FrameworkMenu&)> OnTurnedOn;
-    std::function<void(FrameworkMenu&)> OnTurnedOff;
+    // Every menu of the copy reports turning on (true) and off here; the player menus listen.
+    static inline std::function<void(FrameworkMenu&, bool)> OnMenuTurned;
 
 private:
     bool isEnabled_ = false;

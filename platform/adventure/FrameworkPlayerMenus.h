@@ -92,10 +92,11 @@ public:
 
 protected:
     void Awake() override {
-        for (const auto& menu : GetMenus()) {
-            menu->OnTurnedOn = [this](Menu& m) { MenuTurnedOn(m); };
-            menu->OnTurnedOff = [this](Menu& m) { MenuTurnedOff(m); };
-        }
+        Menu::OnMenuTurned = [](Menu& menu, bool on) {
+            if (auto* menus = FrameworkServiceLocator<E>::PlayerMenus()) {
+                on ? menus->MenuTurnedOn(menu) : menus->MenuTurnedOff(menu);
+            }
+        };
     }
 
     void Update() override {

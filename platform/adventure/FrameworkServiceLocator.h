@@ -86,6 +86,19 @@ public:
     }
     static FrameworkMainCamera<E>* MainCamera() { return Find<FrameworkMainCamera<E>>(); }
     static FrameworkServiceLocator* Instance() { return Find<FrameworkServiceLocator>(); }
+    // The manager assets of the copy's references; nothing while the references are missing.
+    static FrameworkSettingsManager<E>* SettingsManager() {
+        auto* references = FrameworkHelpers<E>::GetReferences();
+        return references != nullptr ? references->settingsManager.get() : nullptr;
+    }
+    static FrameworkCursorManager<E>* CursorManager() {
+        auto* references = FrameworkHelpers<E>::GetReferences();
+        return references != nullptr ? references->cursorManager.get() : nullptr;
+    }
+    static FrameworkSpeechManager<E>* SpeechManager() {
+        auto* references = FrameworkHelpers<E>::GetReferences();
+        return references != nullptr ? references->speechManager.get() : nullptr;
+    }
 
     // Forgets every cached service; the next access looks again.
     static void ClearCache() { ++cacheGeneration_; }

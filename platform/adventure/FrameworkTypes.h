@@ -37,6 +37,7 @@
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
+#include "engine/Animator.h"
 #include "engine/TypeBuilder.h"
 #include "engine/TypeRegistry.h"
 
@@ -76,6 +77,7 @@ private:
         }
         registered = true;
         using engine::TypeRegistry;
+        TypeRegistry::Component<engine::Animator>("Animator");
         TypeRegistry::Struct<FrameworkGVar>("FrameworkGVar")
             .Field("id", &FrameworkGVar::id)
             .Field("label", &FrameworkGVar::label)
@@ -185,7 +187,8 @@ private:
             .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
             .Field("UsesStudioLocalization", &Hotspot::UsesStudioLocalization)
             .Field("LocalizationKey", &Hotspot::LocalizationKey)
-            .Field("playHint", &Hotspot::playHint);
+            .Field("playHint", &Hotspot::playHint)
+            .Field("HotspotHintAnimator", &Hotspot::HotspotHintAnimator);
         using Sound = FrameworkSound<E>;
         TypeRegistry::Component<Sound>(Name("FrameworkSound"))
             .Field("soundType", &Sound::soundType)

@@ -4,6 +4,7 @@
 #include "core/PersistentObjectCleaner.h"
 #include "engine/TypeBuilder.h"
 #include "localization/LocalizationDataManager.h"
+#include "ui/MessageDataManager.h"
 
 void RegisterCoreTypes() {
     static bool registered = false;
@@ -13,5 +14,6 @@ void RegisterCoreTypes() {
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
     LocalizationDataManager::RegisterType();
+    MessageDataManager::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
 }

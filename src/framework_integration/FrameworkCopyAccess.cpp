@@ -27,3 +27,6 @@ bool FrameworkCopyAccess::HasOptions(int) {
 }
 void FrameworkCopyAccess::GatherSaveFiles(int) {}
 void FrameworkCopyAccess::ReloadOptions(int) {}
+std::optional<int> FrameworkCopyAccess::LanguageNumber(int) {
+    return std::nullopt;
+}

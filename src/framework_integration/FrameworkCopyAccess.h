@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // What the application core does to one episode's framework copy (1 to 4), through that copy's
 // service locator; a service counts as present when the locator returns an existing object for it.
 // Episode numbers outside 1 to 4 have no copy.
@@ -22,4 +24,6 @@ public:
     static bool HasOptions(int episode);
     static void GatherSaveFiles(int episode);
     static void ReloadOptions(int episode);
+    // The copy's current framework language number; nothing without options.
+    static std::optional<int> LanguageNumber(int episode);
 };

@@ -35,10 +35,7 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     // No stream can hold more objects than a quarter of its bytes.
     SerialObjectsFound.Reset(inputStream.Remaining() / 4 + 64);
     LibrariesFound.clear();
-    classes_.Clear();
-    metadata_.Clear();
-    strings_.Clear();
-    arrays_.Clear();
+    metadata_.clear();
     error_.reset();
     depth_ = 0;
     // Every value read of a conforming stream takes at least one byte, or stands in a null
@@ -179,11 +176,11 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             return ReadClassRecord(code, parent, result);
         case RecordTypeEnumeration::BinaryObjectString: {
             const std::int64_t start = Position() - 1;
-            auto& record = strings_.Add();
+            ObjectString record;
             if (!ReadInt32(record.ObjectID) || !ReadStringView(record.String)) {
                 return false;
             }
-            return Register(record, start, parent, result);
+            return Register(record, SerialObjectMap::NotAClass(), start, parent, result);
         }
         case RecordTypeEnumeration::BinaryArray:
         case RecordTypeEnumeration::ArraySinglePrimitive:
@@ -248,31 +245,31 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    ClassInfo* record = &classes_.Add();
+    ClassInfo classRecord;
+    ClassInfo* record = &classRecord;
     if (type == RecordTypeEnumeration::ClassWithID) {
         std::int32_t metadataId = 0;
         if (!ReadInt32(record->ObjectID) || !ReadInt32(metadataId)) {
             return false;
         }
-        SerialObject* found = SerialObjectsFound.Find(metadataId);
-        if (!found) {
+        ClassMetadata* metadata = SerialObjectsFound.Find(metadataId);
+        if (!metadata) {
             return Fail(Kind::Format, "ClassWithID names unknown metadata id " + Number(metadataId));
         }
-        ClassInfo* metadata = found->AsClassInfo();
-        if (!metadata) {
+        if (metadata == SerialObjectMap::NotAClass()) {
             return Fail(Kind::Format,
                         "ClassWithID metadata id " + Number(metadataId) + " is not a class record");
         }
-        record->Metadata = metadata->Metadata;
+        record->Metadata = metadata;
         record->LibraryID = metadata->LibraryID;
         record->ReferencedObject = metadataId;
         if (!record->ReadValueInfo(*this)) {
             return false;
         }
-        return Register(*record, start, parent, result);
+        return Register(*record, metadata, start, parent, result);
     }
 
-    record->Metadata = &metadata_.Add();
+    record->Metadata = &metadata_.emplace_back();
     std::int32_t count = 0;
     if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Metadata->Name) || !ReadInt32(count)) {
         return false;
@@ -285,7 +282,7 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
     auto& members = record->Metadata->Members;
     members.resize(static_cast<std::size_t>(count));
     for (auto& member : members) {
-        member.Owner = record;
+        member.Metadata = record->Metadata;
         if (!ReadString(member.Name)) {
             return false;
         }
@@ -316,18 +313,20 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
             return false;
         }
         record->LibraryID = library;
+        record->Metadata->LibraryID = library;
     }
     if (typed && !record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(*record, start, parent, result);
+    return Register(*record, record->Metadata, start, parent, result);
 }
 
 bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, SerialObject* parent,
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    BinaryArray* record = &arrays_.Add();
+    BinaryArray arrayRecord;
+    BinaryArray* record = &arrayRecord;
     if (!ReadInt32(record->ObjectID)) {
         return false;
     }
@@ -399,16 +398,17 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
     if (!record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(*record, start, parent, result);
+    return Register(*record, SerialObjectMap::NotAClass(), start, parent, result);
 }
 
-bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, std::int64_t start,
-                                                 SerialObject* parent, std::optional<std::int32_t>& result) {
+bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, ClassMetadata* metadata,
+                                                 std::int64_t start, SerialObject* parent,
+                                                 std::optional<std::int32_t>& result) {
     record.recordLength = Position() - start;
     if (parent) {
         record.ParentObjectID = parent->ObjectID;
     }
-    if (!SerialObjectsFound.Emplace(record.ObjectID, &record)) {
+    if (!SerialObjectsFound.Emplace(record.ObjectID, metadata)) {
         return Fail(Kind::Format, "object id " + Number(record.ObjectID) + " appears twice");
     }
     result = record.ObjectID;

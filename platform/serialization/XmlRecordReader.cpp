@@ -100,8 +100,10 @@ XmlReadResult XmlRecordReader::Read(std::string_view text) {
         return result;
     }
     pugi::xml_document document;
+    // Whitespace that is all of an element's text is part of the value and kept.
     const auto parsed = document.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype,
+        text.data(), text.size(),
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_ws_pcdata_single,
         pugi::encoding_utf8);
     if (!parsed) {
         char offset[24];

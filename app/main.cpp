@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "framework_integration/EpisodeResourceSceneSeams.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
     vantrell::RegisterGameTypes();
+    EpisodeResourceSceneSeams::InstallAll();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
         return Fail(kExitContent, s.Message());

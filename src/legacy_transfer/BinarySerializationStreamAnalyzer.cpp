@@ -1,6 +1,5 @@
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 
-#include <charconv>
 #include <limits>
 
 #include "legacy_transfer/BinaryArray.h"
@@ -8,6 +7,7 @@
 #include "legacy_transfer/ObjectString.h"
 #include "legacy_transfer/RecordTypeEnumeration.h"
 #include "legacy_transfer/TypeHelper.h"
+#include "serialization/DecimalText.h"
 
 namespace VTL_123 {
 namespace {
@@ -16,12 +16,6 @@ constexpr const char* kEndOfStream = "Unable to read beyond the end of the strea
 constexpr const char* kNotImplemented = "The method or operation is not implemented.";
 constexpr const char* kUnknownRecord =
     "Parsing appears to have failed dramatically. Unknown record type, we must be lost in the bytestream!";
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 using Kind = StreamAnalysisError::Kind;
 
@@ -35,10 +29,7 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     // No stream can hold more objects than a quarter of its bytes.
     SerialObjectsFound.Reset(inputStream.Remaining() / 4 + 64);
     LibrariesFound.clear();
-    classes_.Clear();
-    metadata_.Clear();
-    strings_.Clear();
-    arrays_.Clear();
+    metadata_.clear();
     error_.reset();
     depth_ = 0;
     // Every value read of a conforming stream takes at least one byte, or stands in a null
@@ -179,11 +170,11 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             return ReadClassRecord(code, parent, result);
         case RecordTypeEnumeration::BinaryObjectString: {
             const std::int64_t start = Position() - 1;
-            auto& record = strings_.Add();
+            ObjectString record;
             if (!ReadInt32(record.ObjectID) || !ReadStringView(record.String)) {
                 return false;
             }
-            return Register(record, start, parent, result);
+            return Register(record, SerialObjectMap::NotAClass(), start, parent, result);
         }
         case RecordTypeEnumeration::BinaryArray:
         case RecordTypeEnumeration::ArraySinglePrimitive:
@@ -214,7 +205,8 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             }
             const std::int32_t id = library.LibraryID;
             if (!LibrariesFound.emplace(id, std::move(library)).second) {
-                return Fail(Kind::Format, "library id " + Number(id) + " appears twice");
+                return Fail(Kind::Format,
+                            "library id " + serialization::DecimalText::Of(id) + " appears twice");
             }
             return true;
         }
@@ -235,7 +227,7 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
                 return false;
             }
             if (count < 1) {
-                return Fail(Kind::Format, "null run of " + Number(count));
+                return Fail(Kind::Format, "null run of " + serialization::DecimalText::Of(count));
             }
             PendingNullCounter = count - 1;
             return true;
@@ -248,31 +240,33 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    ClassInfo* record = &classes_.Add();
+    ClassInfo classRecord;
+    ClassInfo* record = &classRecord;
     if (type == RecordTypeEnumeration::ClassWithID) {
         std::int32_t metadataId = 0;
         if (!ReadInt32(record->ObjectID) || !ReadInt32(metadataId)) {
             return false;
         }
-        SerialObject* found = SerialObjectsFound.Find(metadataId);
-        if (!found) {
-            return Fail(Kind::Format, "ClassWithID names unknown metadata id " + Number(metadataId));
-        }
-        ClassInfo* metadata = found->AsClassInfo();
+        ClassMetadata* metadata = SerialObjectsFound.Find(metadataId);
         if (!metadata) {
-            return Fail(Kind::Format,
-                        "ClassWithID metadata id " + Number(metadataId) + " is not a class record");
+            return Fail(Kind::Format, "ClassWithID names unknown metadata id " +
+                                          serialization::DecimalText::Of(metadataId));
         }
-        record->Metadata = metadata->Metadata;
+        if (metadata == SerialObjectMap::NotAClass()) {
+            return Fail(Kind::Format, "ClassWithID metadata id " +
+                                          serialization::DecimalText::Of(metadataId) +
+                                          " is not a class record");
+        }
+        record->Metadata = metadata;
         record->LibraryID = metadata->LibraryID;
         record->ReferencedObject = metadataId;
         if (!record->ReadValueInfo(*this)) {
             return false;
         }
-        return Register(*record, start, parent, result);
+        return Register(*record, metadata, start, parent, result);
     }
 
-    record->Metadata = &metadata_.Add();
+    record->Metadata = &metadata_.emplace_back();
     std::int32_t count = 0;
     if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Metadata->Name) || !ReadInt32(count)) {
         return false;
@@ -285,7 +279,7 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
     auto& members = record->Metadata->Members;
     members.resize(static_cast<std::size_t>(count));
     for (auto& member : members) {
-        member.Owner = record;
+        member.Metadata = record->Metadata;
         if (!ReadString(member.Name)) {
             return false;
         }
@@ -316,18 +310,20 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
             return false;
         }
         record->LibraryID = library;
+        record->Metadata->LibraryID = library;
     }
     if (typed && !record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(*record, start, parent, result);
+    return Register(*record, record->Metadata, start, parent, result);
 }
 
 bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, SerialObject* parent,
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    BinaryArray* record = &arrays_.Add();
+    BinaryArray arrayRecord;
+    BinaryArray* record = &arrayRecord;
     if (!ReadInt32(record->ObjectID)) {
         return false;
     }
@@ -399,17 +395,19 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
     if (!record->ReadValueInfo(*this)) {
         return false;
     }
-    return Register(*record, start, parent, result);
+    return Register(*record, SerialObjectMap::NotAClass(), start, parent, result);
 }
 
-bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, std::int64_t start,
-                                                 SerialObject* parent, std::optional<std::int32_t>& result) {
+bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, ClassMetadata* metadata,
+                                                 std::int64_t start, SerialObject* parent,
+                                                 std::optional<std::int32_t>& result) {
     record.recordLength = Position() - start;
     if (parent) {
         record.ParentObjectID = parent->ObjectID;
     }
-    if (!SerialObjectsFound.Emplace(record.ObjectID, &record)) {
-        return Fail(Kind::Format, "object id " + Number(record.ObjectID) + " appears twice");
+    if (!SerialObjectsFound.Emplace(record.ObjectID, metadata)) {
+        return Fail(Kind::Format,
+                    "object id " + serialization::DecimalText::Of(record.ObjectID) + " appears twice");
     }
     result = record.ObjectID;
     return true;

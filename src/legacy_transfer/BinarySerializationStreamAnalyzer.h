@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "legacy_transfer/ClassMetadata.h"
 #include "legacy_transfer/CutRelatedInformation.h"
 #include "legacy_transfer/ObjectString.h"
-#include "legacy_transfer/RecordArena.h"
 #include "legacy_transfer/SerialObject.h"
 #include "legacy_transfer/SerialObjectMap.h"
 #include "legacy_transfer/StreamAnalysisError.h"
@@ -25,7 +25,7 @@ namespace VTL_123 {
 // Walks one MS-NRBF stream record by record and lists, in stream order, the byte range of
 // every class name and member class type name containing "Qv.", so that those names can
 // be rewritten into an episode's namespace. It builds no objects and checks only what it
-// needs to keep its place; the records it keeps refer to the stream's bytes. Hostile input ends in an error,
+// needs to keep its place. Hostile input ends in an error,
 // never a hang: nesting is limited, null runs below 1 are refused, and work is bounded by the stream's
 // length.
 class BinarySerializationStreamAnalyzer {
@@ -71,13 +71,11 @@ private:
     bool ParseRecordBody(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadClassRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadArrayRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
-    bool Register(SerialObject& record, std::int64_t start, SerialObject* parent,
+    bool Register(SerialObject& record, ClassMetadata* metadata, std::int64_t start, SerialObject* parent,
                   std::optional<std::int32_t>& result);
 
-    RecordArena<ClassInfo> classes_;
-    RecordArena<ClassMetadata> metadata_;
-    RecordArena<ObjectString> strings_;
-    RecordArena<BinaryArray> arrays_;
+    // The metadata of the class records met; every other record lives only while it is read.
+    std::deque<ClassMetadata> metadata_;
     std::optional<StreamAnalysisError> error_;
     std::size_t depth_ = 0;
     std::uint64_t stepsLeft_ = 0;

@@ -5,13 +5,18 @@
 namespace VTL_123 {
 
 bool ClassInfo::ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) {
+    SerialObject* const outer = Metadata->Reading;
+    Metadata->Reading = this;
+    bool ok = true;
     for (std::size_t index : Metadata->ReadingMembers) {
         MemberInfo& member = Metadata->Members[index];
         if (!TypeHelper::GetTypeValue(member, member, analyzer)) {
-            return false;
+            ok = false;
+            break;
         }
     }
-    return true;
+    Metadata->Reading = outer;
+    return ok;
 }
 
 }  // namespace VTL_123

@@ -12,13 +12,12 @@
 
 namespace VTL_123 {
 
-// A class record (forms 1 to 5). Its name and members live in the metadata of the record
-// that first carried them; a ClassWithID record points at that metadata instead of
-// holding a copy, which keeps the many records of a long save small.
+// A class record (forms 1 to 5), alive while it is read. Its name and members live in the
+// metadata of the record that first carried them, which the analyser keeps; a ClassWithID
+// record reads with that metadata instead of a copy.
 class ClassInfo : public SerialObject {
 public:
     bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) override;
-    ClassInfo* AsClassInfo() override { return this; }
 
     const std::string& Name() const { return Metadata->Name; }
     std::vector<MemberInfo>& Members() { return Metadata->Members; }

@@ -8,6 +8,7 @@
 namespace VTL_123 {
 
 class SerialObject;
+struct ClassMetadata;
 
 // One member of a class record: its name, declared type and the last value read for it.
 class MemberInfo : public TypeHoldingThing, public ValueHoldingThing {
@@ -15,8 +16,8 @@ public:
     SerialObject* RelevantObject() const override;
 
     std::string Name;
-    // The class record that declared the member.
-    SerialObject* Owner = nullptr;
+    // The metadata that declares the member; the record being read with it owns its values.
+    ClassMetadata* Metadata = nullptr;
 };
 
 }  // namespace VTL_123

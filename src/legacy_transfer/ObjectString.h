@@ -12,7 +12,7 @@ public:
     // Not supported: a string record has no values of its own.
     bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) override;
 
-    // The text as it stands in the analysed stream, which must outlive this record.
+    // The text as it stands in the analysed stream.
     std::string_view String;
 };
 

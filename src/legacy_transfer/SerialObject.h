@@ -6,7 +6,6 @@
 namespace VTL_123 {
 
 class BinarySerializationStreamAnalyzer;
-class ClassInfo;
 
 // A record that carries an object id.
 class SerialObject {
@@ -15,8 +14,6 @@ public:
 
     // Reads the record's values; false when the analysis failed (the analyser holds why).
     virtual bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) = 0;
-    // The record as a class record, for ClassWithID's metadata; nullptr for other records.
-    virtual ClassInfo* AsClassInfo() { return nullptr; }
 
     std::int32_t ObjectID = 0;
     // Informative only: the record this one was read inside, and the bytes it took.

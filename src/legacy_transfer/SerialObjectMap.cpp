@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "legacy_transfer/ClassMetadata.h"
+
 namespace VTL_123 {
+
+ClassMetadata* SerialObjectMap::NotAClass() {
+    static ClassMetadata mark;
+    return &mark;
+}
 
 void SerialObjectMap::Reset(std::size_t limit) {
     positive_.clear();
@@ -12,7 +19,7 @@ void SerialObjectMap::Reset(std::size_t limit) {
     size_ = 0;
 }
 
-std::vector<SerialObject*>* SerialObjectMap::Direct(std::int32_t id, std::size_t& index) {
+std::vector<ClassMetadata*>* SerialObjectMap::Direct(std::int32_t id, std::size_t& index) {
     const std::int64_t wide = id;
     index = static_cast<std::size_t>(wide >= 0 ? wide : -(wide + 1));
     if (index >= limit_) {
@@ -21,7 +28,7 @@ std::vector<SerialObject*>* SerialObjectMap::Direct(std::int32_t id, std::size_t
     return wide >= 0 ? &positive_ : &negative_;
 }
 
-SerialObject* SerialObjectMap::Find(std::int32_t id) const {
+ClassMetadata* SerialObjectMap::Find(std::int32_t id) const {
     std::size_t index = 0;
     const auto* direct = const_cast<SerialObjectMap*>(this)->Direct(id, index);
     if (!direct) {
@@ -31,7 +38,7 @@ SerialObject* SerialObjectMap::Find(std::int32_t id) const {
     return index < direct->size() ? (*direct)[index] : nullptr;
 }
 
-bool SerialObjectMap::Emplace(std::int32_t id, SerialObject* record) {
+bool SerialObjectMap::Emplace(std::int32_t id, ClassMetadata* record) {
     std::size_t index = 0;
     auto* direct = Direct(id, index);
     if (!direct) {

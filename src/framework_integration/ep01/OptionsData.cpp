@@ -1,0 +1,27 @@
+#include "framework_integration/ep01/OptionsData.h"
+
+namespace Qv_Episode01 {
+
+OptionsData::OptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume,
+                         float _speechVolume)
+    : language(_language),
+      showSubtitles(_showSubtitles),
+      sfxVolume(_sfxVolume),
+      musicVolume(_musicVolume),
+      speechVolume(_speechVolume) {}
+
+std::string OptionsData::ToText() const {
+    return OptionsRecordCodec::ToBinaryText(ClassName, OptionsRecordCodec::OptionMembers(*this));
+}
+
+std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
+    std::optional<OptionsRecordCodec::Values> values = OptionsRecordCodec::FromBinaryText(text, ClassName);
+    if (!values) {
+        return std::nullopt;
+    }
+    OptionsData record;
+    OptionsRecordCodec::ReadOptions(*values, record);
+    return record;
+}
+
+}  // namespace Qv_Episode01

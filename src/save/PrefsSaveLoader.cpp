@@ -1,0 +1,41 @@
+#include "save/PrefsSaveLoader.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+void PrefsSaveLoader::Save(const std::string& key, const std::string& data,
+                           std::function<void(SaveLoadResultType)> onDoneCallback) {
+    engine::Prefs::SetString(key, data);
+    // The store writes its file atomically: a failed write leaves the previous file whole.
+    const engine::Status status = engine::Prefs::Save();
+    SaveLoadResultType result = SaveLoadResultType::Success;
+    if (!status) {
+        engine::Log::Error("An error occured while saving in PrefsSaveLoader::" + status.Message());
+        result = SaveLoadResultType::UnknownError;
+    }
+    if (onDoneCallback) {
+        onDoneCallback(result);
+    }
+}
+
+void PrefsSaveLoader::Load(const std::string& key,
+                           std::function<void(std::optional<std::string>)> onDoneCallback) {
+    onDoneCallback(ForceLoad(key));
+}
+
+std::optional<std::string> PrefsSaveLoader::ForceLoad(const std::string& key) {
+    if (!engine::Prefs::HasKey(key)) {
+        return std::nullopt;
+    }
+    return engine::Prefs::GetString(key);
+}
+
+void PrefsSaveLoader::Delete(const std::string& key) {
+    if (engine::Prefs::HasKey(key)) {
+        engine::Prefs::DeleteKey(key);
+    }
+}
+
+void PrefsSaveLoader::Clear() {
+    engine::Prefs::DeleteAll();
+}

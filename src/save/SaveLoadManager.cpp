@@ -1,0 +1,432 @@
+#include "save/SaveLoadManager.h"
+
+#include "core/ApplicationManager.h"
+#include "core/DLog.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "save/PrefsSaveLoader.h"
+#include "save/SaveLoadUIDisplay.h"
+#include "save/SaveRecordXml.h"
+#include "ui/MessageSystem.h"
+
+engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
+Brindlemark::SafeEvent<std::string> SaveLoadManager::OnLoadAllPreLoadEvent;
+Brindlemark::SafeEvent<> SaveLoadManager::OnPreStorageContextChanged;
+Brindlemark::SafeEvent<> SaveLoadManager::OnStorageContextChanged;
+Brindlemark::SafeEvent<std::string> SaveLoadManager::OnSaveFailed;
+
+namespace {
+
+std::unique_ptr<AbstractSaveLoader> nextSaveLoader;
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+SaveLoadManager& SaveLoadManager::Instance() {
+    if (!_instance) {
+        engine::Log::Warning("SaveLoadManager.Initialize :- instance == null");
+        engine::GameObject* object = engine::GameObject::Create("SaveLoadManager");
+        SaveLoadManager* manager = object->AddComponent<SaveLoadManager>();
+        _instance = manager;
+        manager->Create();
+    }
+    return *_instance;
+}
+
+bool SaveLoadManager::HasRawInstance() {
+    return static_cast<bool>(_instance);
+}
+
+void SaveLoadManager::InstallFlushHook() {
+    ApplicationManager::ForceFlushHook = [](bool isQuitting) { Instance().ForceFlush(isQuitting); };
+}
+
+void SaveLoadManager::UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoader) {
+    nextSaveLoader = std::move(saveLoader);
+}
+
+void SaveLoadManager::Create() {
+    InstallFlushHook();
+    SaveLoadDataManager* settings = SaveLoadDataManager::Instance();
+    if (settings != nullptr) {
+        _keyTypeMap = settings->KeyTypeMap;
+        _preQuitExtraTimeDelay = settings->PreQuitExtraTimeDelay;
+    } else {
+        // Without its settings the manager still loads and writes the known keys, with the defaults.
+        engine::Log::Error(std::string("SaveLoadManager :- settings asset \"") +
+                           SaveLoadDataManager::RESOURCES_NAME + "\" is missing, using its defaults");
+    }
+    if (settings != nullptr && settings->UseUIWhileSaving) {
+        engine::GameObject* indicator =
+            settings->SaveLoadUIDisplayTemplate
+                ? settings->SaveLoadUIDisplayTemplate->Instantiate(GetGameObject())
+                : nullptr;
+        if (indicator != nullptr) {
+            if (auto* display = indicator->GetComponent<SaveLoadUIDisplay>()) {
+                display->Initialize();
+            }
+        }
+    }
+    engine::Object::KeepAcrossLoads(GetGameObject());
+    _saveLoader = nextSaveLoader ? std::move(nextSaveLoader) : std::make_unique<PrefsSaveLoader>();
+    _saveLoader->Setup([this] { OnSaveLoaderInitialized(); },
+                       [this](bool isInitialized) { OnSaveLoaderStorageContextChanged(isInitialized); });
+}
+
+void SaveLoadManager::Update() {
+    if (_saveLoader) {
+        _saveLoader->CustomUpdate();
+    }
+}
+
+void SaveLoadManager::OnDestroy() {
+    if (_saveLoader) {
+        _saveLoader->Unsetup();
+    }
+    if (_instance.Get() == this) {
+        _instance.Reset();
+    }
+}
+
+void SaveLoadManager::OnSaveLoaderInitialized() {
+    engine::Log::Error(std::string("SaveLoadManager :- OnSaveLoaderInitialized _isSaveLoaderInitialized=") +
+                       BoolText(_isSaveLoaderInitialized));
+    _isSaveLoaderInitialized = true;
+    if (_saveLoader->UseSaveWritePermission()) {
+        _saveLoader->SubscribeToWritePermissionChange([this](bool value) { _hasWritePermission = value; });
+    }
+    if (!_didLoadEverything && !_loadAllTask) {
+        LoadAll(nullptr, [this] { OnStorageSpaceReadyToWriteInternal(); });
+    }
+}
+
+void SaveLoadManager::OnSaveLoaderStorageContextChanged(bool isInitialized) {
+    engine::Log::Error(std::string("SaveLoadManager :- OnSaveLoaderStorageContextChanged isInitialized= ") +
+                       BoolText(isInitialized));
+    if (isInitialized) {
+        OnSaveLoaderInitialized();
+        return;
+    }
+    _isSaveLoaderInitialized = false;
+    PreloadDataDict.clear();
+    _saveDataMap.clear();
+    _saveQueue.clear();
+    _waitingKey.reset();
+    _didLoadEverything = false;
+    _waitingForSave = false;
+    StopRoutine(_saveUpdateRoutine);
+    StopRoutine(_loadAllTask);
+    _saveUpdateRoutine = {};
+    _loadAllTask = {};
+    _isRequestingForceFlush = false;
+    _canForceFlush = false;
+    OnPreStorageContextChanged.Invoke();
+}
+
+void SaveLoadManager::OnStorageSpaceReadyToWriteInternal() {
+    if (!_saveUpdateRoutine) {
+        _saveUpdateRoutine = StartRoutine(SaveUpdate());
+    }
+    OnStorageContextChanged.Invoke();
+}
+
+void SaveLoadManager::Save(const std::string& key, Record data) {
+    Instance().StoreAndQueue(key, std::move(data));
+}
+
+void SaveLoadManager::StoreAndQueue(const std::string& key, Record data) {
+    if (!_didLoadEverything) {
+        DLog::LogWarning("SaveLoadManager :- calling save before loadAll finished!");
+    }
+    _saveDataMap[key] = SaveData{key, std::move(data), true};
+    _saveQueue.push_back(key);
+}
+
+void SaveLoadManager::SaveWithoutSet(const std::string& key) {
+    SaveLoadManager& manager = Instance();
+    if (!manager._didLoadEverything) {
+        DLog::LogWarning("SaveLoadManager :- calling save before loadAll finished!");
+    }
+    manager._saveDataMap.at(key).NotSaved = true;
+    manager._saveQueue.push_back(key);
+}
+
+const SaveLoadManager::Record* SaveLoadManager::FindRecord(const std::string& key) const {
+    auto found = _saveDataMap.find(key);
+    return found == _saveDataMap.end() ? nullptr : &found->second.Data;
+}
+
+void SaveLoadManager::LoadAll(std::function<void(float)> onProgressCallback,
+                              std::function<void()> onDoneCallback) {
+    if (!_isSaveLoaderInitialized) {
+        engine::Log::Error("SaveLoadManager :- LoadAll Error :- SaveLoader is not Initialized");
+        return;
+    }
+    if (_didLoadEverything) {
+        if (onDoneCallback) {
+            onDoneCallback();
+        }
+        return;
+    }
+    _loadAllTask = StartRoutine(LoadAllInternal(std::move(onProgressCallback), std::move(onDoneCallback)));
+}
+
+engine::Routine SaveLoadManager::LoadAllInternal(std::function<void(float)> onProgressCallback,
+                                                 std::function<void()> onDoneCallback) {
+    const SaveLoadDataManager::KeyTypes keys = _keyTypeMap;
+    const float count = static_cast<float>(keys.size());
+    int done = 0;
+    for (const auto& [key, type] : keys) {
+        _waitingKey = key;
+        PreloadDataDict.try_emplace(key, true);
+        OnLoadAllPreLoadEvent.Invoke(key);
+        if (!PreloadDataDict[key]) {
+            _waitingKey.reset();
+        } else {
+            _saveLoader->Load(
+                key, [this](std::optional<std::string> text) { OnLoaderSingleLoadDoneCallback(text); });
+        }
+        while (_waitingKey) {
+            co_await engine::NextFrame{};
+        }
+        ++done;
+        if (onProgressCallback) {
+            onProgressCallback(static_cast<float>(done) / count);
+        }
+    }
+    _didLoadEverything = true;
+    _loadAllTask = {};
+    if (onDoneCallback) {
+        onDoneCallback();
+    }
+}
+
+void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::string>& text) {
+    if (!_waitingKey) {
+        return;
+    }
+    const std::string key = *_waitingKey;
+    if (text) {
+        for (const auto& [mapKey, type] : _keyTypeMap) {
+            if (mapKey != key) {
+                continue;
+            }
+            std::string error;
+            if (auto record = SaveRecordXml::Parse(type, *text, error)) {
+                _saveDataMap[key] = SaveData{key, std::move(*record), false};
+            } else {
+                // The key is left without a record, so the pass still ends and the key reads as never
+                // written; the stored text stays until the next write replaces it.
+                engine::Log::Error("SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
+                                   error + "), it is ignored");
+            }
+            break;
+        }
+    }
+    _waitingKey.reset();
+}
+
+void SaveLoadManager::WarnLoadBeforeLoadAll(const std::string& key, bool asError) const {
+    const std::string text =
+        "SaveLoadManager :- calling load before loadAll finished with key \"" + key + "\"";
+    if (asError) {
+        DLog::LogError(text);
+    } else {
+        DLog::LogWarning(text);
+    }
+}
+
+void SaveLoadManager::LogLoadAsyncFailed() const {
+    engine::Log::Error(
+        "SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet");
+}
+
+void SaveLoadManager::LoadAsyncInternal(const std::string& key,
+                                        std::function<void(bool, const Record*)> onDone,
+                                        bool suppressWarnings) {
+    if (!suppressWarnings && !_didLoadEverything) {
+        WarnLoadBeforeLoadAll(key, true);
+    }
+    if (const Record* record = FindRecord(key)) {
+        onDone(true, record);
+        return;
+    }
+    if (!_didLoadEverything) {
+        StartRoutine(LoadAsyncCheck(key, std::move(onDone)));
+        return;
+    }
+    LogLoadAsyncFailed();
+    onDone(false, nullptr);
+}
+
+engine::Routine SaveLoadManager::LoadAsyncCheck(std::string key,
+                                                std::function<void(bool, const Record*)> onDone) {
+    if (!_isSaveLoaderInitialized) {
+        engine::Log::Error(
+            "SaveLoadManager :- LoadAsyncCheck :- SaveLoader is not Initialized :- Waiting for Initialize");
+    }
+    engine::Log::Error("SaveLoadManager :- LoadAsyncCheck for _didLoadEverything");
+    while (!_didLoadEverything || !_isSaveLoaderInitialized) {
+        co_await engine::NextFrame{};
+    }
+    engine::Log::Error("SaveLoadManager :- LoadAsyncCheck for _didLoadEverything = TRUE");
+    const Record* record = FindRecord(key);
+    onDone(record != nullptr, record);
+}
+
+const SaveLoadManager::Record* SaveLoadManager::LoadInternal(const std::string& key, bool suppressWarnings) {
+    if (!_isSaveLoaderInitialized) {
+        engine::Log::Error("SaveLoadManager :- Load Error :- SaveLoader is not Initialized");
+        return nullptr;
+    }
+    if (!suppressWarnings && !_didLoadEverything) {
+        WarnLoadBeforeLoadAll(key, false);
+    }
+    if (const Record* record = FindRecord(key)) {
+        return record;
+    }
+    if (!_didLoadEverything) {
+        engine::Log::Error("SaveLoadManager :- Load<T> _didLoadEverything = false");
+    }
+    engine::Log::Error("SaveLoadManager Load Failed");
+    return nullptr;
+}
+
+std::optional<std::string> SaveLoadManager::ForceLoadText(const std::string& key) {
+    std::optional<std::string> text = _saveLoader ? _saveLoader->ForceLoad(key) : std::nullopt;
+    engine::Log::Error("SaveLoadManager: ForceLoad :- Read = " + text.value_or(""));
+    return text;
+}
+
+void SaveLoadManager::SaveAll() {
+    if (!_isSaveLoaderInitialized) {
+        engine::Log::Error("SaveLoadManager :- SaveAll Error :- SaveLoader is not Initialized");
+        return;
+    }
+    StartRoutine(SaveAllInternal());
+}
+
+void SaveLoadManager::Write(const std::string& key, const Record& data,
+                            std::function<void(SaveLoadResultType)> onDone) {
+    _lastKey = key;
+    _lastData = data;
+    _saveLoader->Save(key, SaveRecordXml::ToXml(data), std::move(onDone));
+}
+
+engine::Routine SaveLoadManager::SaveAllInternal() {
+    while (!_saveQueue.empty()) {
+        engine::Log::Error("SaveLoadManager :- SaveAllInternal");
+        const std::string key = _saveQueue.front();
+        _saveQueue.pop_front();
+        auto found = _saveDataMap.find(key);
+        if (found != _saveDataMap.end()) {
+            found->second.NotSaved = false;
+            _waitingForSave = true;
+            OnSaveStartedReport.Invoke(key);
+            Write(key, found->second.Data,
+                  [this, key](SaveLoadResultType result) { SavingDoneCallback(key, result); });
+        }
+        do {
+            co_await engine::NextFrame{};
+            if (_isRequestingForceFlush) {
+                co_return;
+            }
+        } while (_waitingForSave);
+        if (_saveLoader->UseSaveWritePermission()) {
+            _hasWritePermission = _saveLoader->GetSaveWritePermission();
+            while (!_hasWritePermission) {
+                co_await engine::NextFrame{};
+                if (_isRequestingForceFlush) {
+                    co_return;
+                }
+            }
+        }
+    }
+}
+
+void SaveLoadManager::SavingDoneCallback(const std::string& key, SaveLoadResultType saveLoadResultType) {
+    if (saveLoadResultType != SaveLoadResultType::Success) {
+        engine::Log::Error(std::string("SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=") +
+                           std::string(SaveLoadResultTypeName(saveLoadResultType)));
+        const Record failedRecord = _lastData ? *_lastData : _saveDataMap.at(key).Data;
+        MessageSystem::ShowMessage(
+            SaveLoadDataManager::SaveLoadResultToMessageType(saveLoadResultType),
+            [] { engine::Log::Error("SaveLoadManager :- Unknown Error"); },
+            [key, failedRecord] {
+                if (SaveLoadManager* manager = _instance.Get()) {
+                    manager->Retry(key, failedRecord);
+                }
+            });
+        OnSaveFailed.Invoke(key);
+    }
+    _waitingForSave = false;
+    OnSaveEndedReport.Invoke();
+}
+
+void SaveLoadManager::Retry(const std::string& key, const Record& failedRecord) {
+    // The retry writes the key's newest record: a record stored after the failed one is never replaced by
+    // the older failed one. Only when the key lost its record meanwhile does the failed record come back.
+    auto found = _saveDataMap.find(key);
+    if (found != _saveDataMap.end()) {
+        StoreAndQueue(key, found->second.Data);
+    } else {
+        StoreAndQueue(key, failedRecord);
+    }
+}
+
+engine::Routine SaveLoadManager::SaveUpdate() {
+    while (true) {
+        co_await engine::NextFrame{};
+        co_await SaveAllInternal();
+        if (_isRequestingForceFlush) {
+            if (_preQuitExtraTimeDelay > 0.0f) {
+                co_await engine::WaitForSeconds{_preQuitExtraTimeDelay};
+            }
+            _canForceFlush = true;
+            _saveUpdateRoutine = {};
+            co_return;
+        }
+    }
+}
+
+void SaveLoadManager::ForceFlush(bool isQuitting) {
+    if (!isQuitting) {
+        while (!_saveQueue.empty()) {
+            const std::string key = _saveQueue.front();
+            _saveQueue.pop_front();
+            auto found = _saveDataMap.find(key);
+            if (found == _saveDataMap.end()) {
+                continue;
+            }
+            found->second.NotSaved = false;
+            Write(key, found->second.Data, nullptr);
+        }
+        return;
+    }
+    if (ApplicationManager::HasRawInstance()) {
+        ApplicationManager::Instance().SetCanQuit(false);
+    }
+    _isRequestingForceFlush = true;
+    // Without a running write loop nobody would step aside for the flush, and the quit would wait for
+    // ever; the flush then goes ahead at once.
+    _canForceFlush = !_saveUpdateRoutine;
+    StartRoutine(ForceFlushRoutine());
+}
+
+engine::Routine SaveLoadManager::ForceFlushRoutine() {
+    while (!_canForceFlush) {
+        co_await engine::NextFrame{};
+    }
+    _isRequestingForceFlush = false;
+    co_await SaveAllInternal();
+    if (ApplicationManager::HasRawInstance()) {
+        ApplicationManager::Instance().SetCanQuit(true);
+    }
+}
+
+bool SaveLoadManager::IsSaveLoaderEnabledForCurrentUser() {
+    return _saveLoader ? _saveLoader->IsSaveLoaderEnabledForCurrentUser() : false;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/SafeEvent.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Waits.h"
+#include "save/AbstractSaveLoader.h"
+#include "save/SaveLoadDataManager.h"
+#include "save/SaveLoadResultType.h"
+#include "save/SaveLoadUtilitySave.h"
+#include "save/SaveRecordXml.h"
+
+// Keeps typed records under string keys: loads every known key at start, answers reads from memory, and
+// writes queued keys one record at a time as XML through its storage back-end.
+class SaveLoadManager : public engine::Component {
+public:
+    using SaveLoadResultType = ::SaveLoadResultType;
+    using Record = SaveRecordXml::Record;
+
+    struct SaveData {
+        std::string Key;
+        Record Data;
+        bool NotSaved = false;
+    };
+
+    static SaveLoadManager& Instance();
+    static bool HasRawInstance();
+    // The back-end the next created manager takes in place of the preferences back-end: a console
+    // back-end made live, or a test's own.
+    static void UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoader);
+    // Makes the application manager's flushes reach this manager, creating it when a flush comes first.
+    static void InstallFlushHook();
+
+    static void Save(const std::string& key, Record data);
+    static void SaveWithoutSet(const std::string& key);
+
+    template <typename T>
+    static bool Load(const std::string& key, T& data, bool suppressWarnings = false);
+    template <typename T>
+    static void LoadAsync(const std::string& key, std::function<void(bool, T)> onDoneCallback,
+                          bool suppressWarnings = false);
+    template <typename T>
+    T Read(const std::string& key);
+
+    void LoadAll(std::function<void(float)> onProgressCallback, std::function<void()> onDoneCallback);
+    void SaveAll();
+    void ForceFlush(bool isQuitting);
+    bool IsSaveLoaderEnabledForCurrentUser();
+
+    static Brindlemark::SafeEvent<std::string> OnLoadAllPreLoadEvent;
+    static Brindlemark::SafeEvent<> OnPreStorageContextChanged;
+    static Brindlemark::SafeEvent<> OnStorageContextChanged;
+    static Brindlemark::SafeEvent<std::string> OnSaveFailed;
+    Brindlemark::SafeEvent<std::string> OnSaveStartedReport;
+    Brindlemark::SafeEvent<> OnSaveEndedReport;
+
+    std::map<std::string, bool> PreloadDataDict;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Ref<SaveLoadManager> _instance;
+
+    void Create();
+    void OnSaveLoaderInitialized();
+    void OnSaveLoaderStorageContextChanged(bool isInitialized);
+    void OnStorageSpaceReadyToWriteInternal();
+    void OnLoaderSingleLoadDoneCallback(const std::optional<std::string>& text);
+    void SavingDoneCallback(const std::string& key, SaveLoadResultType saveLoadResultType);
+    void Retry(const std::string& key, const Record& failedRecord);
+    void StoreAndQueue(const std::string& key, Record data);
+    void Write(const std::string& key, const Record& data, std::function<void(SaveLoadResultType)> onDone);
+    const Record* FindRecord(const std::string& key) const;
+    void WarnLoadBeforeLoadAll(const std::string& key, bool asError) const;
+    void LogLoadAsyncFailed() const;
+    template <typename T>
+    static T As(const Record* record);
+
+    engine::Routine LoadAllInternal(std::function<void(float)> onProgressCallback,
+                                    std::function<void()> onDoneCallback);
+    engine::Routine SaveAllInternal();
+    engine::Routine SaveUpdate();
+    engine::Routine ForceFlushRoutine();
+    engine::Routine LoadAsyncCheck(std::string key, std::function<void(bool, const Record*)> onDone);
+    void LoadAsyncInternal(const std::string& key, std::function<void(bool, const Record*)> onDone,
+                           bool suppressWarnings);
+    const Record* LoadInternal(const std::string& key, bool suppressWarnings);
+    std::optional<std::string> ForceLoadText(const std::string& key);
+
+    SaveLoadDataManager::KeyTypes _keyTypeMap = SaveLoadDataManager::DefaultKeyTypeMap();
+    float _preQuitExtraTimeDelay = 2.0f;
+    std::unique_ptr<AbstractSaveLoader> _saveLoader;
+    bool _isSaveLoaderInitialized = false;
+    std::map<std::string, SaveData> _saveDataMap;
+    std::deque<std::string> _saveQueue;
+    std::optional<std::string> _waitingKey;
+    bool _didLoadEverything = false;
+    bool _waitingForSave = false;
+    engine::RoutineHandle _loadAllTask;
+    engine::RoutineHandle _saveUpdateRoutine;
+    bool _isRequestingForceFlush = false;
+    bool _canForceFlush = false;
+    bool _hasWritePermission = true;
+    std::string _lastKey;
+    std::optional<Record> _lastData;
+};
+
+template <typename T>
+T SaveLoadManager::As(const Record* record) {
+    if (record != nullptr) {
+        if (const T* value = std::get_if<T>(record)) {
+            return *value;
+        }
+    }
+    return T{};
+}
+
+template <typename T>
+bool SaveLoadManager::Load(const std::string& key, T& data, bool suppressWarnings) {
+    const Record* record = Instance().LoadInternal(key, suppressWarnings);
+    data = As<T>(record);
+    return record != nullptr;
+}
+
+template <typename T>
+void SaveLoadManager::LoadAsync(const std::string& key, std::function<void(bool, T)> onDoneCallback,
+                                bool suppressWarnings) {
+    Instance().LoadAsyncInternal(
+        key, [onDoneCallback](bool found, const Record* record) { onDoneCallback(found, As<T>(record)); },
+        suppressWarnings);
+}
+
+template <typename T>
+T SaveLoadManager::Read(const std::string& key) {
+    const std::optional<std::string> text = ForceLoadText(key);
+    if (!text) {
+        return T{};
+    }
+    constexpr auto type = std::is_same_v<T, int> ? SaveLoadDataManager::RecordType::Int
+                                                 : SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
+    std::string error;
+    const std::optional<Record> record = SaveRecordXml::Parse(type, *text, error);
+    return As<T>(record ? &*record : nullptr);
+}

@@ -1,0 +1,41 @@
+#include "save/SaveTypes.h"
+
+#include "engine/TypeBuilder.h"
+#include "engine/TypeRegistry.h"
+#include "save/AutoSaveIcon.h"
+#include "save/EpisodeCompletedSetter.h"
+#include "save/OnClickForceSave.h"
+#include "save/SaveLoadDataManager.h"
+#include "save/SaveLoadManager.h"
+#include "save/SaveLoadUIDisplay.h"
+#include "save/UIProfileDisplayPanel.h"
+
+void SaveTypes::Register() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    SaveLoadManager::InstallFlushHook();
+    // KeyTypeMap is no field: no authored value replaces it.
+    engine::TypeRegistry::Asset<SaveLoadDataManager>("SaveLoadDataManager")
+        .Field("UseUIWhileSaving", &SaveLoadDataManager::UseUIWhileSaving)
+        .Field("SaveLoadUIDisplayTime", &SaveLoadDataManager::SaveLoadUIDisplayTime)
+        .Field("SaveLoadUIDisplayTemplate", &SaveLoadDataManager::SaveLoadUIDisplayTemplate)
+        .Field("PreQuitExtraTimeDelay", &SaveLoadDataManager::PreQuitExtraTimeDelay);
+    engine::TypeRegistry::Component<SaveLoadUIDisplay>("SaveLoadUIDisplay")
+        .Field("OnStartSave", &SaveLoadUIDisplay::OnStartSave)
+        .Field("OnEndSave", &SaveLoadUIDisplay::OnEndSave);
+    engine::TypeRegistry::Component<AutoSaveIcon>("AutoSaveIcon")
+        .Field("FadeTime", &AutoSaveIcon::FadeTime)
+        .Field("DisplayTime", &AutoSaveIcon::DisplayTime)
+        .Operation("DisplayIcon", &AutoSaveIcon::DisplayIcon)
+        .Operation("HideIcon", &AutoSaveIcon::HideIcon);
+    engine::TypeRegistry::Component<OnClickForceSave>("OnClickForceSave");
+    engine::TypeRegistry::Component<EpisodeCompletedSetter>("EpisodeCompletedSetter")
+        .Field("Episode", &EpisodeCompletedSetter::Episode);
+    engine::TypeRegistry::Component<UIProfileDisplayPanel>("UIProfileDisplayPanel")
+        .Field("_profilePickerActionName", &UIProfileDisplayPanel::_profilePickerActionName)
+        .Field("_buttonIconImage", &UIProfileDisplayPanel::_buttonIconImage)
+        .Field("_currentProfileNameText", &UIProfileDisplayPanel::_currentProfileNameText);
+}

@@ -1,0 +1,315 @@
+#include "save/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include "SaveTestSupport.h"
+#include "core/ApplicationManager.h"
+#include "engine/LogCapture.h"
+#include "save/SaveLoadUtility.h"
+#include "ui/MessageSystem.h"
+
+namespace {
+
+using engine::LogLevel;
+using save_test::FakeSaveLoader;
+
+constexpr const char* StoreKey = "SAVE_LOAD_UTILITY_SAVE_KEY";
+
+struct Reports {
+    std::vector<std::string>* out;
+    void Started(std::string key) { out->push_back("started " + key); }
+    void Ended() { out->push_back("ended"); }
+};
+
+struct Veto {
+    static void OnPreLoad(std::string key) {
+        if (key == StoreKey) {
+            SaveLoadManager::Instance().PreloadDataDict[key] = false;
+        }
+    }
+};
+
+class SaveLoadManagerTest : public ::testing::Test {
+protected:
+    void Start(double preQuitExtraTimeDelay = 2.0, bool usePermission = false) {
+        save_test::WriteSaveSettings(world, preQuitExtraTimeDelay);
+        save_test::WriteSaveMessages(world);
+        auto owned = std::make_unique<FakeSaveLoader>();
+        owned->usePermission = usePermission;
+        backEnd = owned.get();
+        SaveLoadManager::UseSaveLoader(std::move(owned));
+        SaveLoadUtility::Initialize(nullptr);
+    }
+
+    // The value stored under the key by the record the back-end wrote last for the key store.
+    std::optional<SaveLoadUtilityData> LastWrittenStore() {
+        for (auto it = backEnd->writes.rbegin(); it != backEnd->writes.rend(); ++it) {
+            if (it->key == StoreKey) {
+                std::string error;
+                auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
+                                                   it->text, error);
+                return std::get<SaveLoadUtilitySave>(*record).ToData();
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::size_t IndexOf(const std::string& message) {
+        const auto& entries = log.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].message == message) {
+                return i;
+            }
+        }
+        return entries.size();
+    }
+
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    FakeSaveLoader* backEnd = nullptr;
+};
+
+TEST_F(SaveLoadManagerTest, FirstRunEndsLoadingAtOnceWithNoRecords) {
+    int done = 0;
+    save_test::WriteSaveSettings(world);
+    SaveLoadUtility::Initialize([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(SaveLoadUtility::IsReady());
+    EXPECT_FALSE(SaveLoadUtility::HasKey("FPSLimit"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "SaveLoadManager Load Failed :- possibly first gameplay and there is no game data yet"));
+    bool answered = false;
+    bool found = true;
+    SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(StoreKey, [&](bool ok, SaveLoadUtilitySave) {
+        answered = true;
+        found = ok;
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(SaveLoadManagerTest, KeyQueuedTwiceIsWrittenTwiceWithItsLatestRecordOneFrameApart) {
+    Start();
+    SaveLoadUtility::SetInt("A", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtility::SetInt("A", 2);
+    SaveLoadUtility::ForceSave();
+    world.Step(4);
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[0].text, backEnd->writes[1].text);
+    EXPECT_EQ(backEnd->writes[1].frame, backEnd->writes[0].frame + 1);
+    EXPECT_EQ(LastWrittenStore()->Ints.at("A"), 2);
+}
+
+TEST_F(SaveLoadManagerTest, FailedWriteLogsShowsMessageReloadsThenReports) {
+    Start();
+    std::vector<std::string> reports;
+    SaveLoadManager& manager = SaveLoadManager::Instance();
+    Reports listener{&reports};
+    manager.OnSaveStartedReport.AddListener(
+        Brindlemark::SafeEventListener<std::string>::Bind<&Reports::Started>(&listener));
+    manager.OnSaveEndedReport.AddListener(Brindlemark::SafeEventListener<>::Bind<&Reports::Ended>(&listener));
+
+    SaveLoadUtility::SetInt("Before", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtility::SetInt("After", 2);
+    backEnd->results = {SaveLoadResultType::UnknownError};
+    log.Clear();
+    world.Step(2);
+
+    const std::size_t error = IndexOf("SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError");
+    const std::size_t message = IndexOf("MessageSystem :- Show Message UknownSaveError");
+    const std::size_t reload = IndexOf("SaveLoadUtility :- Reload  LoadAsync (Must be after context change)");
+    ASSERT_LT(error, log.Entries().size());
+    ASSERT_LT(message, log.Entries().size());
+    ASSERT_LT(reload, log.Entries().size());
+    EXPECT_LT(error, message);
+    EXPECT_LT(message, reload);
+    EXPECT_EQ(reports, (std::vector<std::string>{"started SAVE_LOAD_UTILITY_SAVE_KEY", "ended"}));
+    // The store came back to the failed record: what was set after it was queued is gone.
+    EXPECT_EQ(SaveLoadUtility::GetInt("Before", 0), 1);
+    EXPECT_FALSE(SaveLoadUtility::HasKey("After"));
+    EXPECT_TRUE(SaveLoadUtility::IsReady());
+    manager.OnSaveStartedReport.ClearDelegate();
+    manager.OnSaveEndedReport.ClearDelegate();
+}
+
+TEST_F(SaveLoadManagerTest, OutOfStorageSpaceShowsItsMessageAndTheFirstAnswerOnlyLogs) {
+    Start();
+    backEnd->results = {SaveLoadResultType::OutOfStorageSpaceError};
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=OutOfStorageSpaceError"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message OutOfStorageSpaceError"));
+    ASSERT_TRUE(MessageSystem::IsMessageWindowShown());
+    MessageSystem::OnYesButtonClicked();
+    world.Step(3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadManager :- Unknown Error"));
+    EXPECT_EQ(backEnd->writes.size(), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, RetryAfterAFailedWriteStoresTheNewestRecordOfItsKey) {
+    Start();
+    SaveLoadUtility::SetInt("Value", 1);
+    backEnd->results = {SaveLoadResultType::UnknownError};
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    ASSERT_TRUE(MessageSystem::IsMessageWindowShown());
+    // The message stays up; the player goes on and a newer record is written meanwhile.
+    SaveLoadUtility::SetInt("Value", 2);
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
+    MessageSystem::OnNoButtonClicked();
+    world.Step(2);
+    EXPECT_EQ(backEnd->writes.size(), 3u);
+    EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
+    EXPECT_EQ(backEnd->stored.count(StoreKey), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, RetryWithoutANewerRecordWritesTheFailedOneAgain) {
+    Start();
+    SaveLoadUtility::SetInt("Value", 1);
+    backEnd->results = {SaveLoadResultType::UnknownError};
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    EXPECT_EQ(backEnd->stored.count(StoreKey), 0u);
+    MessageSystem::OnNoButtonClicked();
+    world.Step(2);
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[1].text, backEnd->writes[0].text);
+    EXPECT_EQ(backEnd->stored.count(StoreKey), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, WithdrawnPermissionHoldsTheNextRecordOfThePass) {
+    Start(2.0, true);
+    SaveLoadManager::Save("First", 1);
+    SaveLoadManager::Save("Second", 2);
+    world.Step(1);
+    ASSERT_EQ(backEnd->writes.size(), 1u);
+    EXPECT_EQ(backEnd->permissionQueries, 0) << "the first record of a pass is written without asking";
+    backEnd->SetPermission(false);
+    world.Step(5);
+    EXPECT_EQ(backEnd->writes.size(), 1u);
+    backEnd->SetPermission(true);
+    world.Step(2);
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[1].key, "Second");
+}
+
+TEST_F(SaveLoadManagerTest, FocusFlushWritesEveryQueuedKeyAtOnceWithoutReportsOrMessages) {
+    Start();
+    SaveLoadManager::Save("First", 1);
+    SaveLoadUtility::ForceSave();
+    backEnd->results = {SaveLoadResultType::UnknownError, SaveLoadResultType::UnknownError};
+    log.Clear();
+    SaveLoadManager::Instance().ForceFlush(false);
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[0].key, "First");
+    EXPECT_EQ(backEnd->writes[1].key, StoreKey);
+    EXPECT_FALSE(backEnd->writes[0].hadCallback);
+    world.Step(3);
+    EXPECT_EQ(backEnd->writes.size(), 2u) << "the queue was emptied by the flush";
+    EXPECT_FALSE(log.Contains("SAVE LOAD ERROR"));
+    EXPECT_FALSE(log.Contains("MessageSystem"));
+}
+
+TEST_F(SaveLoadManagerTest, QuitFlushWithoutDelayIsFreeAtTheEndOfThePass) {
+    Start(0.0);
+    ApplicationManager& application = ApplicationManager::Instance();
+    SaveLoadManager::Save("First", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadManager::Instance().ForceFlush(true);
+    EXPECT_FALSE(application.CanQuit());
+    // The pass that starts after the request still writes its first record, then steps aside.
+    world.Step(1);
+    ASSERT_EQ(backEnd->writes.size(), 1u);
+    EXPECT_EQ(backEnd->writes[0].key, "First");
+    EXPECT_TRUE(world.RunUntil([&] { return application.CanQuit(); }, 0.1));
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[1].key, StoreKey);
+}
+
+TEST_F(SaveLoadManagerTest, QuitFlushWaitsThePreQuitDelay) {
+    Start(2.0);
+    ApplicationManager& application = ApplicationManager::Instance();
+    SaveLoadManager::Save("First", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadManager::Instance().ForceFlush(true);
+    world.Step(2);
+    ASSERT_EQ(backEnd->writes.size(), 1u);
+    world.RunFor(1.9);
+    EXPECT_EQ(backEnd->writes.size(), 1u);
+    EXPECT_FALSE(application.CanQuit());
+    world.RunFor(0.2);
+    ASSERT_EQ(backEnd->writes.size(), 2u);
+    EXPECT_EQ(backEnd->writes[1].key, StoreKey);
+    EXPECT_TRUE(application.CanQuit());
+}
+
+TEST_F(SaveLoadManagerTest, QuitFlushDelayIsScaledTime) {
+    Start(2.0);
+    ApplicationManager& application = ApplicationManager::Instance();
+    engine::Time::SetTimeScale(0.0);
+    SaveLoadManager::Instance().ForceFlush(true);
+    world.RunFor(5.0);
+    EXPECT_FALSE(application.CanQuit());
+    engine::Time::SetTimeScale(1.0);
+    world.RunFor(2.1);
+    EXPECT_TRUE(application.CanQuit());
+}
+
+TEST_F(SaveLoadManagerTest, QuitFlushWhileTheWriteLoopIsNotRunningStillEnds) {
+    Start(0.0);
+    ApplicationManager& application = ApplicationManager::Instance();
+    SaveLoadManager::Instance().ForceFlush(true);
+    world.Step(5);
+    ASSERT_TRUE(application.CanQuit());
+    // The loop has ended for good; a second quit flush must not wait for it.
+    SaveLoadUtility::SetInt("Value", 3);
+    SaveLoadUtility::ForceSave();
+    SaveLoadManager::Instance().ForceFlush(true);
+    EXPECT_FALSE(application.CanQuit());
+    world.Step(2);
+    EXPECT_TRUE(application.CanQuit());
+    EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 3);
+}
+
+TEST_F(SaveLoadManagerTest, VetoedKeyIsNotLoadedAndThePassStillEnds) {
+    auto listener = Brindlemark::SafeEventListener<std::string>::Static<&Veto::OnPreLoad>();
+    SaveLoadManager::OnLoadAllPreLoadEvent.AddListener(listener);
+    save_test::WriteSaveSettings(world);
+    auto owned = std::make_unique<FakeSaveLoader>();
+    owned->stored[StoreKey] = SaveRecordXml::ToXml(SaveLoadUtilitySave{{{"FPSLimit", 2}}, {}});
+    SaveLoadManager::UseSaveLoader(std::move(owned));
+    SaveLoadUtility::Initialize(nullptr);
+    EXPECT_TRUE(SaveLoadUtility::IsReady());
+    EXPECT_FALSE(SaveLoadUtility::HasKey("FPSLimit"));
+    SaveLoadManager::OnLoadAllPreLoadEvent.RemoveListener(listener);
+}
+
+TEST_F(SaveLoadManagerTest, UnreadableStoredTextLeavesTheKeyWithoutRecord) {
+    save_test::WriteSaveSettings(world);
+    auto owned = std::make_unique<FakeSaveLoader>();
+    owned->stored[StoreKey] = "<?xml version=\"1.0\"?><SaveLoadUtilitySave><Ints>";
+    SaveLoadManager::UseSaveLoader(std::move(owned));
+    SaveLoadUtility::Initialize(nullptr);
+    EXPECT_TRUE(SaveLoadUtility::IsReady());
+    EXPECT_TRUE(
+        log.Contains("SaveLoadManager :- stored text of key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not readable"));
+}
+
+TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaults) {
+    auto owned = std::make_unique<FakeSaveLoader>();
+    owned->stored[StoreKey] = SaveRecordXml::ToXml(SaveLoadUtilitySave{{{"FPSLimit", 2}}, {}});
+    SaveLoadManager::UseSaveLoader(std::move(owned));
+    SaveLoadUtility::Initialize(nullptr);
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error,
+                "SaveLoadManager :- settings asset \"SaveLoadDataManager\" is missing, using its defaults"));
+    EXPECT_EQ(SaveLoadUtility::GetInt("FPSLimit", 0), 2);
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ struct engine::FieldCodec<std::vector<std::unique_ptr<B>>> {
             }
             const std::string name = entry["type"].get<std::string>();
             auto object = B::ClassTable::Create(name);
-            const TypeInfo* type = TypeRegistry::Find(name);
+            const TypeInfo* type = TypeRegistry::Find(B::ClassTable::Resolve(name));
             if (object == nullptr || type == nullptr) {
                 return context.Error("unknown type '" + name + "'");
             }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
@@ -27,8 +29,23 @@ public:
     }
 
     static std::unique_ptr<Base> Create(std::string_view fullName) {
-        const auto it = Entries().find(fullName);
+        const auto it = Entries().find(Resolve(fullName));
         return it == Entries().end() ? nullptr : it->second();
+    }
+
+    // Names stored under another prefix that the copy also takes as its own.
+    static void AcceptPrefix(std::string alias, std::string prefix) {
+        Aliases().emplace_back(std::move(alias), std::move(prefix));
+    }
+
+    // The registered name a stored name stands for.
+    static std::string Resolve(std::string_view storedName) {
+        for (const auto& [alias, prefix] : Aliases()) {
+            if (storedName.substr(0, alias.size()) == alias) {
+                return prefix + std::string(storedName.substr(alias.size()));
+            }
+        }
+        return std::string(storedName);
     }
 
     static bool IsRegistered(std::string_view fullName) {
@@ -36,6 +53,11 @@ public:
     }
 
 private:
+    static std::vector<std::pair<std::string, std::string>>& Aliases() {
+        static std::vector<std::pair<std::string, std::string>> aliases;
+        return aliases;
+    }
+
     static std::map<std::string, std::function<std::unique_ptr<Base>()>, std::less<>>& Entries() {
         static std::map<std::string, std::function<std::unique_ptr<Base>()>, std::less<>> entries;
         return entries;

@@ -9,6 +9,7 @@
 #include "adventure/FrameworkSpeech.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "engine/Component.h"
+#include "engine/NumberFormat.h"
 #include "engine/Time.h"
 
 namespace adventure {
@@ -33,6 +34,9 @@ public:
                                       ? references->speechManager->DisplayDuration(text)
                                       : FrameworkSpeechManager<E>().DisplayDuration(text);
         speech->SetEndTime(engine::Time::ScaledTime() + speech->displayDuration);
+        if (lineID >= 0) {
+            speech->audioClip = LoadSpeechAudio(speaker != nullptr ? speaker->GetName() : "Narrator", lineID);
+        }
         if (speaker != nullptr && !noAnimation) {
             speaker->isTalking = true;
         }
@@ -49,6 +53,24 @@ public:
             }
         }
         speechList.clear();
+    }
+
+    // The framework's own path of a line's audio ("Speech/<speaker>/<speaker><line id>"), in
+    // the episode's folder; episodes 2 to 4 fall back to the path without the speaker's folder.
+    static std::shared_ptr<engine::Asset> LoadSpeechAudio(const std::string& speakerName, int lineID) {
+        auto& seams = FrameworkSeams<E>::Get();
+        const std::string file = speakerName + engine::FormatInt(lineID);
+        const std::string line = speakerName + "/" + file;
+        const std::string folder(E::folder);
+        if constexpr (E::episode == 1) {
+            return seams.speechLoad(folder + "/Speech/" + line);
+        } else if constexpr (E::episode == 4) {
+            auto clip = seams.resourcesLoad(folder + "/Speech/" + line);
+            return clip ? clip : seams.resourcesLoad(folder + "/Speech/" + file);
+        } else {
+            auto clip = seams.speechLoad(folder + "/Speech/" + line);
+            return clip ? clip : seams.speechLoad("Speech/" + file);
+        }
     }
 
 protected:

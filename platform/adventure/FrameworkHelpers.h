@@ -10,6 +10,7 @@
 #include "adventure/FrameworkScreenRect.h"
 #include "adventure/FrameworkSeams.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "engine/Vector2.h"
@@ -36,6 +37,17 @@ public:
     }
     // Forgets the cached references (the system swaps the injected players and managers).
     static void ClearReferences() { ReferencesCache().reset(); }
+
+    // Restoring saved objects never looks assets up by name: the asset passed in is kept.
+    static std::shared_ptr<engine::Asset> RetrieveAsset(const std::shared_ptr<engine::Asset>& original,
+                                                        std::string_view name) {
+        std::string message = "RetrieveAsset \"" + std::string(name) + "\" Tarnwick Prevented";
+        if constexpr (E::release == 3) {
+            message += original ? ", original file was null? False" : ", original file was null? True";
+        }
+        engine::Log::Warning(message);
+        return original;
+    }
 
     // The square of the given size centred on a screen position.
     static FrameworkScreenRect GUIBox(engine::Vector2 position, float size) {

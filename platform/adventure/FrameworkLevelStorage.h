@@ -4,6 +4,7 @@
 
 #include "adventure/FrameworkLevelData.h"
 #include "adventure/FrameworkLocalVariables.h"
+#include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkVariablesData.h"
 #include "engine/Component.h"
 
@@ -42,6 +43,9 @@ public:
         const FrameworkLevelData<E>* level = GetLevelData(sceneNumber);
         if (level != nullptr && localVariables != nullptr) {
             FrameworkVariablesData::Apply(level->localVariablesData, localVariables->vars);
+        }
+        if constexpr (E::unloadsAssetsAfterLoads) {
+            FrameworkSeams<E>::Get().unloadUnusedAssets();
         }
     }
 };

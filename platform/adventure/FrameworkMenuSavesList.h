@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkSeams.h"
+#include "engine/Asset.h"
 
 namespace adventure {
 
@@ -13,6 +15,16 @@ template <class E>
 class FrameworkMenuSavesList : public FrameworkMenuElement<E> {
 public:
     std::vector<std::string> labels;
+    // The image of a slot that holds no save; episode 3 keeps it outside its folder.
+    std::shared_ptr<engine::Asset> emptySlotTexture;
+
+    void SetImage() {
+        if (!emptySlotTexture) {
+            const std::string name(E::emptySlotName);
+            emptySlotTexture = FrameworkSeams<E>::Get().resourcesLoad(
+                E::looseSlotAndColliderPaths ? name : std::string(E::folder) + "/" + name);
+        }
+    }
 
     // The label as shown: episode 1 first puts its own words for "Autosave" and "Save", then
     // the system's translation.

@@ -228,6 +228,9 @@ private:
         if (auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory()) {
             inventory->SetInventoryData(player->inventoryData);
         }
+        if constexpr (E::unloadsAssetsAfterLoads) {
+            FrameworkSeams<E>::Get().unloadUnusedAssets();
+        }
         if (auto* changer = FrameworkServiceLocator<E>::SceneChanger()) {
             changer->ChangeScene({player->currentSceneName, player->currentScene}, false, true);
             changer->previousSceneInfo = {player->previousSceneName, player->previousScene};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "adventure/FrameworkCharacter.h"
+#include "engine/Asset.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 
@@ -19,6 +21,8 @@ public:
     float displayDuration = 0.0f;
     bool continueFromSpeech = false;
     bool pauseGap = false;
+    // The recorded line, when the episode's data has one.
+    std::shared_ptr<engine::Asset> audioClip;
 
     bool isAlive() const { return alive_ && engine::Time::ScaledTime() < endTime_; }
     bool HasPausing() const { return false; }

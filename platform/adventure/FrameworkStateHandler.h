@@ -4,6 +4,8 @@
 #include "adventure/FrameworkServiceLocator.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
 
 namespace adventure {
 
@@ -69,7 +71,27 @@ protected:
         if (engine::GameObject* object = GetGameObject()) {
             FrameworkSeams<E>::Get().makePersistent(*object->Root());
         }
+        if constexpr (E::hasMusicEngine) {
+            CreateMusicEngine();
+        }
     }
+
+private:
+    // Episodes 2 to 4 play music through a music engine object made from the episode's template.
+    void CreateMusicEngine() {
+        if (musicEngine_) {
+            return;
+        }
+        const auto asset = FrameworkSeams<E>::Get().resourcesLoad(std::string(E::folder) + "/MusicEngine");
+        if (const auto* musicTemplate = dynamic_cast<const engine::Template*>(asset.get())) {
+            musicEngine_ = musicTemplate->Instantiate();
+            if (auto* music = musicEngine_.Get()) {
+                FrameworkSeams<E>::Get().makePersistent(*music);
+            }
+        }
+    }
+
+    engine::Ref<engine::GameObject> musicEngine_;
 };
 
 }  // namespace adventure

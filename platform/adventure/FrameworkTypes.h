@@ -285,6 +285,9 @@ private:
             .Field("resultActionFail", &Check::resultActionFail)
             .Field("skipActionFail", &Check::skipActionFail);
         using Table = typename Action::ClassTable;
+        if constexpr (E::episode == 2) {
+            Table::AcceptPrefix("VTL_Episode02.", std::string(E::namespacePrefix));
+        }
         using ConversationAction = FrameworkConversationAction<E>;
         Table::template Register<ConversationAction>(Name("ActionConversation"))
             .template Base<Action>()

@@ -14,12 +14,58 @@ private:
     std::string& out_;
 };
 
+// Escapes as the record form needs. Carriage returns are written as references too: a
+// reader folds a raw "\r\n" into "\n", which would change a stored value.
+std::string Escape(const std::string& text, bool attribute) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
+            case '\r':
+                out += "&#xD;";
+                break;
+            case '\n':
+                out += attribute ? "&#xA;" : "\n";
+                break;
+            case '\t':
+                out += attribute ? "&#x9;" : "\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    out += "&#x";
+                    if (static_cast<unsigned char>(c) >= 0x10) {
+                        out += kHex[static_cast<unsigned char>(c) >> 4];
+                    }
+                    out += kHex[static_cast<unsigned char>(c) & 0x0F];
+                    out += ';';
+                } else {
+                    out += c;
+                }
+                break;
+        }
+    }
+    return out;
+}
+
 void Fill(pugi::xml_node node, const XmlElement& element) {
     for (const auto& [name, value] : element.Attributes()) {
-        node.append_attribute(name.c_str()).set_value(value.c_str());
+        node.append_attribute(name.c_str()).set_value(Escape(value, true).c_str());
     }
     if (!element.Text().empty()) {
-        node.append_child(pugi::node_pcdata).set_value(element.Text().c_str());
+        node.append_child(pugi::node_pcdata).set_value(Escape(element.Text(), false).c_str());
     }
     for (const auto& child : element.Children()) {
         Fill(node.append_child(child.Name().c_str()), child);
@@ -40,7 +86,8 @@ std::string XmlRecordWriter::Write(const XmlElement& root) {
 
     std::string out;
     StringWriter writer(out);
-    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    // The text is escaped above, so the writer must not escape it again.
+    document.save(writer, "  ", pugi::format_indent | pugi::format_no_escapes, pugi::encoding_utf8);
     while (!out.empty() && out.back() == '\n') {
         out.pop_back();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adventure/Episodes.h"
+#include "engine/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -207,6 +208,89 @@ TEST(PlayerInputTest, BaseOperationsSetTheDoubleClickWindowAndThePointer) {
     EXPECT_EQ(input->InputMousePosition(), (engine::Vector2{100.0f, 200.0f}));
     world.RunFor(0.6);
     EXPECT_FALSE(input->CanDoubleClick());
+}
+
+}  // namespace
+
+namespace {
+
+// Records every path a copy asks its resource seams for.
+template <class Seams>
+std::vector<std::string>& RecordPaths() {
+    static std::vector<std::string> paths;
+    auto record = [](std::string_view path) {
+        paths.push_back(std::string(path));
+        return std::shared_ptr<engine::Asset>();
+    };
+    Seams::Get().resourcesLoad = record;
+    Seams::Get().speechLoad = [record](std::string_view path) {
+        return record("speech:" + std::string(path));
+    };
+    return paths;
+}
+
+TEST(ResourcePathsTest, EachCopyLoadsFromItsFolder) {
+    engine::testing::TestWorld world;
+    auto& second = RecordPaths<Qv_Episode02::FrameworkSeams>();
+    world.CreateWith<Qv_Episode02::FrameworkStateHandler>("State");
+    Qv_Episode02::FrameworkMenuSavesList().SetImage();
+    Qv_Episode02::FrameworkDialog::LoadSpeechAudio("Dadiz", 12);
+    EXPECT_EQ(second, (std::vector<std::string>{"VTL_Episode02/MusicEngine", "VTL_Episode02/EmptySlot",
+                                                "speech:VTL_Episode02/Speech/Dadiz/Dadiz12",
+                                                "speech:Speech/Dadiz12"}));
+
+    auto& third = RecordPaths<Qv_Episode03::FrameworkSeams>();
+    Qv_Episode03::FrameworkMenuSavesList().SetImage();
+    EXPECT_EQ(third, (std::vector<std::string>{"EmptySlot"}));
+
+    auto& fourth = RecordPaths<Qv_Episode04::FrameworkSeams>();
+    Qv_Episode04::FrameworkDialog::LoadSpeechAudio("Vuv", 3);
+    EXPECT_EQ(fourth,
+              (std::vector<std::string>{"VTL_Episode04/Speech/Vuv/Vuv3", "VTL_Episode04/Speech/Vuv3"}));
+
+    auto& first = RecordPaths<Qv_Episode01::FrameworkSeams>();
+    world.CreateWith<Qv_Episode01::FrameworkStateHandler>("State1");
+    Qv_Episode01::FrameworkDialog::LoadSpeechAudio("Vuv", 3);
+    EXPECT_EQ(first, (std::vector<std::string>{"speech:VTL_Episode01/Speech/Vuv/Vuv3"})) << "no music engine";
+}
+
+TEST(ResourcePathsTest, TheReferencesAreCachedOnceFound) {
+    engine::testing::TestWorld world;
+    int loads = 0;
+    std::shared_ptr<Qv_Episode03::FrameworkReferences> references;
+    Qv_Episode03::FrameworkSeams::Get().resourcesLoad = [&](std::string_view) {
+        ++loads;
+        return references;
+    };
+    Qv_Episode03::FrameworkHelpers::ClearReferences();
+    EXPECT_EQ(Qv_Episode03::FrameworkHelpers::GetReferences(), nullptr);
+    EXPECT_EQ(Qv_Episode03::FrameworkHelpers::GetReferences(), nullptr);
+    EXPECT_EQ(loads, 2) << "a missing asset is looked for again";
+    references = std::make_shared<Qv_Episode03::FrameworkReferences>();
+    EXPECT_EQ(Qv_Episode03::FrameworkHelpers::GetReferences(), references.get());
+    EXPECT_EQ(Qv_Episode03::FrameworkHelpers::GetReferences(), references.get());
+    EXPECT_EQ(loads, 3);
+    Qv_Episode03::FrameworkSeams::Reset();
+    Qv_Episode03::FrameworkHelpers::ClearReferences();
+}
+
+TEST(ResourcePathsTest, RetrievingAnAssetByNameIsPrevented) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    EXPECT_EQ(Qv_Episode01::FrameworkHelpers::RetrieveAsset(nullptr, "Key"), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "RetrieveAsset \"Key\" Tarnwick Prevented"));
+    Qv_Episode04::FrameworkHelpers::RetrieveAsset(nullptr, "Key");
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "RetrieveAsset \"Key\" Tarnwick Prevented, original file was null? True"));
+}
+
+TEST(ResourcePathsTest, EpisodeTwoTakesItsStudioPrefixForActions) {
+    Qv_Episode02::RegisterTypes();
+    EXPECT_NE(Qv_Episode02::FrameworkAction::ClassTable::Create("VTL_Episode02.ActionSound"), nullptr);
+    EXPECT_NE(Qv_Episode02::FrameworkAction::ClassTable::Create("Qv_Episode02.ActionSound"), nullptr);
+    Qv_Episode03::RegisterTypes();
+    EXPECT_EQ(Qv_Episode03::FrameworkAction::ClassTable::Create("VTL_Episode03.ActionSound"), nullptr);
+    EXPECT_EQ(Qv_Episode03::FrameworkAction::ClassTable::Create("Qv.ActionSound"), nullptr);
 }
 
 }  // namespace

@@ -102,6 +102,21 @@ TEST(XmlRecord, WriteThenReadKeepsTextExactly) {
     EXPECT_EQ(read.root->Children(), root.Children());
 }
 
+TEST(XmlRecord, ValuesSurviveLineBreaksBlanksAndControlCharacters) {
+    const std::string values[] = {"a\r\nb", "\r", "   ", "\t", " x ", "\x01\x1F", "line\nbreak", "q\"'"};
+    XmlElement root("R");
+    for (const auto& value : values) {
+        root.AddChild("V", value).AddAttribute("a", value);
+    }
+    auto read = XmlRecordReader::Read(XmlRecordWriter::Write(root));
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.root->Children().size(), std::size(values));
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(read.root->Children()[i].Text(), values[i]) << i;
+        EXPECT_EQ(*read.root->Children()[i].FindAttribute("a"), values[i]) << i;
+    }
+}
+
 TEST(XmlRecord, IgnoresTheDeclaredEncoding) {
     // Stored records say utf-16 but are UTF-8 text; so may a record that says anything else.
     for (const char* encoding : {"utf-16", "iso-8859-1", "utf-8"}) {

@@ -57,31 +57,11 @@ bool BinarySerializationStreamAnalyzer::Fail(Kind kind, std::string message) {
     return false;
 }
 
-bool BinarySerializationStreamAnalyzer::Step() {
-    if (stepsLeft_ == 0) {
-        return Fail(Kind::Format, "the stream takes far more reads than its length allows");
-    }
-    --stepsLeft_;
-    return true;
+bool BinarySerializationStreamAnalyzer::FailSteps() {
+    return Fail(Kind::Format, "the stream takes far more reads than its length allows");
 }
 
-bool BinarySerializationStreamAnalyzer::ReadByte(std::uint8_t& out) {
-    auto value = reader->ReadByte();
-    if (!value) {
-        return Fail(Kind::EndOfStream, kEndOfStream);
-    }
-    out = *value;
-    return true;
-}
-
-bool BinarySerializationStreamAnalyzer::ReadInt32(std::int32_t& out) {
-    auto value = reader->ReadInt32();
-    if (!value) {
-        return Fail(Kind::EndOfStream, kEndOfStream);
-    }
-    out = *value;
-    return true;
-}
+bool BinarySerializationStreamAnalyzer::FailEndOfStream() { return Fail(Kind::EndOfStream, kEndOfStream); }
 
 bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
     std::string_view view;

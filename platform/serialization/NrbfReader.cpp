@@ -39,7 +39,7 @@ std::size_t MinimumSize(NrbfPrimitiveType type) {
 class Parser {
 public:
     Parser(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options)
-        : reader_(bytes), options_(options) {}
+        : reader_(bytes), options_(options), valuesLeft_(options.maxValues) {}
 
     NrbfReadResult Run() {
         NrbfReadResult result;

@@ -159,17 +159,17 @@ TEST(NrbfHandBuiltStream, TheValueLimitBoundsTheGraph) {
     }
     NrbfReadOptions options{NrbfAllowList::Any()};
     options.maxValues = 999;
-    auto refused = NrbfReader::Read(nulls.end(), options);
+    auto refused = NrbfReader::Read(nulls.end().bytes(), options);
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.error.find("more than 999 values"), std::string::npos) << refused.error;
     options.maxValues = 1000;
     EXPECT_TRUE(NrbfReader::Read(nulls.bytes(), options).ok());
     // Members and primitive elements count too.
     options.maxValues = 2;
-    EXPECT_FALSE(NrbfReader::Read(TypedClassHead().i32(1).u8(10).u8(10).end(), options).ok());
-    EXPECT_FALSE(
-        NrbfReader::Read(StreamBytes().header().u8(15).i32(1).i32(3).u8(2).raw({1, 2, 3}).end(), options)
-            .ok());
+    EXPECT_FALSE(NrbfReader::Read(TypedClassHead().i32(1).u8(10).u8(10).end().bytes(), options).ok());
+    EXPECT_FALSE(NrbfReader::Read(
+                     StreamBytes().header().u8(15).i32(1).i32(3).u8(2).raw({1, 2, 3}).end().bytes(), options)
+                     .ok());
 }
 
 TEST(NrbfHandBuiltStream, OnlyAllowedClassesAreTakenIn) {

@@ -107,7 +107,14 @@ void Dispatcher::Enable(Component& component) {
     }
     if (component.started_) {
         AddToLists(component);
-    } else if (!component.startQueued_) {
+        return;
+    }
+    // Focus, pause and quit reach every live component, started or not: a manager created in the
+    // frame that the application loses focus or quits must still flush.
+    for (const Callback callback : {Callback::Focus, Callback::Pause, Callback::Quit}) {
+        AddToList(component, callback);
+    }
+    if (!component.startQueued_) {
         component.startQueued_ = true;
         starts_.emplace_back(&component);
     }
@@ -136,13 +143,17 @@ void Dispatcher::SetEnabled(Component& component, bool enabled) {
 
 void Dispatcher::AddToLists(Component& component) {
     for (std::size_t k = 0; k < lists_.size(); ++k) {
-        const auto callback = static_cast<Callback>(k);
-        if ((component.dropped_ & Bit(callback)) != 0 || component.listSlot_[k] != kNotListed) {
-            continue;
-        }
-        lists_[k].pending.push_back(&component);
-        component.listSlot_[k] = kPending;
+        AddToList(component, static_cast<Callback>(k));
     }
+}
+
+void Dispatcher::AddToList(Component& component, Callback callback) {
+    const auto k = static_cast<std::size_t>(callback);
+    if ((component.dropped_ & Bit(callback)) != 0 || component.listSlot_[k] != kNotListed) {
+        return;
+    }
+    lists_[k].pending.push_back(&component);
+    component.listSlot_[k] = kPending;
 }
 
 void Dispatcher::RemoveFromLists(Component& component) {

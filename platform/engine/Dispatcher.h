@@ -15,7 +15,8 @@ class GameObject;
 // and the deferred destroys. Each per-frame callback has a dispatch list in creation order that
 // holds only the live components that implement it; lists change on enable and disable, and the
 // changes made while a list runs take effect in the next frame, so a frame allocates nothing.
-// A component joins the lists when it has started, so it gets no per-frame callback before its Start.
+// A component joins the per-frame lists when it has started, so it gets no update before its Start;
+// focus, pause and quit reach it from the moment it is enabled.
 class Dispatcher {
 public:
     Dispatcher() = default;
@@ -61,6 +62,7 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void AddToLists(Component& component);
+    void AddToList(Component& component, Callback callback);
     void RemoveFromLists(Component& component);
     void Remove(List& list, Callback callback, Component& component);
     void Merge(List& list, Callback callback);

@@ -41,4 +41,25 @@ TEST(ApplicationTest, PauseAndFocusArriveInTheNextFrame) {
     EXPECT_EQ(focusEvents, std::vector<bool>{false});
 }
 
+// A component enabled in the frame that the application loses focus or quits has not started yet;
+// it must hear of it all the same (a manager created then flushes the saves).
+TEST(ApplicationTest, NotificationsReachComponentsThatHaveNotStarted) {
+    struct Listener : engine::Component {
+        std::vector<std::string> seen;
+        void Start() override { seen.push_back("start"); }
+        void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    engine::testing::TestWorld world;
+    auto* listener = world.CreateWith<Listener>("L");
+    engine::Application::SendFocus(false);
+    world.Step();
+    EXPECT_EQ(listener->seen, (std::vector<std::string>{"blur", "start"}));
+
+    auto* late = world.CreateWith<Listener>("Late");
+    engine::Application::Quit();
+    world.Step();
+    EXPECT_EQ(late->seen, (std::vector<std::string>{"start", "quit"}));
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "serialization/NrbfReader.h"
 
-#include <charconv>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -8,18 +7,13 @@
 #include <utility>
 
 #include "serialization/BinaryReader.h"
+#include "serialization/DecimalText.h"
 
 namespace serialization {
 namespace {
 
 constexpr const char* kTruncated = "stream ends inside a record";
 constexpr std::int32_t kMaxRank = 32;
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 // Bytes a primitive of this type takes at least; the variable-length ones take one or more.
 std::size_t MinimumSize(NrbfPrimitiveType type) {
@@ -141,7 +135,7 @@ private:
         }
         for (auto id : references_) {
             if (ids_.count(id) == 0) {
-                return Fail("reference to unknown object id " + Number(id));
+                return Fail("reference to unknown object id " + DecimalText::Of(id));
             }
         }
         return true;
@@ -171,9 +165,9 @@ private:
             return Fail("method call and return records are not supported");
         }
         if (type > static_cast<std::uint8_t>(NrbfRecordType::ArraySingleString)) {
-            return Fail("unknown record type " + Number(type));
+            return Fail("unknown record type " + DecimalText::Of(type));
         }
-        return Fail("record type " + Number(type) + " not allowed " + where);
+        return Fail("record type " + DecimalText::Of(type) + " not allowed " + where);
     }
 
     bool ReadLibrary(std::vector<NrbfLibrary>& libraries) {
@@ -182,7 +176,7 @@ private:
             return false;
         }
         if (!libraryNames_.emplace(library.id, library.name).second) {
-            return Fail("library id " + Number(library.id) + " appears twice");
+            return Fail("library id " + DecimalText::Of(library.id) + " appears twice");
         }
         libraries.push_back(std::move(library));
         return true;
@@ -190,7 +184,7 @@ private:
 
     bool RegisterId(std::int32_t id) {
         if (!ids_.insert(id).second) {
-            return Fail("object id " + Number(id) + " appears twice");
+            return Fail("object id " + DecimalText::Of(id) + " appears twice");
         }
         return true;
     }
@@ -204,7 +198,7 @@ private:
                            code != static_cast<std::uint8_t>(NrbfPrimitiveType::Null) &&
                            (allowString || code != static_cast<std::uint8_t>(NrbfPrimitiveType::String));
         if (!valid) {
-            return Fail("invalid primitive type " + Number(code));
+            return Fail("invalid primitive type " + DecimalText::Of(code));
         }
         out = static_cast<NrbfPrimitiveType>(code);
         return true;
@@ -218,7 +212,7 @@ private:
                     return false;
                 }
                 if (v > 1) {
-                    return Fail("boolean value " + Number(v) + " is neither 0 nor 1");
+                    return Fail("boolean value " + DecimalText::Of(v) + " is neither 0 nor 1");
                 }
                 out = NrbfPrimitive::Boolean(v != 0);
                 return true;
@@ -274,7 +268,7 @@ private:
             case NrbfPrimitiveType::Null:
                 break;
         }
-        return Fail("invalid primitive type " + Number(static_cast<int>(type)));
+        return Fail("invalid primitive type " + DecimalText::Of(static_cast<int>(type)));
     }
 
     template <typename T>
@@ -303,7 +297,7 @@ private:
                 info.libraryId = library;
                 auto it = libraryNames_.find(library);
                 if (it == libraryNames_.end()) {
-                    return Fail("unknown library id " + Number(library));
+                    return Fail("unknown library id " + DecimalText::Of(library));
                 }
                 info.libraryName = it->second;
                 return true;
@@ -319,7 +313,7 @@ private:
             return false;
         }
         if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
-            return Fail("invalid binary type " + Number(code));
+            return Fail("invalid binary type " + DecimalText::Of(code));
         }
         out = static_cast<NrbfBinaryType>(code);
         return true;
@@ -365,7 +359,7 @@ private:
         }
         auto it = layouts_.find(metadataId);
         if (it == layouts_.end()) {
-            return Fail("ClassWithID names unknown metadata id " + Number(metadataId));
+            return Fail("ClassWithID names unknown metadata id " + DecimalText::Of(metadataId));
         }
         if (!RegisterId(id)) {
             return false;
@@ -422,7 +416,7 @@ private:
             }
             auto it = libraryNames_.find(library);
             if (it == libraryNames_.end()) {
-                return Fail("unknown library id " + Number(library));
+                return Fail("unknown library id " + DecimalText::Of(library));
             }
             layout->libraryId = library;
             layout->libraryName = it->second;
@@ -524,10 +518,10 @@ private:
                     return Fail("null run outside an array");
                 }
                 if (count < 1) {
-                    return Fail("null run of " + Number(count));
+                    return Fail("null run of " + DecimalText::Of(count));
                 }
                 if (count > slotsLeft) {
-                    return Fail("null run of " + Number(count) + " runs past the end of its array");
+                    return Fail("null run of " + DecimalText::Of(count) + " runs past the end of its array");
                 }
                 out = NrbfValue::NullRun(count, record);
                 return true;
@@ -555,10 +549,10 @@ private:
             return false;
         }
         if (shape > static_cast<std::uint8_t>(NrbfArrayType::RectangularOffset)) {
-            return Fail("invalid array type " + Number(shape));
+            return Fail("invalid array type " + DecimalText::Of(shape));
         }
         if (rank < 1 || rank > kMaxRank) {
-            return Fail("invalid array rank " + Number(rank));
+            return Fail("invalid array rank " + DecimalText::Of(rank));
         }
         const auto arrayType = static_cast<NrbfArrayType>(shape);
         const bool offsets = arrayType == NrbfArrayType::SingleOffset ||

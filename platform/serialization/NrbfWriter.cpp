@@ -1,17 +1,10 @@
 #include "serialization/NrbfWriter.h"
 
-#include <charconv>
-
 #include "serialization/BinaryWriter.h"
+#include "serialization/DecimalText.h"
 
 namespace serialization {
 namespace {
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 class Emitter {
 public:
@@ -68,8 +61,8 @@ private:
 
     bool WritePrimitive(NrbfPrimitiveType type, const NrbfPrimitive& value) {
         if (value.Type() != type) {
-            return Fail("primitive of type " + Number(static_cast<int>(value.Type())) + " where type " +
-                        Number(static_cast<int>(type)) + " is declared");
+            return Fail("primitive of type " + DecimalText::Of(static_cast<int>(value.Type())) +
+                        " where type " + DecimalText::Of(static_cast<int>(type)) + " is declared");
         }
         const auto& v = value.Value();
         switch (type) {
@@ -171,8 +164,9 @@ private:
                                record == NrbfRecordType::ClassWithMembersAndTypes;
             if (typed) {
                 if (layout.memberTypes.size() != layout.memberNames.size()) {
-                    return Fail("class " + layout.className + " has " + Number(layout.memberNames.size()) +
-                                " members but " + Number(layout.memberTypes.size()) + " member types");
+                    return Fail("class " + layout.className + " has " +
+                                DecimalText::Of(layout.memberNames.size()) + " members but " +
+                                DecimalText::Of(layout.memberTypes.size()) + " member types");
                 }
                 for (const auto& type : layout.memberTypes) {
                     out_.WriteByte(static_cast<std::uint8_t>(type.binaryType));
@@ -187,8 +181,8 @@ private:
             }
         }
         if (object.Values().size() != layout.memberNames.size()) {
-            return Fail("class " + layout.className + " has " + Number(layout.memberNames.size()) +
-                        " members but " + Number(object.Values().size()) + " values");
+            return Fail("class " + layout.className + " has " + DecimalText::Of(layout.memberNames.size()) +
+                        " members but " + DecimalText::Of(object.Values().size()) + " values");
         }
         for (std::size_t i = 0; i < object.Values().size(); ++i) {
             const NrbfTypeInfo* type = layout.hasMemberTypes ? &layout.memberTypes[i] : nullptr;
@@ -216,7 +210,8 @@ private:
             WriteAdditionalInfo(array.ElementType());
         } else {
             if (array.Lengths().size() != 1) {
-                return Fail("single-dimension array record with rank " + Number(array.Lengths().size()));
+                return Fail("single-dimension array record with rank " +
+                            DecimalText::Of(array.Lengths().size()));
             }
             out_.WriteInt32(array.Lengths()[0]);
             if (record == NrbfRecordType::ArraySinglePrimitive) {
@@ -231,8 +226,9 @@ private:
             slots += element.SlotCount();
         }
         if (slots != array.SlotCount()) {
-            return Fail("array " + Number(array.ObjectId()) + " has " + Number(array.SlotCount()) +
-                        " slots but " + Number(slots) + " values");
+            return Fail("array " + DecimalText::Of(array.ObjectId()) + " has " +
+                        DecimalText::Of(array.SlotCount()) + " slots but " + DecimalText::Of(slots) +
+                        " values");
         }
         return true;
     }

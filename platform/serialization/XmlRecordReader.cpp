@@ -1,9 +1,10 @@
 #include "serialization/XmlRecordReader.h"
 
 #include <cctype>
-#include <charconv>
 
 #include <pugixml.hpp>
+
+#include "serialization/DecimalText.h"
 
 namespace serialization {
 namespace {
@@ -106,9 +107,8 @@ XmlReadResult XmlRecordReader::Read(std::string_view text) {
         pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_ws_pcdata_single,
         pugi::encoding_utf8);
     if (!parsed) {
-        char offset[24];
-        const auto end = std::to_chars(offset, offset + sizeof offset, parsed.offset).ptr;
-        result.error = "malformed XML at offset " + std::string(offset, end) + ": " + parsed.description();
+        result.error =
+            "malformed XML at offset " + DecimalText::Of(parsed.offset) + ": " + parsed.description();
         return result;
     }
     pugi::xml_node root;

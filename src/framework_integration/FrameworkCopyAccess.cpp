@@ -1,32 +1,103 @@
 #include "framework_integration/FrameworkCopyAccess.h"
 
-// The framework copies do not yet offer their service locators to the system, so no copy has any
-// service: the core's operations take their no-framework paths.
+#include "adventure/Episodes.h"
+#include "engine/Time.h"
+#include "framework_integration/EpisodeCopyDispatch.h"
 
-bool FrameworkCopyAccess::HasPlayer(int) {
-    return false;
+namespace {
+
+template <class E>
+using Locator = adventure::FrameworkServiceLocator<E>;
+
+}  // namespace
+
+bool FrameworkCopyAccess::HasPlayer(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, false,
+                                    []<class E>() { return Locator<E>::Player() != nullptr; });
 }
-bool FrameworkCopyAccess::HasStateHandler(int) {
-    return false;
+
+bool FrameworkCopyAccess::HasStateHandler(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, false,
+                                    []<class E>() { return Locator<E>::StateHandler() != nullptr; });
 }
-void FrameworkCopyAccess::SetPausedState(int) {}
-void FrameworkCopyAccess::RestoreLastNonPausedState(int) {}
-void FrameworkCopyAccess::UnpauseSceneSettingsWithPlayerInputTimeScale() {}
-void FrameworkCopyAccess::ChangeSceneByName(int, const char*) {}
-bool FrameworkCopyAccess::HasPlayerMenus(int) {
-    return false;
+
+void FrameworkCopyAccess::SetPausedState(int episode) {
+    EpisodeCopyDispatch::Visit(episode, []<class E>() {
+        using State = typename adventure::FrameworkStateHandler<E>::GameState;
+        auto* handler = Locator<E>::StateHandler();
+        if (handler == nullptr) {
+            return;
+        }
+        // Episode 1's release has no setter of its own: its state field is written directly.
+        if constexpr (E::episode == 1) {
+            if (handler->gameState != State::Paused) {
+                handler->lastNonPausedState = handler->gameState;
+            }
+            handler->gameState = State::Paused;
+        } else {
+            handler->SetGameState(State::Paused);
+        }
+    });
 }
-bool FrameworkCopyAccess::ArePauseMenusOn(int) {
-    return false;
+
+void FrameworkCopyAccess::RestoreLastNonPausedState(int episode) {
+    EpisodeCopyDispatch::Visit(episode, []<class E>() {
+        if (auto* handler = Locator<E>::StateHandler()) {
+            handler->RestoreLastNonPausedState();
+        }
+    });
 }
-bool FrameworkCopyAccess::HasSaveSystem(int) {
-    return false;
+
+void FrameworkCopyAccess::UnpauseSceneSettingsWithPlayerInputTimeScale() {
+    // Episode 1's player input holds the time scale of normal play, which its framework keeps at 1.
+    constexpr double playerInputTimeScale = 1.0;
+    engine::Time::SetTimeScale(playerInputTimeScale);
 }
-bool FrameworkCopyAccess::HasOptions(int) {
-    return false;
+
+void FrameworkCopyAccess::ChangeSceneByName(int episode, const char* sceneName) {
+    EpisodeCopyDispatch::Visit(episode, [sceneName]<class E>() {
+        if (auto* changer = Locator<E>::SceneChanger()) {
+            changer->ChangeScene(adventure::FrameworkSceneInfo<E>{sceneName, -1}, false, false);
+        }
+    });
 }
-void FrameworkCopyAccess::GatherSaveFiles(int) {}
-void FrameworkCopyAccess::ReloadOptions(int) {}
-std::optional<int> FrameworkCopyAccess::LanguageNumber(int) {
-    return std::nullopt;
+
+bool FrameworkCopyAccess::HasSaveSystem(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, false,
+                                    []<class E>() { return Locator<E>::SaveSystem() != nullptr; });
+}
+
+bool FrameworkCopyAccess::HasOptions(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, false,
+                                    []<class E>() { return Locator<E>::Options() != nullptr; });
+}
+
+void FrameworkCopyAccess::GatherSaveFiles(int episode) {
+    EpisodeCopyDispatch::Visit(episode, []<class E>() {
+        if (auto* saves = Locator<E>::SaveSystem()) {
+            saves->GatherSaveFiles();
+        }
+    });
+}
+
+void FrameworkCopyAccess::ReloadOptions(int episode) {
+    EpisodeCopyDispatch::Visit(episode, []<class E>() {
+        if (auto* options = Locator<E>::Options()) {
+            options->LoadPrefs();
+        }
+    });
+}
+
+std::optional<int> FrameworkCopyAccess::LanguageNumber(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, std::optional<int>(), []<class E>() -> std::optional<int> {
+        if constexpr (E::episode == 1) {
+            return adventure::FrameworkOptions<E>::GetLanguageNumber();
+        } else {
+            const auto* options = Locator<E>::Options();
+            if (options == nullptr || !options->optionsData) {
+                return std::nullopt;
+            }
+            return options->GetLanguage();
+        }
+    });
 }

@@ -18,8 +18,6 @@ public:
     // Changes to the scene of that name (number -1) through the copy's scene changer, without saving
     // room data and without forcing a reload.
     static void ChangeSceneByName(int episode, const char* sceneName);
-    static bool HasPlayerMenus(int episode);
-    static bool ArePauseMenusOn(int episode);
     static bool HasSaveSystem(int episode);
     static bool HasOptions(int episode);
     static void GatherSaveFiles(int episode);

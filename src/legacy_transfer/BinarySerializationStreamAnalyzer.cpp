@@ -1,6 +1,5 @@
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 
-#include <charconv>
 #include <limits>
 
 #include "legacy_transfer/BinaryArray.h"
@@ -8,6 +7,7 @@
 #include "legacy_transfer/ObjectString.h"
 #include "legacy_transfer/RecordTypeEnumeration.h"
 #include "legacy_transfer/TypeHelper.h"
+#include "serialization/DecimalText.h"
 
 namespace VTL_123 {
 namespace {
@@ -16,12 +16,6 @@ constexpr const char* kEndOfStream = "Unable to read beyond the end of the strea
 constexpr const char* kNotImplemented = "The method or operation is not implemented.";
 constexpr const char* kUnknownRecord =
     "Parsing appears to have failed dramatically. Unknown record type, we must be lost in the bytestream!";
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 using Kind = StreamAnalysisError::Kind;
 
@@ -63,31 +57,11 @@ bool BinarySerializationStreamAnalyzer::Fail(Kind kind, std::string message) {
     return false;
 }
 
-bool BinarySerializationStreamAnalyzer::Step() {
-    if (stepsLeft_ == 0) {
-        return Fail(Kind::Format, "the stream takes far more reads than its length allows");
-    }
-    --stepsLeft_;
-    return true;
+bool BinarySerializationStreamAnalyzer::FailSteps() {
+    return Fail(Kind::Format, "the stream takes far more reads than its length allows");
 }
 
-bool BinarySerializationStreamAnalyzer::ReadByte(std::uint8_t& out) {
-    auto value = reader->ReadByte();
-    if (!value) {
-        return Fail(Kind::EndOfStream, kEndOfStream);
-    }
-    out = *value;
-    return true;
-}
-
-bool BinarySerializationStreamAnalyzer::ReadInt32(std::int32_t& out) {
-    auto value = reader->ReadInt32();
-    if (!value) {
-        return Fail(Kind::EndOfStream, kEndOfStream);
-    }
-    out = *value;
-    return true;
-}
+bool BinarySerializationStreamAnalyzer::FailEndOfStream() { return Fail(Kind::EndOfStream, kEndOfStream); }
 
 bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
     std::string_view view;
@@ -211,7 +185,8 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             }
             const std::int32_t id = library.LibraryID;
             if (!LibrariesFound.emplace(id, std::move(library)).second) {
-                return Fail(Kind::Format, "library id " + Number(id) + " appears twice");
+                return Fail(Kind::Format,
+                            "library id " + serialization::DecimalText::Of(id) + " appears twice");
             }
             return true;
         }
@@ -232,7 +207,7 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
                 return false;
             }
             if (count < 1) {
-                return Fail(Kind::Format, "null run of " + Number(count));
+                return Fail(Kind::Format, "null run of " + serialization::DecimalText::Of(count));
             }
             PendingNullCounter = count - 1;
             return true;
@@ -254,11 +229,13 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
         }
         ClassMetadata* metadata = SerialObjectsFound.Find(metadataId);
         if (!metadata) {
-            return Fail(Kind::Format, "ClassWithID names unknown metadata id " + Number(metadataId));
+            return Fail(Kind::Format, "ClassWithID names unknown metadata id " +
+                                          serialization::DecimalText::Of(metadataId));
         }
         if (metadata == SerialObjectMap::NotAClass()) {
-            return Fail(Kind::Format,
-                        "ClassWithID metadata id " + Number(metadataId) + " is not a class record");
+            return Fail(Kind::Format, "ClassWithID metadata id " +
+                                          serialization::DecimalText::Of(metadataId) +
+                                          " is not a class record");
         }
         record->Metadata = metadata;
         record->LibraryID = metadata->LibraryID;
@@ -409,7 +386,8 @@ bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, ClassMeta
         record.ParentObjectID = parent->ObjectID;
     }
     if (!SerialObjectsFound.Emplace(record.ObjectID, metadata)) {
-        return Fail(Kind::Format, "object id " + Number(record.ObjectID) + " appears twice");
+        return Fail(Kind::Format,
+                    "object id " + serialization::DecimalText::Of(record.ObjectID) + " appears twice");
     }
     result = record.ObjectID;
     return true;

@@ -45,8 +45,23 @@ public:
     bool ParseRecord(SerialObject* parent, std::optional<std::int32_t>& result);
 
     // Reads used by the record classes; each fails the analysis with the right error.
-    bool ReadByte(std::uint8_t& out);
-    bool ReadInt32(std::int32_t& out);
+    // The reads made for every record are inline: a long save makes millions of them.
+    bool ReadByte(std::uint8_t& out) {
+        auto value = reader->ReadByte();
+        if (!value) {
+            return FailEndOfStream();
+        }
+        out = *value;
+        return true;
+    }
+    bool ReadInt32(std::int32_t& out) {
+        auto value = reader->ReadInt32();
+        if (!value) {
+            return FailEndOfStream();
+        }
+        out = *value;
+        return true;
+    }
     bool ReadString(std::string& out);
     // The string's bytes in place, without a copy.
     bool ReadStringView(std::string_view& out);
@@ -55,7 +70,13 @@ public:
     bool ReadCollectedName(std::string& out);
     bool Fail(StreamAnalysisError::Kind kind, std::string message);
     // Counts one read step against the stream's budget.
-    bool Step();
+    bool Step() {
+        if (stepsLeft_ == 0) {
+            return FailSteps();
+        }
+        --stepsLeft_;
+        return true;
+    }
     bool LastRecordWasLibrary() const { return lastRecordWasLibrary_; }
     std::int64_t Position() const { return static_cast<std::int64_t>(reader->Position()); }
 
@@ -68,6 +89,8 @@ public:
     std::int32_t PendingNullCounter = 0;
 
 private:
+    bool FailSteps();
+    bool FailEndOfStream();
     bool ParseRecordBody(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadClassRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);
     bool ReadArrayRecord(std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result);

@@ -76,29 +76,45 @@ bool ReadPrimitive(std::uint8_t primitive, ValueHoldingThing& value,
         analyzer.Skip(analyzer.reader->Remaining() + 1);
         return false;
     }
-    std::uint64_t raw = 0;
-    std::memcpy(&raw, bytes->data(), size);
-    switch (type) {
-        case PrimitiveTypeEnumeration::Boolean:
-            value.Value = raw != 0;
-            break;
-        case PrimitiveTypeEnumeration::Double: {
-            double d;
-            std::memcpy(&d, bytes->data(), 8);
-            value.Value = d;
-            break;
+    // Each width is loaded on its own, so the value goes straight to its field.
+    const std::uint8_t* data = bytes->data();
+    switch (size) {
+        case 1:
+            value.Value = type == PrimitiveTypeEnumeration::Boolean
+                              ? ValueHoldingThing::PrimitiveValue(data[0] != 0)
+                              : ValueHoldingThing::PrimitiveValue(std::uint64_t{data[0]});
+            return true;
+        case 2: {
+            std::uint16_t raw;
+            std::memcpy(&raw, data, 2);
+            value.Value = std::uint64_t{raw};
+            return true;
         }
-        case PrimitiveTypeEnumeration::Single: {
-            float f;
-            std::memcpy(&f, bytes->data(), 4);
-            value.Value = static_cast<double>(f);
-            break;
+        case 4: {
+            if (type == PrimitiveTypeEnumeration::Single) {
+                float f;
+                std::memcpy(&f, data, 4);
+                value.Value = static_cast<double>(f);
+                return true;
+            }
+            std::uint32_t raw;
+            std::memcpy(&raw, data, 4);
+            value.Value = std::uint64_t{raw};
+            return true;
         }
-        default:
+        default: {
+            if (type == PrimitiveTypeEnumeration::Double) {
+                double d;
+                std::memcpy(&d, data, 8);
+                value.Value = d;
+                return true;
+            }
+            std::uint64_t raw;
+            std::memcpy(&raw, data, 8);
             value.Value = raw;
-            break;
+            return true;
+        }
     }
-    return true;
 }
 
 }  // namespace
@@ -163,13 +179,11 @@ bool TypeHelper::GetTypeValue(TypeHoldingThing& type, ValueHoldingThing& value,
         return !type.PrimitiveType || ReadPrimitive(*type.PrimitiveType, value, analyzer);
     }
     // A library record may stand in front of the value's record; it is not the value.
-    std::optional<std::int32_t> id;
     do {
-        if (!analyzer.ParseRecord(type.RelevantObject(), id)) {
+        if (!analyzer.ParseRecord(type.RelevantObject(), value.ValueRefID)) {
             return false;
         }
     } while (analyzer.LastRecordWasLibrary());
-    value.ValueRefID = id;
     return true;
 }
 

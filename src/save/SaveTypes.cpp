@@ -2,9 +2,11 @@
 
 #include "engine/TypeBuilder.h"
 #include "engine/TypeRegistry.h"
+#include "framework_integration/FrameworkOptionsStore.h"
 #include "save/AutoSaveIcon.h"
 #include "save/EpisodeCompletedSetter.h"
 #include "save/OnClickForceSave.h"
+#include "save/SaveGameConfirmationManager.h"
 #include "save/SaveLoadDataManager.h"
 #include "save/SaveLoadManager.h"
 #include "save/SaveLoadUIDisplay.h"
@@ -17,6 +19,10 @@ void SaveTypes::Register() {
     }
     done = true;
     SaveLoadManager::InstallFlushHook();
+    FrameworkOptionsStore<1>::Install();
+    FrameworkOptionsStore<2>::Install();
+    FrameworkOptionsStore<3>::Install();
+    FrameworkOptionsStore<4>::Install();
     // KeyTypeMap is no field: no authored value replaces it.
     engine::TypeRegistry::Asset<SaveLoadDataManager>("SaveLoadDataManager")
         .Field("UseUIWhileSaving", &SaveLoadDataManager::UseUIWhileSaving)
@@ -31,6 +37,8 @@ void SaveTypes::Register() {
         .Field("DisplayTime", &AutoSaveIcon::DisplayTime)
         .Operation("DisplayIcon", &AutoSaveIcon::DisplayIcon)
         .Operation("HideIcon", &AutoSaveIcon::HideIcon);
+    engine::TypeRegistry::Component<SaveGameConfirmationManager>("SaveGameConfirmationManager")
+        .Operation("ShowConfirmationMenu", &SaveGameConfirmationManager::ShowConfirmationMenu);
     engine::TypeRegistry::Component<OnClickForceSave>("OnClickForceSave");
     engine::TypeRegistry::Component<EpisodeCompletedSetter>("EpisodeCompletedSetter")
         .Field("Episode", &EpisodeCompletedSetter::Episode);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Registers the save system's data asset and scene components with the engine's reflection, so that
-// content can name them, and puts the save manager behind the application's flushes; runs at start-up,
-// more calls do nothing.
+// The save system's start-up: registers its data asset and scene components with the engine's
+// reflection, so that content can name them, puts the save manager behind the application's flushes and
+// the framework copies' options in the key store; more calls do nothing.
 class SaveTypes {
 public:
     static void Register();

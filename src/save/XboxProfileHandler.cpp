@@ -2,12 +2,24 @@
 
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "input/CrossPlatformInputManager.h"
 
 void XboxProfileHandler::SyncUserData(std::shared_ptr<UserProfileData> activeUser) {
-    // The input layer's gamepad refresh for a profile never reports back in this system, so nothing
-    // follows the log.
-    (void)activeUser;
     engine::Log::Error("XboxProfileHandler - SyncUserData");
+    RefreshInputControllerBindings(activeUser, nullptr);
+}
+
+void XboxProfileHandler::RefreshInputControllerBindings(const std::shared_ptr<UserProfileData>& user,
+                                                        std::function<void(int)> onDone) {
+    if (!user) {
+        return;
+    }
+    // The input layer has no players of the input-mapping layer here, so a report back can only say so.
+    CrossPlatformInputManager::Instance().RefreshActiveGamepadsForProfile(*user, [onDone] {
+        if (onDone) {
+            onDone(-1);
+        }
+    });
 }
 
 void XboxProfileHandler::UsersManager_OnUsersChanged(int id, bool wasAdded) {

@@ -22,6 +22,9 @@ public:
     void UsersManager_OnUsersChanged(int id, bool wasAdded);
 
 private:
+    void RefreshInputControllerBindings(const std::shared_ptr<UserProfileData>& user,
+                                        std::function<void(int)> onDone);
+
     std::function<void()> _onUserListChange;
     std::function<void()> _onControllerListChange;
     int _lastPressedUserId = 0;

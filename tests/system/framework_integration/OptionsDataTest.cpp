@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework_integration/FrameworkOptionsKeys.h"
 #include "framework_integration/ep01/OptionsData.h"
 #include "framework_integration/ep02/OptionsData.h"
 #include "framework_integration/ep03/OptionsData.h"
@@ -138,16 +137,6 @@ TEST(Episode01OptionsData, DefaultsAndRoundTrip) {
     EXPECT_FALSE(Qv_Episode01::OptionsData::FromText("<?xml version=\"1.0\"?><OptionsData/>"));
     EXPECT_FALSE(
         Qv_Episode01::OptionsData::FromText(Qv_Episode04::OptionsData().Serialize(Method::Binary).substr(6)));
-}
-
-TEST(FrameworkOptionsKeys, KeyNames) {
-    EXPECT_EQ(FrameworkOptionsKeys::GetPrefKeyName(0, std::string("Vantrell E2")), "Qv_Vantrell_E2_0");
-    EXPECT_EQ(FrameworkOptionsKeys::GetPrefKeyName(12, std::string("a b  c")), "Qv_a_b__c_12");
-    EXPECT_EQ(FrameworkOptionsKeys::GetPrefKeyName(1, std::nullopt), "Qv_Profile_1");
-    EXPECT_EQ(FrameworkOptionsKeys::GetPrefKeyName(2, std::string()), "Qv_Profile_2");
-    EXPECT_STREQ(FrameworkOptionsKeys::ActiveProfileKey, "Qv_ActiveProfile");
-    EXPECT_STREQ(FrameworkOptionsKeys::Episode01OptionsKey, "Options");
-    EXPECT_STREQ(FrameworkOptionsKeys::DoesOptionsDataExistKey, "DoesOptionsDataExist");
 }
 
 class RecordedOptions : public ::testing::Test {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestSupport.h"
-#include "core/BuildSettings.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/SceneManager.h"
 #include "save/CustomPrefs.h"
 #include "save/SaveLoadManager.h"
 #include "save/SaveLoadUtility.h"
+#include "save/SaveTypes.h"
 
 namespace {
 
@@ -86,6 +87,29 @@ TEST_F(CrossEpisodesDataTest, EpisodeCompletedFlags) {
     for (const char* key : {"Episode01Completed", "Episode02Completed", "Episode03Completed"}) {
         EXPECT_FALSE(SaveLoadUtility::HasKey(key)) << key;
     }
+}
+
+TEST(CustomPrefsOverride, BuildSettingOverrideReadsCompletedWhateverIsStored) {
+    engine::testing::TestWorld world;
+    save_test::WriteSaveSettings(world);
+    world.WriteContent("Resources/BuildSettings.json",
+                       R"({"type": "BuildSettings", "fields": {"OverridePassedEpisode2": true}})");
+    SaveLoadUtility::Initialize(nullptr);
+    EXPECT_TRUE(CustomPrefs::GetEpisodeCompleted(2));
+    SaveLoadUtility::SetInt("Episode02Completed", 0);
+    EXPECT_TRUE(CustomPrefs::GetEpisodeCompleted(2));
+    EXPECT_FALSE(CustomPrefs::GetEpisodeCompleted(1));
+}
+
+TEST_F(CrossEpisodesDataTest, EpisodeCompletedSetterMarksItsEpisodeWhenCreated) {
+    ASSERT_TRUE(world
+                    .WriteScenes({{"End", R"({"objects": [{"name": "End", "components": [
+                                        {"type": "EpisodeCompletedSetter", "fields": {"Episode": 3}}]}]})"}})
+                    .IsOk());
+    SaveTypes::Register();
+    engine::SceneManager::LoadScene("End");
+    world.Step(2);
+    EXPECT_EQ(SaveLoadUtility::GetInt("Episode03Completed", 0), 1);
 }
 
 TEST_F(CrossEpisodesDataTest, UnknownEpisodesOnlyWarn) {

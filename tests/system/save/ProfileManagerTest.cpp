@@ -4,7 +4,9 @@
 
 #include "engine/LogCapture.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Text.h"
 #include "save/DefaultProfileHandler.h"
+#include "save/UIProfileDisplayPanel.h"
 
 namespace {
 
@@ -78,6 +80,18 @@ TEST_F(ProfileManagerTest, ControllerLossOutsideLoggedOnlyLogs) {
     EXPECT_TRUE(log.Has(LogLevel::Error,
                         "ProfileManager :- RequestSignedOutController ActiveUserId=-1 CurrentState=NoUser"));
     EXPECT_EQ(manager.State(), States::NoUser);
+    EXPECT_FALSE(log.Contains("MessageSystem"));
+}
+
+TEST_F(ProfileManagerTest, PanelShowsADashWithTheDefaultHandler) {
+    engine::GameObject* panelObject = world.CreateObject("ProfilePanel");
+    auto* text = panelObject->AddComponent<engine::Text>();
+    auto* panel = panelObject->AddComponent<UIProfileDisplayPanel>();
+    panel->_currentProfileNameText = text;
+    world.Step(10);
+    EXPECT_EQ(text->text, "-");
+    ProfileManager::Instance().SetActiveProfile(1);
+    EXPECT_EQ(text->text, "User 2");
     EXPECT_FALSE(log.Contains("MessageSystem"));
 }
 

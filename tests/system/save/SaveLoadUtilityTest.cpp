@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestSupport.h"
+#include "core/ApplicationManager.h"
+#include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
@@ -87,6 +89,20 @@ TEST_F(SaveLoadUtilityTest, ForceSaveAtAnyTimeQueuesTheRecordAndRestartsTheThrot
     EXPECT_TRUE(SaveLoadUtility::Save());
     EXPECT_TRUE(SaveLoadUtility::ForceSave());
     EXPECT_FALSE(SaveLoadUtility::Save());
+}
+
+TEST_F(SaveLoadUtilityTest, FocusLossOnAPhoneWritesTheStoreAtOnce) {
+    ApplicationManager::Instance();
+    SaveLoadUtility::Initialize(nullptr);
+    world.Step(1);
+    SaveLoadUtility::SetInt("FPSLimit", 2);
+    engine::Application::SendFocus(false);
+    world.Step(1);
+    SaveLoadUtilityData expected;
+    expected.Ints["FPSLimit"] = 2;
+    EXPECT_EQ(StoredText(), SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(expected)));
+    EXPECT_FALSE(log.Contains("SaveLoadManager :- SaveAllInternal"))
+        << "an immediate flush, not the write loop";
 }
 
 TEST_F(SaveLoadUtilityTest, RecordWithARepeatedKeyKeepsTheFirstValueAndTheStoreBecomesReady) {

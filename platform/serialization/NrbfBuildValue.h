@@ -22,7 +22,7 @@ public:
 
     static NrbfBuildValue Null() { return {}; }
     static NrbfBuildValue String(std::string text);
-    // Null when `text` is empty-handed (nullopt), the string otherwise.
+    // A null for nullopt, the string otherwise.
     static NrbfBuildValue OptionalString(std::optional<std::string> text);
 
     Kind GetKind() const { return kind_; }

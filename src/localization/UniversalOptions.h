@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "adventure/FrameworkOptionsValues.h"
 #include "engine/EventList.h"
+#include "framework_integration/ep01/OptionsData.h"
+#include "framework_integration/ep02/OptionsData.h"
+#include "framework_integration/ep03/OptionsData.h"
+#include "framework_integration/ep04/OptionsData.h"
 
 // The options shared by all episodes: the universal language index (0 English, 1 French, 2 German,
 // 3 Italian, 4 Russian, 5 Spanish) and the effects, music and speech volumes (0 to 1). One current
 // record, shared by reference, is read from episode 4's framework options and written into every
-// episode's.
+// episode's, with each copy's own language numbering.
 class UniversalOptions {
 public:
     std::int32_t Language = 0;
@@ -20,13 +25,23 @@ public:
 
     // The current record; loaded on the first read when none is loaded.
     static std::shared_ptr<UniversalOptions> CurrentUniversalOptions();
-    // Builds a new current record when none exists or when forced.
+    // Builds a new current record from episode 4's options of profile 0 when none exists or when forced.
     static void PreloadUniversalOptions(bool forceLoad);
     // Writes the record into the options of each flagged episode, makes it the current record (the
     // caller's object itself), raises OnUniversalOptionsSaved and forces a save of the key store.
     static void SaveUniversalOptions(const std::shared_ptr<UniversalOptions>& universalOptions,
                                      bool overwriteEp01Data, bool overwriteEp02Data, bool overwriteEp03Data,
                                      bool overwriteEp04Data);
+    // A framework copy saved its own options: the other three episodes follow.
+    static void SaveUniversalOptions(const Qv_Episode01::OptionsData& record);
+    static void SaveUniversalOptions(const Qv_Episode02::OptionsData& record);
+    static void SaveUniversalOptions(const Qv_Episode03::OptionsData& record);
+    static void SaveUniversalOptions(const Qv_Episode04::OptionsData& record);
+
+    // The framework record of an episode (1 to 4) made from universal options, and back.
+    static adventure::FrameworkOptionsValues ToFrameworkOptions(const UniversalOptions& options, int episode);
+    static UniversalOptions FromFrameworkOptions(int language, float sfxVolume, float musicVolume,
+                                                 float speechVolume, int episode);
 
     static inline engine::EventList<> OnUniversalOptionsSaved;
 

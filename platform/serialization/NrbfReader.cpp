@@ -39,7 +39,7 @@ std::size_t MinimumSize(NrbfPrimitiveType type) {
 class Parser {
 public:
     Parser(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options)
-        : reader_(bytes), options_(options) {}
+        : reader_(bytes), options_(options), valuesLeft_(options.maxValues) {}
 
     NrbfReadResult Run() {
         NrbfReadResult result;
@@ -78,6 +78,16 @@ private:
             return Fail("string cut off or with an invalid length");
         }
         out = std::move(*text);
+        return true;
+    }
+
+    // Counts values against the limit before anything is sized for them.
+    bool TakeValues(std::size_t count) {
+        if (count > valuesLeft_) {
+            return Fail("stream holds more than " +
+                        DecimalText::Of(static_cast<std::int64_t>(options_.maxValues)) + " values");
+        }
+        valuesLeft_ -= count;
         return true;
     }
 
@@ -382,6 +392,9 @@ private:
         if (static_cast<std::size_t>(count) > reader_.Remaining()) {
             return Fail(kTruncated);
         }
+        if (!TakeValues(static_cast<std::size_t>(count))) {
+            return false;
+        }
         layout->memberNames.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
             std::string name;
@@ -436,6 +449,9 @@ private:
     bool ReadMemberValues(NrbfObject& object, std::size_t depth) {
         const auto& layout = object.Layout();
         auto& values = object.Values();
+        if (!TakeValues(layout.memberNames.size())) {
+            return false;
+        }
         for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
             const NrbfTypeInfo* type = layout.hasMemberTypes ? &layout.memberTypes[i] : nullptr;
             NrbfValue value;
@@ -621,6 +637,9 @@ private:
             if (static_cast<std::uint64_t>(slots) * MinimumSize(type.primitiveType) > reader_.Remaining()) {
                 return Fail(kTruncated);
             }
+            if (!TakeValues(static_cast<std::size_t>(slots))) {
+                return false;
+            }
             elements.reserve(static_cast<std::size_t>(slots));
             for (std::int64_t i = 0; i < slots; ++i) {
                 NrbfPrimitive primitive;
@@ -635,6 +654,9 @@ private:
         // stand for many slots, so the length alone says nothing about the bytes needed.
         std::int64_t filled = 0;
         while (filled < slots) {
+            if (!TakeValues(1)) {
+                return false;
+            }
             NrbfValue value;
             if (!ReadValue(&type, depth, slots - filled, value)) {
                 return false;
@@ -654,6 +676,7 @@ private:
     std::vector<std::int32_t> references_;
     std::string error_;
     std::size_t errorOffset_ = 0;
+    std::size_t valuesLeft_;
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     metadata_.clear();
     error_.reset();
     depth_ = 0;
+    membersLeft_ = kMaxMembers;
     // Every value read of a conforming stream takes at least one byte, or stands in a null
     // run that is consumed at once; this leaves ample room for those and refuses streams
     // that would make the walk cost far more than their length.
@@ -61,7 +62,9 @@ bool BinarySerializationStreamAnalyzer::FailSteps() {
     return Fail(Kind::Format, "the stream takes far more reads than its length allows");
 }
 
-bool BinarySerializationStreamAnalyzer::FailEndOfStream() { return Fail(Kind::EndOfStream, kEndOfStream); }
+bool BinarySerializationStreamAnalyzer::FailEndOfStream() {
+    return Fail(Kind::EndOfStream, kEndOfStream);
+}
 
 bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
     std::string_view view;
@@ -256,6 +259,10 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
         return count < 0 ? Fail(Kind::Format, "negative member count")
                          : Fail(Kind::EndOfStream, kEndOfStream);
     }
+    if (static_cast<std::size_t>(count) > membersLeft_) {
+        return Fail(Kind::Format, "the class records hold more members than a save can");
+    }
+    membersLeft_ -= static_cast<std::size_t>(count);
     auto& members = record->Metadata->Members;
     members.resize(static_cast<std::size_t>(count));
     for (auto& member : members) {

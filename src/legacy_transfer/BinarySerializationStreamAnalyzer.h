@@ -31,6 +31,9 @@ namespace VTL_123 {
 class BinarySerializationStreamAnalyzer {
 public:
     static constexpr std::size_t kMaxDepth = 64;
+    // Members of all class records together: metadata is kept per class, not per object, so
+    // this is far above any real save and keeps a crafted one from filling memory.
+    static constexpr std::size_t kMaxMembers = std::size_t{1} << 20;
 
     BinarySerializationStreamAnalyzer() = default;
 
@@ -102,6 +105,7 @@ private:
     std::optional<StreamAnalysisError> error_;
     std::size_t depth_ = 0;
     std::uint64_t stepsLeft_ = 0;
+    std::size_t membersLeft_ = 0;
     bool lastRecordWasLibrary_ = false;
 };
 

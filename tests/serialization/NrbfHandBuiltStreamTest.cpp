@@ -150,6 +150,28 @@ TEST(NrbfHandBuiltStream, MalformedStreamsEndInTheirFormatError) {
     }
 }
 
+TEST(NrbfHandBuiltStream, TheValueLimitBoundsTheGraph) {
+    // A thousand single-byte nulls would be a thousand entries in memory.
+    StreamBytes nulls;
+    nulls.header().u8(16).i32(1).i32(1000);
+    for (int i = 0; i < 1000; ++i) {
+        nulls.u8(10);
+    }
+    NrbfReadOptions options{NrbfAllowList::Any()};
+    options.maxValues = 999;
+    auto refused = NrbfReader::Read(nulls.end().bytes(), options);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.error.find("more than 999 values"), std::string::npos) << refused.error;
+    options.maxValues = 1000;
+    EXPECT_TRUE(NrbfReader::Read(nulls.bytes(), options).ok());
+    // Members and primitive elements count too.
+    options.maxValues = 2;
+    EXPECT_FALSE(NrbfReader::Read(TypedClassHead().i32(1).u8(10).u8(10).end().bytes(), options).ok());
+    EXPECT_FALSE(NrbfReader::Read(
+                     StreamBytes().header().u8(15).i32(1).i32(3).u8(2).raw({1, 2, 3}).end().bytes(), options)
+                     .ok());
+}
+
 TEST(NrbfHandBuiltStream, OnlyAllowedClassesAreTakenIn) {
     auto bytes = TypedClassHead().i32(1).u8(10).u8(10).end().bytes();
     NrbfReadOptions options;

@@ -170,8 +170,8 @@ TEST(BinarySerializationStreamAnalyzer, ErrorsEndTheReadWithTheirKind) {
          nullptr},
         {"no MessageEnd", head().u8(10), Kind::EndOfStream, nullptr},
         {"lengths whose product overflows",
-         head().u8(7).i32(1).u8(2).i32(3).i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(0x7FFFFFFF).u8(0).u8(8).end(), Kind::Format,
-         nullptr},
+         head().u8(7).i32(1).u8(2).i32(3).i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(0x7FFFFFFF).u8(0).u8(8).end(),
+         Kind::Format, nullptr},
     };
     for (const auto& c : cases) {
         auto analysis = Analyse(c.bytes);
@@ -231,6 +231,16 @@ TEST(BinarySerializationStreamAnalyzer, HostileStreamsEndQuickly) {
     auto spilled = Analyse(wide.end());
     ASSERT_TRUE(spilled.error);
     EXPECT_EQ(spilled.error->kind, StreamAnalysisError::Kind::Format);
+    // More members than any save holds, each a one-byte empty name.
+    StreamBytes members;
+    const std::int32_t count = (1 << 20) + 1;
+    members.header().u8(2).i32(1).str("M").i32(count);
+    std::vector<std::uint8_t> bytes = members.bytes();
+    bytes.resize(bytes.size() + count, 0);
+    bytes.push_back(11);
+    auto tooWide = Analyse(std::span<const std::uint8_t>(bytes));
+    ASSERT_TRUE(tooWide.error);
+    EXPECT_EQ(tooWide.error->kind, StreamAnalysisError::Kind::Format);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

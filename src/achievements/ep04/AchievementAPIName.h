@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VTL_Episode04 {
+
+// The achievements of episode 4; each member's name is the achievement's name.
+enum class AchievementAPIName : std::int32_t {
+    Chameleon = 0,
+    Newsclippings = 1,
+    SecretKeeper = 2,
+    PatientOne = 3,
+    Bulbtastic = 4,
+    CocktailMaster = 5,
+    VuvTM = 6,
+    TalentJudge = 7,
+    TheThreeYeses = 8,
+    Cheese = 9,
+    Cinemaniac = 10,
+    Overzealous = 11,
+    DontMakeMitsakes = 12,
+    DogPerson = 13,
+    Gearhead = 14,
+    PayingAttention = 15,
+    TheAccountant = 16,
+    AFriend = 17,
+    Tinwalkers = 18,
+};
+
+inline std::string ToName(AchievementAPIName value) {
+    constexpr const char* names[] = {
+        "Chameleon",       "Newsclippings", "SecretKeeper",     "PatientOne",    "Bulbtastic",
+        "CocktailMaster",  "VuvTM",         "TalentJudge",      "TheThreeYeses", "Cheese",
+        "Cinemaniac",      "Overzealous",   "DontMakeMitsakes", "DogPerson",     "Gearhead",
+        "PayingAttention", "TheAccountant", "AFriend",          "Tinwalkers",
+    };
+    const auto index = static_cast<std::int32_t>(value);
+    return index >= 0 && index < 19 ? std::string(names[index]) : std::to_string(index);
+}
+
+}  // namespace VTL_Episode04

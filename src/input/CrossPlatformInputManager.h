@@ -3,9 +3,12 @@
 #include <functional>
 #include <string_view>
 
+#include "adventure/FrameworkPlayerInputBase.h"
 #include "core/SafeEvent.h"
 #include "engine/Component.h"
+#include "engine/EventList.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 
 class UserProfileData;
 
@@ -27,9 +30,27 @@ public:
     // Left empty: the active profile's gamepads need no refresh here, and the callback is never called.
     void RefreshActiveGamepadsForProfile(const UserProfileData& active, std::function<void()> onDoneCallback);
 
+    // The pointer position last handed to the framework.
+    engine::Vector2 SimulatedMousePosition() const { return _simulatedMousePosition; }
+
 protected:
+    // While active, the layer feeds the framework copy's player input through its delegates; it moves
+    // them to the new player input after every change of the active scene.
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    void AttachInputDelegates();
+    void DetachInputDelegates();
+
     static inline engine::Ref<CrossPlatformInputManager> _instance;
+
+    engine::Ref<FrameworkPlayerInputBase> _attachedInput;
+    FrameworkPlayerInputBase::InputMouseDelegate::Handle _mousePositionHandle = 0;
+    FrameworkPlayerInputBase::InputButtonDelegate::Handle _buttonDownHandle = 0;
+    FrameworkPlayerInputBase::InputMouseButtonDelegate::Handle _mouseButtonDownHandle = 0;
+    FrameworkPlayerInputBase::InputMouseButtonDelegate::Handle _mouseButtonHandle = 0;
+    engine::ListenerId _activeSceneListener = 0;
+    engine::Vector2 _simulatedMousePosition;
 };

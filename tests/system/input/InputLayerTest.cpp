@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "adventure/Episodes.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LogCapture.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Selectable.h"
@@ -144,6 +147,38 @@ TEST_F(NavigationRepair, RebuildRunsOneFrameLaterOverTheMenusControls) {
     world.Step(2);
     EXPECT_EQ(a->navigation.selectOnDown.Get(), c);
     EXPECT_EQ(c->navigation.selectOnUp.Get(), a);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrossPlatformInputManager, FeedsThePlayerInputOfTheCopyPresentAfterEachActiveSceneChange) {
+    engine::testing::TestWorld world;
+    ASSERT_TRUE(world.WriteScenes({{"A", R"({"objects": []})"}, {"B", R"({"objects": []})"}}));
+    engine::SceneManager::LoadScene("A");
+    world.Step();
+    auto* second = world.CreateWith<Qv_Episode02::FrameworkPlayerInput>("Input2");
+    CrossPlatformInputManager& layer = CrossPlatformInputManager::Instance();
+    EXPECT_EQ(second->InputMousePositionDelegate.Count(), 1u);
+    EXPECT_EQ(second->InputGetButtonDownDelegate.Count(), 1u);
+    EXPECT_EQ(second->InputGetMouseButtonDownDelegate.Count(), 1u);
+    EXPECT_EQ(second->InputGetMouseButtonDelegate.Count(), 1u);
+    EXPECT_TRUE(second->InputGetButtonUpDelegate.IsEmpty()) << "the other delegates are never set";
+    EXPECT_TRUE(second->InputGetAxisDelegate.IsEmpty());
+
+    engine::Input::QueueMousePosition({320.0f, 200.0f});
+    world.Step();
+    EXPECT_EQ(second->InputMousePosition(), (engine::Vector2{320.0f, 200.0f}));
+    EXPECT_EQ(layer.SimulatedMousePosition(), (engine::Vector2{320.0f, 200.0f}));
+
+    auto* kept = world.CreateWith<Qv_Episode03::FrameworkPlayerInput>("Input3");
+    engine::Object::KeepAcrossLoads(kept);
+    engine::SceneManager::LoadScene("B");
+    world.Step();
+    EXPECT_EQ(kept->InputMousePositionDelegate.Count(), 1u);
+    layer.GetGameObject()->SetActive(false);
+    EXPECT_TRUE(kept->InputMousePositionDelegate.IsEmpty()) << "removed on deactivation";
 }
 
 }  // namespace

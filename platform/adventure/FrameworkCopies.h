@@ -21,13 +21,14 @@
     using FrameworkConversation = ::adventure::FrameworkConversation<Ep>;                     \
     using FrameworkConversationAction = ::adventure::FrameworkConversationAction<Ep>;         \
     using FrameworkCursorManager = ::adventure::FrameworkCursorManager<Ep>;                   \
-    using FrameworkCutscene = ::adventure::FrameworkActionList<Ep>;                           \
+    using FrameworkCutscene = ::adventure::FrameworkCutscene<Ep>;                             \
     using FrameworkDialog = ::adventure::FrameworkDialog<Ep>;                                 \
     using FrameworkEventManager = ::adventure::FrameworkEventManager<Ep>;                     \
     using FrameworkGlobalVariables = ::adventure::FrameworkGlobalVariables<Ep>;               \
     using FrameworkHelpers = ::adventure::FrameworkHelpers<Ep>;                               \
     using FrameworkHotspot = ::adventure::FrameworkHotspot<Ep>;                               \
     using FrameworkInputCheckAction = ::adventure::FrameworkInputCheckAction<Ep>;             \
+    using FrameworkInteraction = ::adventure::FrameworkInteraction<Ep>;                       \
     using FrameworkInventoryManager = ::adventure::FrameworkInventoryManager<Ep>;             \
     using FrameworkLevelData = ::adventure::FrameworkLevelData<Ep>;                           \
     using FrameworkLevelStorage = ::adventure::FrameworkLevelStorage<Ep>;                     \

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/Object.h"
 
 namespace adventure {
 
@@ -39,11 +40,13 @@ public:
         FrameworkSeams<E>::Get().languageNumberChanged(old, number);
     }
 
-    int GetLanguage() const {
+    // The copy's current language: episode 1's language number, else the current record's.
+    static int GetLanguage() {
         if constexpr (E::episode == 1) {
             return languageNumber_;
         } else {
-            return optionsData ? optionsData->language : 0;
+            const auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
+            return options != nullptr && options->optionsData ? options->optionsData->language : 0;
         }
     }
 

@@ -337,4 +337,85 @@ TEST(SubSceneTest, AnAdditiveSceneBecomesASubSceneNamedByItsNumber) {
     Qv_Episode02::FrameworkSeams::Reset();
 }
 
+template <class Copy>
+struct ClickedHotspot {
+    typename Copy::Hotspot* hotspot = nullptr;
+    typename Copy::Interaction* interaction = nullptr;
+    int runs = 0;
+
+    explicit ClickedHotspot(engine::testing::TestWorld& world) {
+        world.CreateWith<typename Copy::PersistentEngine>("PersistentEngine");
+        interaction = world.CreateWith<typename Copy::Interaction>("UseDoor");
+        auto action = std::make_unique<CountingAction<typename Copy::Action>>();
+        action->runs = &runs;
+        interaction->actions.push_back(std::move(action));
+        hotspot = world.CreateWith<typename Copy::Hotspot>("Door");
+        adventure::FrameworkButton use;
+        use.iconID = 4;
+        use.interaction = interaction->GetGameObject();
+        hotspot->useButtons.push_back(use);
+        Copy::Locator::PlayerInteraction()->SetActiveHotspot(hotspot);
+    }
+};
+
+struct EpisodeOneClicks {
+    using PersistentEngine = Qv_Episode01::FrameworkPersistentEngine;
+    using Hotspot = Qv_Episode01::FrameworkHotspot;
+    using Interaction = Qv_Episode01::FrameworkInteraction;
+    using Action = Qv_Episode01::FrameworkAction;
+    using Locator = Qv_Episode01::FrameworkServiceLocator;
+};
+struct EpisodeThreeClicks {
+    using PersistentEngine = Qv_Episode03::FrameworkPersistentEngine;
+    using Hotspot = Qv_Episode03::FrameworkHotspot;
+    using Interaction = Qv_Episode03::FrameworkInteraction;
+    using Action = Qv_Episode03::FrameworkAction;
+    using Locator = Qv_Episode03::FrameworkServiceLocator;
+};
+
+TEST(PlayerInteractionTest, AClickedButtonIsReportedAndRunsItsInteraction) {
+    engine::testing::TestWorld world;
+    ClickedHotspot<EpisodeThreeClicks> third(world);
+    int reported = 0;
+    Qv_Episode03::FrameworkEventManager::OnHotspotInteract().AddListener(
+        [&](Qv_Episode03::FrameworkHotspot& hotspot, const adventure::FrameworkButton& button) {
+            EXPECT_EQ(&hotspot, third.hotspot);
+            EXPECT_EQ(button.iconID, 4);
+            ++reported;
+        });
+    auto* interaction = Qv_Episode03::FrameworkServiceLocator::PlayerInteraction();
+    using Type = Qv_Episode03::FrameworkPlayerInteraction::InteractionType;
+    interaction->ClickButton(Type::Use, 5, -1);
+    EXPECT_EQ(reported, 0) << "no button with that icon";
+    interaction->ClickButton(Type::Use, 4, -1);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(third.runs, 1);
+
+    ClickedHotspot<EpisodeOneClicks> first(world);
+    int hooked = 0;
+    Qv_Episode01::FrameworkSeams::Get().hotspotClicked = [&](Qv_Episode01::FrameworkHotspot&,
+                                                             const adventure::FrameworkButton&) { ++hooked; };
+    Qv_Episode01::FrameworkServiceLocator::PlayerInteraction()->ClickButton(
+        Qv_Episode01::FrameworkPlayerInteraction::InteractionType::Use, 4, -1);
+    EXPECT_EQ(hooked, 1) << "episode 1 reports its clicks through the seam";
+    EXPECT_EQ(first.runs, 1);
+    Qv_Episode01::FrameworkSeams::Reset();
+}
+
+TEST(PlayerInteractionTest, EpisodeOneNamesFromTheStudioLocaleWhateverTheLanguage) {
+    engine::testing::TestWorld world;
+    Qv_Episode01::FrameworkSeams::Get().localeText = [](std::string_view key) {
+        return "[" + std::string(key) + "]";
+    };
+    auto* hotspot = world.CreateWith<Qv_Episode01::FrameworkHotspot>("Door");
+    hotspot->hotspotName = "Door";
+    hotspot->translations = {"Door", "Puerta"};
+    EXPECT_EQ(hotspot->GetName(1), "Puerta");
+    hotspot->UsesStudioLocalization = true;
+    hotspot->LocalizationKey = "door";
+    EXPECT_EQ(hotspot->GetName(0), "[door]");
+    EXPECT_EQ(hotspot->GetName(1), "[door]");
+    Qv_Episode01::FrameworkSeams::Reset();
+}
+
 }  // namespace

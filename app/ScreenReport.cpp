@@ -1,5 +1,6 @@
 #include "ScreenReport.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"

@@ -75,6 +75,26 @@ TEST_F(ScreenTest, ScreenDrawsTheMenuAsThePlayerSeesIt) {
               }));
 }
 
+TEST_F(ScreenTest, TheLoadingScreensFadeIsDrawnLast) {
+    Write("fader/BuildList.txt", "Fader\n");
+    Write("fader/Scenes/Fader.json", R"({"objects": [
+      {"name": "LoadingScreen", "components": [{"type": "CustomLoadingScreen",
+         "fields": {"Canvas": {"ref": "canvas"}, "CanvasGroup": {"ref": "group"}}}],
+       "children": [{"name": "Fade", "components": [
+         {"type": "Canvas", "id": "canvas", "fields": {"sortingOrder": 100}},
+         {"type": "CanvasGroup", "id": "group", "fields": {"alpha": 0.25}}]}]}
+    ]})");
+    Write("script.txt", "0.5 screen\n0.5 quit\n");
+    ASSERT_EQ(Run("--content '" + Path("fader") + "' --script '" + Path("script.txt") + "'"), 0)
+        << Read("stderr.txt");
+    EXPECT_EQ(Pictures(),
+              (std::vector<std::string>{
+                  "t=0.500 f=30 Info: Screen:",
+                  "t=0.500 f=30 Info: | canvas KeptAcrossLoads/LoadingScreen/Fade order 100 alpha 0.25",
+                  "t=0.500 f=30 Info: | fade 0.25",
+              }));
+}
+
 TEST_F(ScreenTest, ScreenEveryDrawsOnWholeMultiplesOfThePeriodUpToTheStop) {
     ASSERT_EQ(RunMenu("", "--screen-every 0.5 --seconds 1.5"), 0) << Read("stderr.txt");
     std::vector<std::string> headers;

@@ -4,6 +4,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "episodes/EpisodeTypes.h"
 #include "save/SaveTypes.h"
 
 namespace vantrell {
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterBundleTypes();
     SaveTypes::Register();
     SceneTimer::Register();
+    episodes::RegisterEpisodeTypes();
 }
 
 }  // namespace vantrell

@@ -14,7 +14,7 @@ namespace vantrell {
 struct ScriptEvent {
     enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit, Screen, Expect };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Interactable, Active, Selected };
+    enum class Property { Text, Sprite, Interactable, Active, Selected };
 
     double time = 0.0;
     int line = 0;
@@ -27,7 +27,9 @@ struct ScriptEvent {
     float value = 0.0f;
     bool flag = false;
     Property property = Property::Text;
-    std::string text;  // the text an expect wants
+    std::string text;  // the text (or sprite name) an expect wants
+
+    bool WantsText() const { return property == Property::Text || property == Property::Sprite; }
 
     // The property's word in a script.
     static std::string_view PropertyName(Property property);
@@ -36,7 +38,7 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// expect OBJECT/PATH text|interactable|active|selected VALUE.
+// expect OBJECT/PATH text|sprite|interactable|active|selected VALUE.
 class InputScript {
 public:
     // Errors name the file and the line.

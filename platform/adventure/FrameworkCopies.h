@@ -23,6 +23,7 @@
     using FrameworkCursorManager = ::adventure::FrameworkCursorManager<Ep>;                   \
     using FrameworkCutscene = ::adventure::FrameworkCutscene<Ep>;                             \
     using FrameworkDialog = ::adventure::FrameworkDialog<Ep>;                                 \
+    using FrameworkEventAction = ::adventure::FrameworkEventAction<Ep>;                       \
     using FrameworkEventManager = ::adventure::FrameworkEventManager<Ep>;                     \
     using FrameworkGlobalVariables = ::adventure::FrameworkGlobalVariables<Ep>;               \
     using FrameworkHelpers = ::adventure::FrameworkHelpers<Ep>;                               \
@@ -70,6 +71,7 @@
     using FrameworkSpeechAction = ::adventure::FrameworkSpeechAction<Ep>;                     \
     using FrameworkSpeechManager = ::adventure::FrameworkSpeechManager<Ep>;                   \
     using FrameworkStateHandler = ::adventure::FrameworkStateHandler<Ep>;                     \
+    using FrameworkVarCheckAction = ::adventure::FrameworkVarCheckAction<Ep>;                 \
     using FrameworkVariablesManager = ::adventure::FrameworkVariablesManager<Ep>;             \
     using MultiSceneChecker = ::adventure::MultiSceneChecker<Ep>;                             \
     using SubScene = ::adventure::SubScene<Ep>;                                               \

@@ -13,6 +13,7 @@
 #include "adventure/FrameworkConversation.h"
 #include "adventure/FrameworkConversationAction.h"
 #include "adventure/FrameworkCursorManager.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkCutscene.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
@@ -37,6 +38,7 @@
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Animator.h"
@@ -86,7 +88,8 @@ private:
             .Field("type", &FrameworkGVar::type)
             .Field("val", &FrameworkGVar::val)
             .Field("floatVal", &FrameworkGVar::floatVal)
-            .Field("textVal", &FrameworkGVar::textVal);
+            .Field("textVal", &FrameworkGVar::textVal)
+            .Field("popUps", &FrameworkGVar::popUps);
         TypeRegistry::Struct<FrameworkButton>("FrameworkButton")
             .Field("iconID", &FrameworkButton::iconID)
             .Field("isDisabled", &FrameworkButton::isDisabled)
@@ -135,7 +138,9 @@ private:
         TypeRegistry::Component<FrameworkServiceLocator<E>>(Name("FrameworkServiceLocator"));
         TypeRegistry::Component<FrameworkPersistentEngine<E>>(Name("FrameworkPersistentEngine"));
         using State = FrameworkStateHandler<E>;
-        TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
+        TypeRegistry::Component<State>(Name("FrameworkStateHandler"))
+            .Field("gameState", &State::gameState)
+            .Field("cursorIsOff", &State::cursorIsOff);
         TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
             .Field("ppKey", &FrameworkOptions<E>::ppKey);
         TypeRegistry::Component<FrameworkSaveSystem<E>>(Name("FrameworkSaveSystem"));
@@ -186,6 +191,8 @@ private:
             .Field("useButtons", &Hotspot::useButtons)
             .Field("provideLookInteraction", &Hotspot::provideLookInteraction)
             .Field("lookButton", &Hotspot::lookButton)
+            .Field("invButtons", &Hotspot::invButtons)
+            .Field("walkToMarker", &Hotspot::walkToMarker)
             .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
             .Field("UsesStudioLocalization", &Hotspot::UsesStudioLocalization)
             .Field("LocalizationKey", &Hotspot::LocalizationKey)
@@ -203,7 +210,8 @@ private:
             .Field("assetFile", &List::assetFile)
             .Field("useParameters", &List::useParameters)
             .Field("syncParamValues", &List::syncParamValues)
-            .Field("parameters", &List::parameters);
+            .Field("parameters", &List::parameters)
+            .Operation("Interact", static_cast<void (List::*)()>(&List::Interact));
         TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList"))
             .template Base<List>();
         using Conversation = FrameworkConversation<E>;
@@ -227,6 +235,7 @@ private:
             .Field("players", &Settings::players)
             .Field("seeInteractions", &Settings::seeInteractions)
             .Field("cancelInteractions", &Settings::cancelInteractions)
+            .Field("inventoryDragDrop", &Settings::inventoryDragDrop)
             .Field("hotspotLayer", &Settings::hotspotLayer)
             .Field("deactivatedLayer", &Settings::deactivatedLayer)
             .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
@@ -327,6 +336,17 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        Table::template Register<FrameworkEventAction<E>>(Name("ActionEvent"))
+            .template Base<Action>()
+            .Field("unityEvent", &FrameworkEventAction<E>::unityEvent);
+        using VarCheck = FrameworkVarCheckAction<E>;
+        Table::template Register<VarCheck>(Name("ActionVarCheck"))
+            .template Base<Check>()
+            .Field("location", &VarCheck::location)
+            .Field("variableID", &VarCheck::variableID)
+            .Field("intValue", &VarCheck::intValue)
+            .Field("floatValue", &VarCheck::floatValue)
+            .Field("stringValue", &VarCheck::stringValue);
         using InputCheck = FrameworkInputCheckAction<E>;
         Table::template Register<InputCheck>(Name("ActionInputCheck"))
             .template Base<Check>()

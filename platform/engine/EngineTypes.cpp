@@ -1,9 +1,19 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -60,6 +70,51 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Component<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Struct<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
+    TypeRegistry::Struct<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    TypeRegistry::Struct<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    TypeRegistry::Asset<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+    TypeRegistry::Component<Renderer>("Renderer")
+        .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color);
+    TypeRegistry::Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    TypeRegistry::Component<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset);
+    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
+    TypeRegistry::Component<CircleCollider2D>("CircleCollider2D")
+        .Base<Collider2D>()
+        .Field("radius", &CircleCollider2D::radius);
+    TypeRegistry::Component<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("paths", &PolygonCollider2D::paths);
+    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController");
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
     TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)

@@ -1,6 +1,7 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Component.h"
+#include "engine/FieldCodec.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
@@ -147,6 +148,10 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
                 return context.Error("\"layer\" must be an integer");
             }
             object->layer_ = v.get<int>();
+        } else if (key == "position") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->localPosition_, context); !s) {
+                return Status::Error(s.Message() + " (\"position\")");
+            }
         } else if (key == "components") {
             components = &v;
         } else if (key == "children") {

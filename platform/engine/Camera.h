@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// An orthographic 2D camera looking along +z from its object's position: it shows orthographicSize
+// world units above and below its centre, and as much sideways as the screen's aspect gives.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.0f;
+
+    // The live camera enabled first among those on an object tagged "MainCamera"; nothing when there
+    // is none.
+    static Camera* Main();
+
+    // Screen pixels (origin at the bottom left) to the world; the z of the point is the distance in
+    // front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float UnitsPerPixel() const;
+};
+
+}  // namespace engine

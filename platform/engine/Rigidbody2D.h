@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// Makes its object and the colliders below it a body that moves. The trigger events of the 2D
+// physics happen between colliders of which at least one moves with a dynamic or kinematic body.
+class Rigidbody2D : public Component {
+public:
+    enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
+
+    BodyType bodyType = BodyType::Dynamic;
+
+    bool Moves() const { return bodyType != BodyType::Static; }
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "adventure/Episodes.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "episodes/EpisodeTypes.h"
+
+namespace episodes_test {
+
+// One of the episodes' demo scenes, read from the content's bundle sources and loaded as the test
+// world's only scene, so a test plays the scene the game ships.
+class DemoSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { episodes::RegisterEpisodeTypes(); }
+    void TearDown() override {
+        Qv_Episode03::FrameworkSeams::Reset();
+        Qv_Episode04::FrameworkSeams::Reset();
+    }
+
+    static std::string SceneText(const std::string& bundle, const std::string& scene) {
+        std::ifstream in(std::string(VANTRELL_SOURCE_DIR) + "/content/bundles/" + bundle + "/scenes/" + scene + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    void Open(const std::string& bundle, const std::string& scene) {
+        scene_ = scene;
+        const std::string text = SceneText(bundle, scene);
+        ASSERT_FALSE(text.empty()) << scene;
+        ASSERT_TRUE(world.WriteScenes({{scene, text}}));
+        ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
+        world.Step(2);
+    }
+
+    // "Root/Child/..." in the opened scene.
+    engine::GameObject* Object(const std::string& path) const {
+        const std::size_t slash = path.find('/');
+        for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene_)->RootObjects()) {
+            if (root->GetName() == path.substr(0, slash)) {
+                return slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::GameObject* object = Object(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+
+    engine::testing::TestWorld world;
+    std::string scene_;
+};
+
+}  // namespace episodes_test

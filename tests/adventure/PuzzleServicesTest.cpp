@@ -145,7 +145,7 @@ TEST(PuzzleActionsTest, ScenesCallOperationsAndBranchOnVariables) {
             {"type": "Qv_Episode03.FrameworkServiceLocator"},
             {"type": "Qv_Episode03.FrameworkLocalVariables", "fields": {"localVars": [
                 {"id": 2, "type": 2, "textVal": "TheVuv"}, {"id": 3, "type": 0, "val": 1}]}}]},
-        {"name": "Reply", "id": "reply", "components": [{"type": "Text", "fields": {"text": ""}}]},
+        {"name": "Reply", "components": [{"type": "Text", "id": "reply", "fields": {"text": ""}}]},
         {"name": "Check", "id": "check", "components": [
             {"type": "Qv_Episode03.FrameworkActionList", "fields": {"actions": [
                 {"type": "Qv_Episode03.ActionEvent", "fields": {"unityEvent": [

@@ -70,6 +70,9 @@ protected:
     void SetUp() override {
         DemoSceneTest::SetUp();
         Open("vtl_ep04_scenes", "[Ep04] Cocktail Bar");
+        if (HasFatalFailure()) {
+            return;
+        }
         bar = Get<CocktailBarMinigameCoreLogic>("Bar/BarLogic");
         variables = Qv_Episode04::FrameworkServiceLocator::LocalVariables();
         ASSERT_NE(bar, nullptr);

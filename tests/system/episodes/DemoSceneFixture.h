@@ -39,12 +39,19 @@ protected:
         ASSERT_TRUE(world.WriteScenes({{scene, text}}));
         ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
         world.Step(2);
+        ASSERT_TRUE(engine::SceneManager::GetSceneByName(scene) != nullptr &&
+                    engine::SceneManager::GetSceneByName(scene)->IsLoaded())
+            << scene << " did not load";
     }
 
     // "Root/Child/..." in the opened scene.
     engine::GameObject* Object(const std::string& path) const {
         const std::size_t slash = path.find('/');
-        for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene_)->RootObjects()) {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName(scene_);
+        if (scene == nullptr || !scene->IsLoaded()) {
+            return nullptr;
+        }
+        for (engine::GameObject* root : scene->RootObjects()) {
             if (root->GetName() == path.substr(0, slash)) {
                 return slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
             }

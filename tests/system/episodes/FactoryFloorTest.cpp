@@ -30,6 +30,9 @@ protected:
     void SetUp() override {
         DemoSceneTest::SetUp();
         Open("vtl_ep04_scenes", "[Ep04] Factory Floor");
+        if (HasFatalFailure()) {
+            return;
+        }
         package = Get<FactoryFloorMinigamePackage>("Factory/Floor/Package");
         crane = Get<FactoryFloorMinigameCrane>("Factory/Crane");
         ASSERT_NE(package, nullptr);
@@ -122,7 +125,8 @@ protected:
         package = box->AddComponent<FactoryFloorMinigamePackage>();
         package->PackageSequence.assign(11, 0);
         engine::GameObject* child = world.CreateObject("Adjuster", box);
-        child->AddComponent<engine::BoxCollider2D>()->size = {0.2f, 0.2f};
+        // Wider than the package, so it reaches a tile first.
+        child->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
         adjuster = child->AddComponent<FactoryFloorMinigameSortingOrderAdjuster>();
     }
 

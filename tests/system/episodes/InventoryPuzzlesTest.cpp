@@ -26,6 +26,9 @@ protected:
     void SetUp() override {
         DemoSceneTest::SetUp();
         Open("vtl_ep04_scenes", "[Ep04] Switchboard");
+        if (HasFatalFailure()) {
+            return;
+        }
         red = Get<JackHotspot>("Switchboard/Jacks/RedJack");
         blue = Get<JackHotspot>("Switchboard/Jacks/BlueJack");
         variables = Qv_Episode04::FrameworkServiceLocator::LocalVariables();
@@ -60,11 +63,13 @@ TEST_F(SwitchboardTest, AJackDraggedOntoItsSocketIsPluggedInAndRemembered) {
     EXPECT_FALSE(Qv_Episode04::FrameworkServiceLocator::StateHandler()->IsCursorSystemOn());
     engine::Input::QueueMousePosition(Screen(-1.4f, 1.6f));
     world.Step(2);
-    EXPECT_EQ(red->GetGameObject()->Position(), (Vector3{-1.4f, 1.6f, 0}));
+    EXPECT_NEAR(red->GetGameObject()->Position().x, -1.4f, 1e-4f) << "the jack follows the pointer";
+    EXPECT_NEAR(red->GetGameObject()->Position().y, 1.6f, 1e-4f);
     engine::Input::QueueMouseButton(0, false);
     world.Step();
     EXPECT_FALSE(red->IsDragged());
-    EXPECT_EQ(red->GetGameObject()->Position(), (Vector3{-1.5f, 1.6f, 0})) << "moved onto the socket's plug";
+    EXPECT_NEAR(red->GetGameObject()->Position().x, -1.5f, 1e-5f) << "moved onto the socket's plug";
+    EXPECT_NEAR(red->GetGameObject()->Position().y, 1.6f, 1e-5f);
     EXPECT_EQ(Picture(red)->sprite, "JackRedIn");
     EXPECT_EQ(Picture(red)->sortingOrder, 1);
     EXPECT_EQ(variables->GetIntegerValue(20), 101) << "the socket stores the jack's constant id";

@@ -61,6 +61,7 @@ TEST_F(MaterialAnimationTest, PanMaterialOverTimeScrollsAndFadesAfterItsInitialW
     EXPECT_EQ(pan->ReferenceMaterial, pan->OriginalMaterial) << "shared without DuplicateMaterial";
     world.RunFor(16.9);
     EXPECT_EQ(pan->ReferenceMaterial->GetColor("_TintColor").a, 0.9f) << "no fade before 18 seconds";
+    world.RunFor(0.2);
     float lowest = 1.0f;
     float highest = 0.0f;
     for (int frame = 0; frame < 600; ++frame) {

@@ -22,6 +22,9 @@ protected:
     void SetUp() override {
         DemoSceneTest::SetUp();
         Open("vtl_ep03_scenes", "[Ep03] Vault");
+        if (HasFatalFailure()) {
+            return;
+        }
         manager = Get<VTLVaultLockManager>("Vault/Manager");
         variables = Qv_Episode03::FrameworkServiceLocator::LocalVariables();
         ASSERT_NE(manager, nullptr);

@@ -4,6 +4,8 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "framework_integration/FrameworkIntegrationTypes.h"
+#include "legacy_transfer/LegacyTransferTypes.h"
 #include "save/SaveTypes.h"
 
 namespace vantrell {
@@ -16,6 +18,8 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
+    LegacyTransferTypes::Register();
+    FrameworkIntegrationTypes::Register();
     SceneTimer::Register();
 }
 

@@ -1,4 +1,5 @@
 // vantrell: runs the game headless on its content, driven by an optional input script.
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/EpisodeSystemSeams.h"
+#include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
 
 namespace {
 
@@ -81,6 +84,12 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
+    std::array<std::string, 3> legacySaves;
+    for (int episode = 1; episode <= 3; ++episode) {
+        app.add_option("--legacy-saves-ep" + std::to_string(episode), legacySaves[episode - 1],
+                       "save folder of the separately sold episode " + std::to_string(episode) +
+                           ", offered by the launcher's transfer panel (default: none)");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -116,6 +125,8 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     vantrell::RegisterGameTypes();
     EpisodeResourceSceneSeams::InstallAll();
+    EpisodeSystemSeams::InstallAll();
+    VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
         return Fail(kExitContent, s.Message());

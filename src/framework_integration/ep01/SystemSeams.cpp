@@ -1,6 +1,6 @@
 #include "framework_integration/ep01/SystemSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
 #include "framework_integration/ExitHotspotUIDisplay.h"
 #include "framework_integration/FrameworkSystemSeams.h"
 #include "framework_integration/ep01/FrameworkOptionsEvents.h"

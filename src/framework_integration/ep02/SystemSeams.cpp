@@ -1,6 +1,6 @@
 #include "framework_integration/ep02/SystemSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode02.h"
 #include "framework_integration/FrameworkSystemSeams.h"
 #include "framework_integration/ep02/OptionsData.h"
 #include "legacy_transfer/VTLLegacyLoadDiagnostics.h"

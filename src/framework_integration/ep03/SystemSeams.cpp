@@ -1,6 +1,6 @@
 #include "framework_integration/ep03/SystemSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode03.h"
 #include "framework_integration/FrameworkSystemSeams.h"
 #include "framework_integration/ep03/OptionsData.h"
 #include "legacy_transfer/VTLLegacyLoadDiagnostics.h"

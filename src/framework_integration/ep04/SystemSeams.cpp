@@ -1,6 +1,6 @@
 #include "framework_integration/ep04/SystemSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "core/ApplicationManager.h"
 #include "framework_integration/FrameworkSystemSeams.h"
 #include "framework_integration/ep04/OptionsData.h"

@@ -7,6 +7,7 @@
 #include "framework_integration/FrameworkOptionsStore.h"
 #include "framework_integration/ep01/FrameworkOptionsEvents.h"
 #include "framework_integration/ep02/ResourceSceneSeams.h"
+#include "localization/UniversalOptions.h"
 #include "save/SaveLoadUtility.h"
 #include "system/bundles/BundleTestWorld.h"
 
@@ -67,6 +68,15 @@ TEST_F(SystemSeamsTest, ACopysSavedOptionsBecomeTheUniversalOptionsOfTheOthers) 
         SaveLoadUtility::GetString(Qv_Episode04::FrameworkOptions::GetPrefKeyName(0)).value_or(""));
     ASSERT_TRUE(episode4);
     EXPECT_EQ(episode4->language, 3);
+
+    // The key store and the universal options are the application's; later tests start from defaults.
+    SaveLoadUtility::DeleteKey("Options");
+    for (const std::string& key :
+         {Qv_Episode02::FrameworkOptions::GetPrefKeyName(0), Qv_Episode03::FrameworkOptions::GetPrefKeyName(0),
+          Qv_Episode04::FrameworkOptions::GetPrefKeyName(0)}) {
+        SaveLoadUtility::DeleteKey(key);
+    }
+    UniversalOptions::PreloadUniversalOptions(true);
 }
 
 TEST_F(SystemSeamsTest, SaveLabelsGoThroughTheLocalizationAndEpisodeOnesLeadingWord) {

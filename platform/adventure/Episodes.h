@@ -5,7 +5,7 @@
 #include "adventure/Ep.h"
 #include "adventure/FrameworkCopies.h"
 #include "adventure/FrameworkGlobalVariables.h"
-#include "adventure/FrameworkSaveFile.h"
+#include "adventure/FrameworkSaveText.h"
 #include "adventure/FrameworkTypes.h"
 
 ADVENTURE_FRAMEWORK_COPY(Qv_Episode01, 1)

@@ -56,6 +56,7 @@
     using FrameworkRuntimeVariables = ::adventure::FrameworkRuntimeVariables<Ep>;             \
     using FrameworkSaveData = ::adventure::FrameworkSaveData<Ep>;                             \
     using FrameworkSaveFile = ::adventure::FrameworkSaveFile<Ep>;                             \
+    using FrameworkSaveText = ::adventure::FrameworkSaveText<Ep>;                             \
     using FrameworkSaveSystem = ::adventure::FrameworkSaveSystem<Ep>;                         \
     using FrameworkSceneChanger = ::adventure::FrameworkSceneChanger<Ep>;                     \
     using FrameworkSceneInfo = ::adventure::FrameworkSceneInfo<Ep>;                           \
@@ -65,6 +66,8 @@
     using FrameworkServiceLocator = ::adventure::FrameworkServiceLocator<Ep>;                 \
     using FrameworkSettingsManager = ::adventure::FrameworkSettingsManager<Ep>;               \
     using FrameworkSound = ::adventure::FrameworkSound<Ep>;                                   \
+    using FrameworkSaveAction = ::adventure::FrameworkSaveAction<Ep>;                         \
+    using FrameworkSceneSwitchAction = ::adventure::FrameworkSceneSwitchAction<Ep>;           \
     using FrameworkSoundAction = ::adventure::FrameworkSoundAction<Ep>;                       \
     using FrameworkSpeech = ::adventure::FrameworkSpeech<Ep>;                                 \
     using FrameworkSpeechAction = ::adventure::FrameworkSpeechAction<Ep>;                     \

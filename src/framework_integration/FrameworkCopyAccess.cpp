@@ -49,9 +49,12 @@ void FrameworkCopyAccess::RestoreLastNonPausedState(int episode) {
 }
 
 void FrameworkCopyAccess::UnpauseSceneSettingsWithPlayerInputTimeScale() {
-    // Episode 1's player input holds the time scale of normal play, which its framework keeps at 1.
-    constexpr double playerInputTimeScale = 1.0;
-    engine::Time::SetTimeScale(playerInputTimeScale);
+    using E = adventure::Ep<1>;
+    auto* settings = Locator<E>::SceneSettings();
+    auto* input = Locator<E>::PlayerInput();
+    if (settings != nullptr && input != nullptr) {
+        settings->UnpauseGame(input->timeScale);
+    }
 }
 
 void FrameworkCopyAccess::ChangeSceneByName(int episode, const char* sceneName) {
@@ -82,8 +85,12 @@ void FrameworkCopyAccess::GatherSaveFiles(int episode) {
 
 void FrameworkCopyAccess::ReloadOptions(int episode) {
     EpisodeCopyDispatch::Visit(episode, []<class E>() {
-        if (auto* options = Locator<E>::Options()) {
-            options->LoadPrefs();
+        if constexpr (E::episode == 1) {
+            if (auto* options = Locator<E>::Options()) {
+                options->LoadPrefs();
+            }
+        } else {
+            adventure::FrameworkOptions<E>::ReloadPrefs();
         }
     });
 }

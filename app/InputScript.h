@@ -12,7 +12,7 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit };
+    enum class Verb { Key, Mouse, Button, Slider, Axis, Focus, Pause, Quit };
     enum class Action { Tap, Down, Up, Move };
 
     double time = 0.0;
@@ -22,14 +22,14 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button object path, or axis name
+    std::string path;  // button or slider object path, or axis name
     float value = 0.0f;
     bool flag = false;
 };
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit.
+// slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit.
 class InputScript {
 public:
     // Errors name the file and the line.

@@ -7,9 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GameTypes.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
+#include "core/GameTypes.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -17,7 +17,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "framework_integration/EpisodeResourceSceneSeams.h"
 
 namespace {
 
@@ -114,8 +113,7 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
-    vantrell::RegisterGameTypes();
-    EpisodeResourceSceneSeams::InstallAll();
+    RegisterGameTypes();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
         return Fail(kExitContent, s.Message());

@@ -116,8 +116,7 @@ public:
     // Episodes 2 to 4: the reload of the active profile's record is a class-level operation; it
     // stores a default record when none is stored, and the options component, when present, takes
     // the record.
-    static void ReloadPrefs() {
-        static_assert(E::episode != 1, "episode 1 reloads through its options component");
+    static void ReloadPrefs() requires(E::episode != 1) {
         FrameworkOptionsValues record = LoadPrefsFromID(GetActiveProfileID(), false, true);
         if (auto* options = engine::Object::FindObjectOfType<FrameworkOptions>()) {
             options->optionsData = std::move(record);

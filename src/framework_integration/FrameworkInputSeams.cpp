@@ -1,7 +1,8 @@
 #include "framework_integration/FrameworkInputSeams.h"
 
-#include "adventure/Ep.h"
-#include "adventure/FrameworkSeams.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode03.h"
+#include "adventure/Episode04.h"
 #include "input/CrossPlatformInputManager.h"
 
 namespace {

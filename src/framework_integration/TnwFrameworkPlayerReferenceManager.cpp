@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "adventure/FrameworkHelpers.h"
-#include "adventure/FrameworkInventoryManager.h"
-#include "adventure/FrameworkMenuManager.h"
-#include "adventure/FrameworkPlayer.h"
-#include "adventure/FrameworkSettingsManager.h"
+#include "adventure/Episodes.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "core/BuildSettings.h"
 #include "engine/AsyncOperation.h"

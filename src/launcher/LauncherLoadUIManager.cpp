@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "adventure/FrameworkSaveSystem.h"
-#include "adventure/FrameworkServiceLocator.h"
+#include "adventure/Episodes.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "engine/Application.h"
 #include "engine/DateFormat.h"

@@ -94,9 +94,9 @@ TEST_F(DemoBundlesTest, EpisodesLoadThroughTheirBundlesAndASecondLoadTouchesNone
         EXPECT_FALSE(log_.Contains("AB ERROR")) << episode;
         EXPECT_FALSE(log_.Contains("Failed to load")) << episode;
         EXPECT_FALSE(log_.Contains("not loaded")) << episode;
-        EXPECT_EQ(
-            ABSceneRuntimeManager::Instance()->GetCurrentSceneNumber(),
-            ABSceneDataManager::Instance()->GetDataForScene(scenes[episode - 1][0])->OriginalBuildIndex);
+        const ABSceneData* record = ABSceneDataManager::Instance()->GetDataForScene(scenes[episode - 1][0]);
+        ASSERT_NE(record, nullptr) << scenes[episode - 1][0];
+        EXPECT_EQ(ABSceneRuntimeManager::Instance()->GetCurrentSceneNumber(), record->OriginalBuildIndex);
 
         log_.Clear();
         NewGame(episode, scenes[episode - 1][1]);

@@ -50,10 +50,13 @@ void FrameworkCopyAccess::RestoreLastNonPausedState(int episode) {
 
 void FrameworkCopyAccess::UnpauseSceneSettingsWithPlayerInputTimeScale() {
     using E = adventure::Ep<1>;
-    auto* settings = Locator<E>::SceneSettings();
-    auto* input = Locator<E>::PlayerInput();
-    if (settings != nullptr && input != nullptr) {
-        settings->UnpauseGame(input->timeScale);
+    // The time scale of play that the player input holds; normal speed when the copy has none.
+    const auto* input = Locator<E>::PlayerInput();
+    const float timeScale = input != nullptr ? input->timeScale : 1.0f;
+    if (auto* settings = Locator<E>::SceneSettings()) {
+        settings->UnpauseGame(timeScale);
+    } else {
+        engine::Time::SetTimeScale(timeScale);
     }
 }
 

@@ -72,8 +72,16 @@ void TnwFrameworkPlayerReferenceManager::OnDestroy() {
 
 void TnwFrameworkPlayerReferenceManager::LoadPlayersForEpisode(int episodeID) {
     engine::Log::Error("TnwQv - LoadPlayersForEpisode " + engine::FormatInt(episodeID));
+    if (episodeID < 1 || episodeID > static_cast<int>(PlayerEpisodeIdSceneNames.size())) {
+        // Nothing to prepare: the caller goes on rather than waiting for a scene that is not there.
+        engine::Log::Error("TnwQv - LoadPlayersForEpisode " + engine::FormatInt(episodeID) +
+                           " - there is no such episode");
+        _isFinished = true;
+        return;
+    }
     const Tarnwick::Data::BuildSettings* settings = Tarnwick::Data::BuildSettings::Instance();
-    if (settings == nullptr || !settings->UseAsyncPlayerTemplates) {
+    // Without the settings asset the switch keeps its default, on.
+    if (settings != nullptr && !settings->UseAsyncPlayerTemplates) {
         if (auto* screen = VTL_123::CustomLoadingScreen::Instance()) {
             screen->SetLoadingValue(1.0f);
         }

@@ -115,16 +115,7 @@ engine::Routine ChooseEpisodeUIManager::LoadChosenEpisode(int episode) {
 }
 
 const std::string& ChooseEpisodeUIManager::FirstSceneOf(int episode) const {
-    switch (episode) {
-        case 1:
-            return Ep01SceneName;
-        case 2:
-            return Ep02SceneName;
-        case 3:
-            return Ep03SceneName;
-        default:
-            return Ep04SceneName;
-    }
+    return LauncherRoad::ByEpisode(episode, Ep01SceneName, Ep02SceneName, Ep03SceneName, Ep04SceneName);
 }
 
 void ChooseEpisodeUIManager::ComeBack() {

@@ -220,40 +220,14 @@ void LauncherLoadUIManager::ComeBack() {
 }
 
 std::vector<engine::Ref<engine::Button>>& LauncherLoadUIManager::ButtonsOf(int episode) {
-    switch (episode) {
-        case 1:
-            return Ep01LoadButtons;
-        case 2:
-            return Ep02LoadButtons;
-        case 3:
-            return Ep03LoadButtons;
-        default:
-            return Ep04LoadButtons;
-    }
+    return LauncherRoad::ByEpisode(episode, Ep01LoadButtons, Ep02LoadButtons, Ep03LoadButtons,
+                                   Ep04LoadButtons);
 }
 
 engine::Ref<engine::GameObject>& LauncherLoadUIManager::RootOf(int episode) {
-    switch (episode) {
-        case 1:
-            return Ep01Root;
-        case 2:
-            return Ep02Root;
-        case 3:
-            return Ep03Root;
-        default:
-            return Ep04Root;
-    }
+    return LauncherRoad::ByEpisode(episode, Ep01Root, Ep02Root, Ep03Root, Ep04Root);
 }
 
 engine::Ref<engine::GameObject>& LauncherLoadUIManager::GameEngineOf(int episode) {
-    switch (episode) {
-        case 1:
-            return Ep01GameEngine;
-        case 2:
-            return Ep02GameEngine;
-        case 3:
-            return Ep03GameEngine;
-        default:
-            return Ep04GameEngine;
-    }
+    return LauncherRoad::ByEpisode(episode, Ep01GameEngine, Ep02GameEngine, Ep03GameEngine, Ep04GameEngine);
 }

@@ -13,6 +13,20 @@ public:
     static constexpr double LeaveTimeout = 5.0;
 
     static bool IsEpisode(int episode) { return episode >= 1 && episode <= 4; }
+    // The screen field of an episode; episode 4's for any other number.
+    template <class T>
+    static T& ByEpisode(int episode, T& one, T& two, T& three, T& four) {
+        switch (episode) {
+            case 1:
+                return one;
+            case 2:
+                return two;
+            case 3:
+                return three;
+            default:
+                return four;
+        }
+    }
     // "Episode " + the number in the "00" form + " does not exist.", as a warning.
     static void WarnNoSuchEpisode(int episode);
     // Has the episode's player references injected; ends once they are in place.

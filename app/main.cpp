@@ -9,10 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GameTypes.h"
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "core/GameTypes.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -20,8 +20,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "framework_integration/EpisodeResourceSceneSeams.h"
-#include "framework_integration/EpisodeSystemSeams.h"
 #include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
 #include "ui/UIScreenOverlays.h"
 
@@ -131,9 +129,7 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
-    vantrell::RegisterGameTypes();
-    EpisodeResourceSceneSeams::InstallAll();
-    EpisodeSystemSeams::InstallAll();
+    RegisterGameTypes();
     VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
 

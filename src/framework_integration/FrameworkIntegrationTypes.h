@@ -1,8 +1,5 @@
 #pragma once
 
-// Registers the reflected types of the framework integration, so that content can name them; more calls do
-// nothing.
-class FrameworkIntegrationTypes {
-public:
-    static void Register();
-};
+// Registers the framework integration's own scene components (the player-reference holder and manager, the exit label)
+// so that content can name them; more calls do nothing.
+void RegisterFrameworkIntegrationTypes();

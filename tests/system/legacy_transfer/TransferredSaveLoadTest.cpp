@@ -29,7 +29,7 @@ struct InstalledCopy {
     }
     ~InstalledCopy() { adventure::FrameworkSeams<E>::Reset(); }
 
-    const typename adventure::FrameworkSaveFile<E>::Contents& Load(const std::string& text) {
+    const typename adventure::FrameworkSaveText<E>::Contents& Load(const std::string& text) {
         EXPECT_TRUE(saveSystem->LoadSaveGame(text));
         return *saveSystem->LastLoaded();
     }

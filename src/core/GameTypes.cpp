@@ -1,14 +1,15 @@
-#include "GameTypes.h"
+#include "core/GameTypes.h"
 
-#include "SceneTimer.h"
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/EpisodeSystemSeams.h"
+#include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
+#include "launcher/LauncherTypes.h"
 #include "legacy_transfer/LegacyTransferTypes.h"
 #include "save/SaveTypes.h"
-
-namespace vantrell {
 
 void RegisterGameTypes() {
     Qv_Episode01::RegisterTypes();
@@ -18,9 +19,10 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
+    RegisterFrameworkIntegrationTypes();
+    RegisterLauncherTypes();
     LegacyTransferTypes::Register();
-    FrameworkIntegrationTypes::Register();
-    SceneTimer::Register();
+    EpisodeResourceSceneSeams::InstallAll();
+    FrameworkInputSeams::InstallAll();
+    EpisodeSystemSeams::InstallAll();
 }
-
-}  // namespace vantrell

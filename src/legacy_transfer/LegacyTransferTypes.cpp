@@ -16,6 +16,7 @@ void LegacyTransferTypes::Register() {
         .Field("YESButton", &Panel::YESButton)
         .Field("BackButton", &Panel::BackButton)
         .Field("OKButton", &Panel::OKButton)
+        .Field("LauncherLoadUIManager", &Panel::LauncherLoadUIManager)
         .Field("_ep1StandaloneSavePath", &Panel::_ep1StandaloneSavePath)
         .Field("_ep2StandaloneSavePath", &Panel::_ep2StandaloneSavePath)
         .Field("_ep3StandaloneSavePath", &Panel::_ep3StandaloneSavePath)

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "core/ApplicationManager.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -329,8 +328,8 @@ YieldingRoutine VTLStandaloneSaveFileTransfer::ImportFromEpisode(CEepisodeIDenum
 
     SetInfoMessage(_importingSucessMsg);
     ShowLayout(Layout::Acknowledge);
-    if (ApplicationManager::RefreshLauncherSaveListHook) {
-        ApplicationManager::RefreshLauncherSaveListHook();
+    if (auto* saveList = LauncherLoadUIManager.Get()) {
+        saveList->FetchLoadData();
     }
     TransferLog(std::string(kTaskTypeName) + " ImportFromEpisode FINISHED");
     Check(VTLLegacyLoadDiagnostics::MarkTransferFinished());

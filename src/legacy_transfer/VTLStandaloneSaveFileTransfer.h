@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "launcher/LauncherLoadUIManager.h"
 #include "legacy_transfer/CEepisodeIDenum.h"
 #include "legacy_transfer/CutRelatedInformation.h"
 
@@ -46,6 +47,8 @@ public:
     engine::Ref<engine::Button> YESButton;
     engine::Ref<engine::Button> BackButton;
     engine::Ref<engine::Button> OKButton;
+    // The launcher's continue list, refreshed after an import.
+    engine::Ref<::LauncherLoadUIManager> LauncherLoadUIManager;
 
     std::string _warningMsg_part1;
     std::string _warningMsg_part2;

@@ -61,20 +61,33 @@ protected:
     }
 };
 
-TEST_F(LegacyTransferTest, ImportedEpisodeTwoSavesAreTheExpectedTextsAndSlotOneContinuesIntoTheConvertedScene) {
+TEST_F(LegacyTransferTest,
+       ImportedEpisodeTwoSavesAreTheExpectedTextsAndSlotOneContinuesIntoTheConvertedScene) {
     const std::string script = std::string() +
-        " 6.0  button Launcher/LauncherManager/Canvas/MainMenu/TransferEp2\n"
-        " 6.2  expect " + kPanel + "Message text \"This will import save files from standalone episode ENG 2 "
-        ".Do you want to proceed? ENG\"\n"
-        " 6.5  button " + kPanel + "Yes\n"
-        " 6.6  expect " + kPanel + "Message text \"Importing... ENG\"\n"
-        " 6.6  expect " + kPanel + "Yes active false\n"
-        "10.0  expect " + kPanel + "Message text \"IMPORT SUCESSFULL! ENG\"\n"
-        "10.2  button " + kPanel + "OK\n"
-        "10.5  button Launcher/LauncherManager/Canvas/MainMenu/ContinueEp2\n"
-        "11.0  button Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot1\n"
-        "16.0  expect [Ep02] Lighthouse/Canvas/Title text \"Episode 2 - Lighthouse\"\n"
-        "17.0  quit\n";
+                               " 6.0  button Launcher/LauncherManager/Canvas/MainMenu/TransferEp2\n"
+                               " 6.2  expect " +
+                               kPanel +
+                               "Message text \"This will import save files from standalone episode ENG 2 "
+                               ".Do you want to proceed? ENG\"\n"
+                               " 6.5  button " +
+                               kPanel +
+                               "Yes\n"
+                               " 6.6  expect " +
+                               kPanel +
+                               "Message text \"Importing... ENG\"\n"
+                               " 6.6  expect " +
+                               kPanel +
+                               "Yes active false\n"
+                               "10.0  expect " +
+                               kPanel +
+                               "Message text \"IMPORT SUCESSFULL! ENG\"\n"
+                               "10.2  button " +
+                               kPanel +
+                               "OK\n"
+                               "10.5  button Launcher/LauncherManager/Canvas/MainMenu/ContinueEp2\n"
+                               "11.0  button Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot1\n"
+                               "16.0  expect [Ep02] Lighthouse/Canvas/Title text \"Episode 2 - Lighthouse\"\n"
+                               "17.0  quit\n";
     ASSERT_EQ(RunScript(script, Recorded("")), 0) << Read("stderr.txt") << Read("log.txt");
 
     EXPECT_EQ(Read("data/VantrellE2_1.save"), ReadRecorded("expected/VantrellE2_1.save"));
@@ -94,13 +107,15 @@ TEST_F(LegacyTransferTest, ImportedEpisodeTwoSavesAreTheExpectedTextsAndSlotOneC
         << loadLog;
     EXPECT_TRUE(loadLog.ends_with("Marked load proces finished\n")) << loadLog;
     const std::string transfer = OnlyFileIn("data/LegacyDebug/Transfers");
-    EXPECT_TRUE(Read(transfer + "/Log.txt").ends_with("ImportFromEpisode FINISHED\nMarked file transfer finished\n"));
+    EXPECT_TRUE(
+        Read(transfer + "/Log.txt").ends_with("ImportFromEpisode FINISHED\nMarked file transfer finished\n"));
 }
 
 TEST_F(LegacyTransferTest, AFolderWithOneCorruptFileChangesNothingButTheTransferLogs) {
     Write("source/VantrellE2_1.save", ReadRecorded("VantrellE2_1.save"));
     const std::string good = ReadRecorded("VantrellE2_2.save");
-    Write("source/VantrellE2_2.save", good.substr(0, good.size() / 2) + "||" + good.substr(good.size() / 2 + 40));
+    Write("source/VantrellE2_2.save",
+          good.substr(0, good.size() / 2) + "||" + good.substr(good.size() / 2 + 40));
     const auto seed = [this] {
         Write("data/VantrellE2_0.save", ReadRecorded("expected/VantrellE2_1.save"));
         Write("data/VantrellE2_3.save", ReadRecorded("expected/VantrellE2_2.save"));
@@ -114,13 +129,13 @@ TEST_F(LegacyTransferTest, AFolderWithOneCorruptFileChangesNothingButTheTransfer
     fs::rename(Path("data"), Path("without import"));
 
     seed();
-    const std::string script = open + " 6.2  expect " + kPanel + "Message text \"WARNING ENG\\nThis will delete " +
-                               "all existing collectors edition episode ENG 2 save files and import standalone " +
-                               "version save files for mentioned episode. Do you want to proceed? ENG\"\n" +
-                               " 6.5  button " + kPanel + "Yes\n" + " 6.8  expect " + kPanel +
-                               "Message text \"Import failed, please contact the developer! ENG\"\n" +
-                               " 6.8  expect " + kPanel + "OK active true\n" + " 7.0  button " + kPanel +
-                               "OK\n 8.0  quit\n";
+    const std::string script =
+        open + " 6.2  expect " + kPanel + "Message text \"WARNING ENG\\nThis will delete " +
+        "all existing collectors edition episode ENG 2 save files and import standalone " +
+        "version save files for mentioned episode. Do you want to proceed? ENG\"\n" + " 6.5  button " +
+        kPanel + "Yes\n" + " 6.8  expect " + kPanel +
+        "Message text \"Import failed, please contact the developer! ENG\"\n" + " 6.8  expect " + kPanel +
+        "OK active true\n" + " 7.0  button " + kPanel + "OK\n 8.0  quit\n";
     ASSERT_EQ(RunScript(script, Path("source")), 0) << Read("stderr.txt") << Read("log.txt");
 
     EXPECT_EQ(Saves("data"), Saves("without import"));
@@ -129,7 +144,8 @@ TEST_F(LegacyTransferTest, AFolderWithOneCorruptFileChangesNothingButTheTransfer
     const std::string transferLog = Read(transfer + "/Log.txt");
     EXPECT_NE(transferLog.find("\n[!!!! ERROR !!!!] EXCEPTION: VantrellE2_2.save: "), std::string::npos)
         << transferLog;
-    EXPECT_NE(Read("log.txt").find("Error: Import failed, please contact the developer! ENG"), std::string::npos);
+    EXPECT_NE(Read("log.txt").find("Error: Import failed, please contact the developer! ENG"),
+              std::string::npos);
 }
 
 }  // namespace

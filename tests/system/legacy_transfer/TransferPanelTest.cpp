@@ -183,6 +183,10 @@ TEST_F(TransferPanelTest, ReplacedFilesOfTheEpisodeAreBackedUpAndOnlyThatEpisode
     WriteFile(source, "Vantrell_3.save", *RecordedSave("ep1/Vantrell_1.save"));
     SetSource(2, source);
 
+    auto* saveList = world.world.CreateWith<LauncherLoadUIManager>("ContinueScreen");
+    panel->LauncherLoadUIManager = saveList;
+    ASSERT_EQ(saveList->SaveFiles<2>().size(), 1u) << "slot 5 is past the list";
+
     panel->InitializeImportPanel(2);
     EXPECT_EQ(
         info->text,
@@ -191,6 +195,7 @@ TEST_F(TransferPanelTest, ReplacedFilesOfTheEpisodeAreBackedUpAndOnlyThatEpisode
     ASSERT_TRUE(yes->Press());
     world.world.RunFor(3.1);
     EXPECT_EQ(info->text, kDone);
+    EXPECT_EQ(saveList->SaveFiles<2>().size(), 3u) << "the launcher's continue list was refreshed";
 
     const auto expected2 = *RecordedSave("ep2/VantrellE2_2.save", true);
     EXPECT_EQ(SaveFolder(), (std::map<std::string, std::string>{

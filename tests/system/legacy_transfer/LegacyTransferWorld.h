@@ -70,27 +70,21 @@ public:
         return logs.size() == 1 ? Text("LegacyDebug/Loads/" + logs[0])
                                 : "<" + engine::FormatInt(logs.size()) + " logs>";
     }
-    // Sets the clock to a moment of 26 Dec 2026.
-    void SetTime(int hour, int minute, int second) {
-        now = std::tm{};
-        now.tm_year = 2026 - 1900;
-        now.tm_mon = 11;
-        now.tm_mday = 26;
-        now.tm_hour = hour;
-        now.tm_min = minute;
-        now.tm_sec = second;
+    // A moment of 26 Dec 2026, local time.
+    static std::tm At(int hour, int minute, int second) {
+        std::tm time{};
+        time.tm_year = 2026 - 1900;
+        time.tm_mon = 11;
+        time.tm_mday = 26;
+        time.tm_hour = hour;
+        time.tm_min = minute;
+        time.tm_sec = second;
+        return time;
     }
+    void SetTime(int hour, int minute, int second) { now = At(hour, minute, second); }
 
     engine::testing::TestWorld world;
-    std::tm now = [] {
-        std::tm t{};
-        t.tm_year = 2026 - 1900;
-        t.tm_mon = 11;
-        t.tm_mday = 26;
-        t.tm_hour = 14;
-        t.tm_min = 30;
-        return t;
-    }();
+    std::tm now = At(14, 30, 0);
 };
 
 // A recorded save of a separately sold episode ("ep2/VantrellE2_1.save") or its expected converted text.

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -115,6 +116,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AnimatorController>("AnimatorController");
     TypeRegistry::Component<Animator>("Animator")
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
+    TypeRegistry::Struct<SpriteState>("SpriteState")
+        .Field("highlightedSprite", &SpriteState::highlightedSprite)
+        .Field("pressedSprite", &SpriteState::pressedSprite)
+        .Field("disabledSprite", &SpriteState::disabledSprite);
+
     TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
@@ -132,6 +138,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("spriteState", &Selectable::spriteState)
         .Operation("Select", &Selectable::Select)
         .Operation("SetInteractable", &Selectable::SetInteractable);
     TypeRegistry::Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);

@@ -81,8 +81,8 @@ public:
     void TurnOn() { GetGameObject()->SetLayer(engine::LayerMask::NameToLayer(HotspotLayer())); }
     void TurnOff() {
         const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
-        GetGameObject()->SetLayer(
-            engine::LayerMask::NameToLayer(settings != nullptr ? settings->deactivatedLayer : "Ignore Raycast"));
+        GetGameObject()->SetLayer(engine::LayerMask::NameToLayer(
+            settings != nullptr ? settings->deactivatedLayer : "Ignore Raycast"));
     }
 
     // Runs the interaction of the item's enabled inventory button; nothing without one.

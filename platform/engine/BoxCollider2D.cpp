@@ -1,6 +1,5 @@
 #include "engine/BoxCollider2D.h"
 
-
 namespace engine {
 
 BoxCollider2D::BoxCollider2D() : corners_(1, std::vector<Vector2>(4)) {}

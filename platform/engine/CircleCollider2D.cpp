@@ -1,6 +1,5 @@
 #include "engine/CircleCollider2D.h"
 
-
 namespace engine {
 
 ColliderShape CircleCollider2D::Shape() const {

@@ -99,7 +99,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Collider2D>("Collider2D")
         .Field("isTrigger", &Collider2D::isTrigger)
         .Field("offset", &Collider2D::offset);
-    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
+    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D")
+        .Base<Collider2D>()
+        .Field("size", &BoxCollider2D::size);
     TypeRegistry::Component<CircleCollider2D>("CircleCollider2D")
         .Base<Collider2D>()
         .Field("radius", &CircleCollider2D::radius);

@@ -210,7 +210,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
-    return Current().Query(layerMask, [point](const ColliderShape& shape) { return ShapeContains(shape, point); });
+    return Current().Query(layerMask,
+                           [point](const ColliderShape& shape) { return ShapeContains(shape, point); });
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radius, int layerMask) {

@@ -37,7 +37,8 @@ public:
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, int layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
+                                                     int layerMask = kAllLayers);
 
     // Shape tests, touching outlines not counted as overlapping.
     static bool ShapeContains(const ColliderShape& shape, Vector2 point);

@@ -28,7 +28,8 @@ int Shader::PropertyToID(std::string_view name) {
 const std::string& Shader::IDToProperty(int id) {
     static const std::string none;
     const auto& names = Names();
-    return id >= 0 && static_cast<std::size_t>(id) < names.size() ? names[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && static_cast<std::size_t>(id) < names.size() ? names[static_cast<std::size_t>(id)]
+                                                                  : none;
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode03.h"
+#include "adventure/Episode04.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/LayerMask.h"

@@ -141,8 +141,8 @@ void CollectSprites(const GameObject& object, std::vector<const SpriteRenderer*>
 std::string DescribeSprite(const SpriteRenderer& sprite) {
     const GameObject& object = *sprite.GetGameObject();
     const Vector3 at = object.Position();
-    std::string line = "sprite " + ScreenPicture::PathOf(object) + " " + ScreenPicture::Quote(sprite.sprite) + " at " +
-                       FormatFixed(at.x, 2) + "," + FormatFixed(at.y, 2);
+    std::string line = "sprite " + ScreenPicture::PathOf(object) + " " + ScreenPicture::Quote(sprite.sprite) +
+                       " at " + FormatFixed(at.x, 2) + "," + FormatFixed(at.y, 2);
     if (sprite.sortingOrder != 0) {
         line += " order " + FormatInt(sprite.sortingOrder);
     }
@@ -227,7 +227,8 @@ std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {
 
 const SpriteRenderer* ScreenPicture::DrawnSprite(const GameObject& object) {
     const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-    return sprite != nullptr && sprite->IsEnabled() && !sprite->sprite.empty() && Drawn(object) ? sprite : nullptr;
+    return sprite != nullptr && sprite->IsEnabled() && !sprite->sprite.empty() && Drawn(object) ? sprite
+                                                                                                : nullptr;
 }
 
 bool ScreenPicture::IsSelected(const GameObject& object) {

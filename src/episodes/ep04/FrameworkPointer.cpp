@@ -1,6 +1,6 @@
 #include "episodes/ep04/FrameworkPointer.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Camera.h"
 
 namespace VTL_Episode04 {

@@ -24,7 +24,8 @@ template <int Episode>
 void MaterialPanner<Episode>::Update() {
     if (_material) {
         const float dt = static_cast<float>(engine::Time::DeltaTime());
-        _material->SetTextureOffset(_textureName, _material->GetTextureOffset(_textureName) + Direction * (Speed * dt));
+        _material->SetTextureOffset(_textureName,
+                                    _material->GetTextureOffset(_textureName) + Direction * (Speed * dt));
     }
 }
 

@@ -84,7 +84,8 @@ engine::Routine PanMaterialOverTime<Episode>::Fade() {
             }
         }
         SetTintAlpha(tint.r, tint.g, tint.b, 1.0f);
-        co_await engine::WaitForSeconds{engine::Random::Range(MinMaxRandomWaitTime.x, MinMaxRandomWaitTime.y)};
+        co_await engine::WaitForSeconds{
+            engine::Random::Range(MinMaxRandomWaitTime.x, MinMaxRandomWaitTime.y)};
     }
 }
 

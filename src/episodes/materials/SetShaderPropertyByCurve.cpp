@@ -64,7 +64,8 @@ engine::Routine SetShaderPropertyByCurve::CurveRun() {
     float time = 0.0f;
     while (time < CurveDuration) {
         SetValue(GetCurveValue(std::min(time / CurveDuration, 1.0f)));
-        time += static_cast<float>(UseUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime());
+        time += static_cast<float>(UseUnscaledTime ? engine::Time::UnscaledDeltaTime()
+                                                   : engine::Time::DeltaTime());
         co_await engine::NextFrame{};
     }
     SetValue(GetCurveValue(1.0f));

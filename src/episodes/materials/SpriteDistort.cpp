@@ -27,7 +27,8 @@ template <int Episode>
 void SpriteDistort<Episode>::Update() {
     if (PanSpeed.x * PanSpeed.x + PanSpeed.y * PanSpeed.y > 0.0f && ReferenceMaterial) {
         const float dt = static_cast<float>(engine::Time::DeltaTime());
-        ReferenceMaterial->SetTextureOffset("_Distort", ReferenceMaterial->GetTextureOffset("_Distort") + PanSpeed * dt);
+        ReferenceMaterial->SetTextureOffset("_Distort",
+                                            ReferenceMaterial->GetTextureOffset("_Distort") + PanSpeed * dt);
     }
 }
 

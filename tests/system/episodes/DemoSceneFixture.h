@@ -6,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode03.h"
+#include "adventure/Episode04.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"

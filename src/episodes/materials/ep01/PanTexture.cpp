@@ -13,7 +13,8 @@ void PanTexture::RegisterType() {
 
 void PanTexture::Update() {
     if (Material) {
-        Material->SetTextureOffset("_MaskTex", Speed * static_cast<float>(engine::Time::RealtimeSinceStartup()));
+        Material->SetTextureOffset("_MaskTex",
+                                   Speed * static_cast<float>(engine::Time::RealtimeSinceStartup()));
     }
 }
 

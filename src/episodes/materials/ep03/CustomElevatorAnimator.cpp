@@ -29,7 +29,8 @@ void CustomElevatorAnimator::StartEndAnimationCoroutine() {
 void CustomElevatorAnimator::Scroll(float speed) {
     if (_material) {
         const float dt = static_cast<float>(engine::Time::DeltaTime());
-        _material->SetMainTextureOffset(_material->MainTextureOffset() + engine::Vector2{0.0f, 1.0f} * (speed * dt));
+        _material->SetMainTextureOffset(_material->MainTextureOffset() +
+                                        engine::Vector2{0.0f, 1.0f} * (speed * dt));
     }
 }
 

@@ -10,7 +10,8 @@ void PanUVRenderer::RegisterType() {
     using episodes::UVScroll;
     engine::TypeRegistry::Component<PanUVRenderer>("VTL_Episode04.PanUVRenderer")
         .Field("Renderer", &PanUVRenderer::Renderer)
-        .Field("UvAccumulatedOffset", static_cast<engine::Vector2 PanUVRenderer::*>(&UVScroll::UvAccumulatedOffset))
+        .Field("UvAccumulatedOffset",
+               static_cast<engine::Vector2 PanUVRenderer::*>(&UVScroll::UvAccumulatedOffset))
         .Field("UVSpeed", static_cast<engine::Vector2 PanUVRenderer::*>(&UVScroll::UVSpeed))
         .Field("UVSpeedAmplitude", static_cast<float PanUVRenderer::*>(&UVScroll::UVSpeedAmplitude))
         .Field("Angle", static_cast<float PanUVRenderer::*>(&UVScroll::Angle))

@@ -18,7 +18,13 @@ enum class CocktailIngredient {
     ShardIce = 9,
 };
 
-enum class CocktailGlassType { MartiniGlass = 0, HurricaneGlass = 1, HighballGlass = 2, Bucket = 3, None = 4 };
+enum class CocktailGlassType {
+    MartiniGlass = 0,
+    HurricaneGlass = 1,
+    HighballGlass = 2,
+    Bucket = 3,
+    None = 4
+};
 
 // The cocktails the bar knows; their member names are stored as texts, so they are part of the saves.
 enum class CocktailName {
@@ -48,7 +54,8 @@ struct Cocktail {
 
     // Whether the shaker content in that glass meets the recipe. A recipe with IsMinOneMaxUnlimited
     // first sorts the shaker itself and drops repeats, so the recipes after it see that content.
-    bool IsEqualTo(std::vector<CocktailIngredient>& shaker, CocktailGlassType glass, bool isOrderImportant) const;
+    bool IsEqualTo(std::vector<CocktailIngredient>& shaker, CocktailGlassType glass,
+                   bool isOrderImportant) const;
 };
 
 // The pictures of one glass type.

@@ -111,7 +111,8 @@ void CocktailBarMinigameCoreLogic::Start() {
             variables->SetBooleanValue(kShakerFilledVariable, false);
         }
     }
-    const std::string choice = variables != nullptr ? variables->GetPopUpText(kGlassTypeVariable) : std::string();
+    const std::string choice =
+        variables != nullptr ? variables->GetPopUpText(kGlassTypeVariable) : std::string();
     int glass = static_cast<int>(CocktailGlassType::None);
     const auto [end, error] = std::from_chars(choice.data(), choice.data() + choice.size(), glass);
     if (error != std::errc() || end != choice.data() + choice.size() || glass < 0 ||
@@ -243,9 +244,10 @@ void CocktailBarMinigameCoreLogic::CreateCocktail() {
         }
     }
     if (made == nullptr) {
-        engine::Log::Error("CocktailBarMinigameCoreLogic: no recipe matches the shaker and the scene has no failed "
-                           "cocktail for the glass in hand; nothing is made",
-                           GetGameObject());
+        engine::Log::Error(
+            "CocktailBarMinigameCoreLogic: no recipe matches the shaker and the scene has no failed "
+            "cocktail for the glass in hand; nothing is made",
+            GetGameObject());
         return;
     }
     if (auto* variables = Locator::LocalVariables()) {
@@ -288,7 +290,8 @@ void CocktailBarMinigameCoreLogic::PlayShakerAudio() {
     if (!_currentCocktail) {
         return;
     }
-    const auto& source = _currentCocktail->Name == CocktailName::FailedCocktail ? WrongCocktailSFX : CorrectCocktailSFX;
+    const auto& source =
+        _currentCocktail->Name == CocktailName::FailedCocktail ? WrongCocktailSFX : CorrectCocktailSFX;
     if (engine::AudioSource* sound = source.Get()) {
         sound->Play();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -68,7 +68,8 @@ void DocumentPieceHotspot::HandlePress() {
     SetCursorSystem(false);
     _shouldFollowCursor = true;
     ++_highestSortingOrder;
-    for (engine::SpriteRenderer* picture : GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* picture :
+         GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         picture->sortingOrder = _highestSortingOrder;
     }
     if (auto* hotspot = _hotspot.Get()) {
@@ -94,8 +95,8 @@ void DocumentPieceHotspot::Update() {
         return;
     }
     const engine::Camera* camera = engine::Camera::Main();
-    const auto pointer =
-        VTL_Episode04::FrameworkPointerWorldPoint(camera != nullptr ? camera->GetGameObject()->Position().z : 0.0f);
+    const auto pointer = VTL_Episode04::FrameworkPointerWorldPoint(
+        camera != nullptr ? camera->GetGameObject()->Position().z : 0.0f);
     if (!pointer) {
         return;
     }
@@ -107,7 +108,8 @@ void DocumentPieceHotspot::Update() {
     object->SetPosition(grab + *_clickOffset);
 }
 
-bool DocumentPieceHotspot::Names(const NeighbourDocumentPiece& entry, const engine::GameObject& object) const {
+bool DocumentPieceHotspot::Names(const NeighbourDocumentPiece& entry,
+                                 const engine::GameObject& object) const {
     const ::DocumentPieceHotspot* piece = entry.DocumentPieceHotspot.Get();
     return piece != nullptr && piece->GetGameObject() == &object;
 }
@@ -121,7 +123,8 @@ void DocumentPieceHotspot::CheckNeighbours() {
             continue;
         }
         const engine::Vector3 fit = position + engine::Vector3{entry.Offset.x, entry.Offset.y, 0.0f};
-        for (engine::Collider2D* hit : engine::Physics2D::OverlapCircleAll({fit.x, fit.y}, AllowedNeighbourOffset)) {
+        for (engine::Collider2D* hit :
+             engine::Physics2D::OverlapCircleAll({fit.x, fit.y}, AllowedNeighbourOffset)) {
             auto* found = hit->GetGameObject()->GetComponent<::DocumentPieceHotspot>();
             if (found == nullptr) {
                 continue;
@@ -193,10 +196,11 @@ void DocumentPieceHotspot::Join(DocumentPieceHotspot& absorbed, engine::Vector2 
     for (std::size_t i = 0; i < NeighbourDocumentPieces.size(); ++i) {
         const ::DocumentPieceHotspot* piece = NeighbourDocumentPieces[i].DocumentPieceHotspot.Get();
         const auto later = NeighbourDocumentPieces.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-        NeighbourDocumentPieces.erase(
-            std::remove_if(later, NeighbourDocumentPieces.end(),
-                           [piece](const NeighbourDocumentPiece& e) { return e.DocumentPieceHotspot.Get() == piece; }),
-            NeighbourDocumentPieces.end());
+        NeighbourDocumentPieces.erase(std::remove_if(later, NeighbourDocumentPieces.end(),
+                                                     [piece](const NeighbourDocumentPiece& e) {
+                                                         return e.DocumentPieceHotspot.Get() == piece;
+                                                     }),
+                                      NeighbourDocumentPieces.end());
     }
 
     std::vector<engine::GameObject*> children;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"

@@ -23,7 +23,6 @@ constexpr engine::Vector3 kRight{1.0f, 0.0f, 0.0f};
 // Where a reset puts the package, relative to its parent.
 constexpr engine::Vector3 kStartLocalPosition{-1.485f, 2.079f, 0.0f};
 
-
 }  // namespace
 
 void FactoryFloorMinigamePackage::RegisterType() {
@@ -63,8 +62,9 @@ engine::SpriteRenderer* FactoryFloorMinigamePackage::Picture() const {
 
 void FactoryFloorMinigamePackage::SetArrayElement(int value, int index) {
     if (index < 0 || index >= static_cast<int>(PackageSequence.size())) {
-        engine::Log::Error("FactoryFloorMinigamePackage: no switch " + engine::FormatInt(index) + " in the sequence",
-                           GetGameObject());
+        engine::Log::Error(
+            "FactoryFloorMinigamePackage: no switch " + engine::FormatInt(index) + " in the sequence",
+            GetGameObject());
         return;
     }
     PackageSequence[static_cast<std::size_t>(index)] = value;
@@ -73,8 +73,9 @@ void FactoryFloorMinigamePackage::SetArrayElement(int value, int index) {
 void FactoryFloorMinigamePackage::StartMinigame() {
     episodes::RunActionList(StartPackageMovingSoundAL);
     if (PackageSequence.size() != kSequenceLength) {
-        engine::Log::Error("FactoryFloorMinigamePackage: the sequence holds " + engine::FormatInt(
-                               static_cast<std::int64_t>(PackageSequence.size())) + " switches instead of 11; the "
+        engine::Log::Error("FactoryFloorMinigamePackage: the sequence holds " +
+                               engine::FormatInt(static_cast<std::int64_t>(PackageSequence.size())) +
+                               " switches instead of 11; the "
                                "missing ones are minus and the extra ones are not used",
                            GetGameObject());
     }

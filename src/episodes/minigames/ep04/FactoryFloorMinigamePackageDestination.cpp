@@ -25,7 +25,8 @@ void FactoryFloorMinigamePackageDestination::OnTriggerEnter2D(engine::Collider2D
         stop->Interact();
     }
     package->MoveDirection = {};
-    const engine::Ref<Qv_Episode04::FrameworkActionList>& list = IsFinalDestination ? MinigameCompletedAL : BoxReachedDeadEndSoundAL;
+    const engine::Ref<Qv_Episode04::FrameworkActionList>& list =
+        IsFinalDestination ? MinigameCompletedAL : BoxReachedDeadEndSoundAL;
     if (Qv_Episode04::FrameworkActionList* running = list.Get()) {
         running->Interact();
     }

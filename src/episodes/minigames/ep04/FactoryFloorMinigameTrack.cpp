@@ -39,7 +39,8 @@ void FactoryFloorMinigameTrack::Start() {
             _interactPlusList = shared->InteractPlusList;
         }
     }
-    for (engine::SpriteRenderer* picture : GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* picture :
+         GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         picture->sortingOrder = MySortingOrder;
     }
     if (IsMovingAtStart) {
@@ -62,9 +63,11 @@ engine::Vector3 FactoryFloorMinigameTrack::Direction() const {
 }
 
 bool FactoryFloorMinigameTrack::AllowsTransitionFrom(const FactoryFloorMinigameTrack* track) const {
-    return track != nullptr &&
-           std::any_of(TransitionTracksFromLowerOrUpperLevel.begin(), TransitionTracksFromLowerOrUpperLevel.end(),
-                       [track](const engine::Ref<FactoryFloorMinigameTrack>& listed) { return listed.Get() == track; });
+    return track != nullptr && std::any_of(TransitionTracksFromLowerOrUpperLevel.begin(),
+                                           TransitionTracksFromLowerOrUpperLevel.end(),
+                                           [track](const engine::Ref<FactoryFloorMinigameTrack>& listed) {
+                                               return listed.Get() == track;
+                                           });
 }
 
 void FactoryFloorMinigameTrack::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -87,8 +90,8 @@ void FactoryFloorMinigameTrack::OnTriggerEnter2D(engine::Collider2D& other) {
 void FactoryFloorMinigameTrack::EnterPackage(FactoryFloorMinigamePackage& package) {
     const int index = package.MyCurrentSequenceIndex;
     if (index < 0 || index >= static_cast<int>(package.PackageSequenceWorkingCopy.size())) {
-        engine::Log::Error("FactoryFloorMinigameTrack: the package has no switch " + engine::FormatInt(index) +
-                               " to use (it was not started)",
+        engine::Log::Error("FactoryFloorMinigameTrack: the package has no switch " +
+                               engine::FormatInt(index) + " to use (it was not started)",
                            GetGameObject());
         return;
     }
@@ -97,7 +100,8 @@ void FactoryFloorMinigameTrack::EnterPackage(FactoryFloorMinigamePackage& packag
     if (!IsJammed) {
         RunBelt(_isPlus);
     }
-    package.StartTransitionAndUpdateMoveDirection(GetGameObject()->Position(), Direction(), MySortingOrder + 1);
+    package.StartTransitionAndUpdateMoveDirection(GetGameObject()->Position(), Direction(),
+                                                  MySortingOrder + 1);
     package.MyCurrentTrack = this;
     RefreshPictures();
 }
@@ -135,7 +139,8 @@ void FactoryFloorMinigameTrack::RefreshPictures() {
             sprite = _activeSpriteLeft;
         }
     }
-    for (engine::SpriteRenderer* picture : GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* picture :
+         GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         picture->sprite = sprite;
         picture->color = color;
     }

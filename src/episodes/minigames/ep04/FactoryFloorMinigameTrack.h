@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"

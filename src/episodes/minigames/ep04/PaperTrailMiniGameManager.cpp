@@ -27,7 +27,8 @@ PaperTrailMiniGameManager* PaperTrailMiniGameManager::Instance() {
     }
     _instance = engine::Object::FindObjectOfType<PaperTrailMiniGameManager>();
     if (!_instance) {
-        engine::Log::Error("An instance of PaperTrailMiniGameManager is needed in the scene, but there is none!");
+        engine::Log::Error(
+            "An instance of PaperTrailMiniGameManager is needed in the scene, but there is none!");
     }
     return _instance.Get();
 }
@@ -56,10 +57,11 @@ void PaperTrailMiniGameManager::Awake() {
 void PaperTrailMiniGameManager::Scatter() {
     for (const auto& piece : DocumentPieceHotspots) {
         if (DocumentPieceMarkers.empty()) {
-            engine::Log::Error("PaperTrailMiniGameManager: the scene has fewer markers than the " +
-                                   engine::FormatInt(static_cast<std::int64_t>(DocumentPieceHotspots.size())) +
-                                   " pieces; the pieces left over stay where they are",
-                               GetGameObject());
+            engine::Log::Error(
+                "PaperTrailMiniGameManager: the scene has fewer markers than the " +
+                    engine::FormatInt(static_cast<std::int64_t>(DocumentPieceHotspots.size())) +
+                    " pieces; the pieces left over stay where they are",
+                GetGameObject());
             return;
         }
         const int index = engine::Random::Range(0, static_cast<int>(DocumentPieceMarkers.size()));
@@ -90,8 +92,8 @@ DocumentPieceHotspot* PaperTrailMiniGameManager::PieceOf(const engine::Collider2
 void PaperTrailMiniGameManager::Update() {
     const InputModeManager* modes = InputModeManager::Instance();
     auto* input = Qv_Episode04::FrameworkServiceLocator::PlayerInput();
-    if (modes == nullptr || modes->CurrentInputMode() != InputModeManager::InputMode::Gamepad || input == nullptr ||
-        !input->InputGetButtonDown("CursorInteract")) {
+    if (modes == nullptr || modes->CurrentInputMode() != InputModeManager::InputMode::Gamepad ||
+        input == nullptr || !input->InputGetButtonDown("CursorInteract")) {
         return;
     }
     if (DocumentPieceHotspot* selected = _currentSelectedPiece.Get()) {
@@ -103,7 +105,8 @@ void PaperTrailMiniGameManager::Update() {
     if (!pointer) {
         return;
     }
-    DocumentPieceHotspot* piece = PieceOf(engine::Physics2D::OverlapPoint({pointer->x, pointer->y}, _castMask));
+    DocumentPieceHotspot* piece =
+        PieceOf(engine::Physics2D::OverlapPoint({pointer->x, pointer->y}, _castMask));
     if (piece != nullptr && !piece->ShouldFollowCursor()) {
         piece->HandlePress();
         _currentSelectedPiece = piece;

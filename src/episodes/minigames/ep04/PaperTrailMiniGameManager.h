@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -43,7 +43,8 @@ private:
     static inline engine::Ref<PaperTrailMiniGameManager> _instance;
 
     int _castMask = 1 << 0;
-    std::vector<std::pair<engine::Ref<engine::Collider2D>, engine::Ref<DocumentPieceHotspot>>> _cachedDocumentColliders;
+    std::vector<std::pair<engine::Ref<engine::Collider2D>, engine::Ref<DocumentPieceHotspot>>>
+        _cachedDocumentColliders;
     engine::Ref<DocumentPieceHotspot> _currentSelectedPiece;
     engine::Ref<InputModeManager> _inputModes;
 };

@@ -28,7 +28,8 @@ void VTLFlintTrainAnimatorController::SwitchAnimatorConroller(int index) {
     }
 }
 
-void VTLFlintTrainAnimatorController::SwitchAnimatorController(std::shared_ptr<engine::AnimatorController> controller) {
+void VTLFlintTrainAnimatorController::SwitchAnimatorController(
+    std::shared_ptr<engine::AnimatorController> controller) {
     engine::Animator* animator = MyAnimator.Get();
     if (animator == nullptr) {
         return;

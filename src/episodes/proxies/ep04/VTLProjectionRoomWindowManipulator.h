@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -3,23 +3,23 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/TypeBuilder.h"
-#include "episodes/RunActionList.h"
 #include "engine/Waits.h"
+#include "episodes/RunActionList.h"
 
 namespace Qv_Episode03 {
 
-const VTLVaultLockManager::Key VTLVaultLockManager::kEarth{
-    &VTLVaultLockManager::earthKeyBlocker, &VTLVaultLockManager::EarthSpriteRenderer,
-    &VTLVaultLockManager::EarthKeyStateId, 3};
-const VTLVaultLockManager::Key VTLVaultLockManager::kWater{
-    &VTLVaultLockManager::waterKeyBlocker, &VTLVaultLockManager::WaterSpriteRenderer,
-    &VTLVaultLockManager::WaterKeyStateId, -1};
-const VTLVaultLockManager::Key VTLVaultLockManager::kAir{
-    &VTLVaultLockManager::airKeyBlocker, &VTLVaultLockManager::AirSpriteRenderer,
-    &VTLVaultLockManager::AirKeyStateId, 1};
-const VTLVaultLockManager::Key VTLVaultLockManager::kFire{
-    &VTLVaultLockManager::fireKeyBlocker, &VTLVaultLockManager::FireSpriteRenderer,
-    &VTLVaultLockManager::FireKeyStateId, -3};
+const VTLVaultLockManager::Key VTLVaultLockManager::kEarth{&VTLVaultLockManager::earthKeyBlocker,
+                                                           &VTLVaultLockManager::EarthSpriteRenderer,
+                                                           &VTLVaultLockManager::EarthKeyStateId, 3};
+const VTLVaultLockManager::Key VTLVaultLockManager::kWater{&VTLVaultLockManager::waterKeyBlocker,
+                                                           &VTLVaultLockManager::WaterSpriteRenderer,
+                                                           &VTLVaultLockManager::WaterKeyStateId, -1};
+const VTLVaultLockManager::Key VTLVaultLockManager::kAir{&VTLVaultLockManager::airKeyBlocker,
+                                                         &VTLVaultLockManager::AirSpriteRenderer,
+                                                         &VTLVaultLockManager::AirKeyStateId, 1};
+const VTLVaultLockManager::Key VTLVaultLockManager::kFire{&VTLVaultLockManager::fireKeyBlocker,
+                                                          &VTLVaultLockManager::FireSpriteRenderer,
+                                                          &VTLVaultLockManager::FireKeyStateId, -3};
 const VTLVaultLockManager::Key* const VTLVaultLockManager::kKeys[4] = {&kEarth, &kWater, &kAir, &kFire};
 
 void VTLVaultLockManager::RegisterType() {
@@ -226,9 +226,11 @@ void VTLVaultLockManager::ShowOnlyMarker(int position) {
         }
     }
     const int element = position - 1;
-    if (element < 0 || element >= static_cast<int>(LockSpriteRenderers.size()) || !LockSpriteRenderers[element]) {
-        engine::Log::Error("VTLVaultLockManager: the scene has no position marker " + engine::FormatInt(position),
-                           GetGameObject());
+    if (element < 0 || element >= static_cast<int>(LockSpriteRenderers.size()) ||
+        !LockSpriteRenderers[element]) {
+        engine::Log::Error(
+            "VTLVaultLockManager: the scene has no position marker " + engine::FormatInt(position),
+            GetGameObject());
         return;
     }
     LockSpriteRenderers[element]->SetEnabled(true);

@@ -49,7 +49,8 @@ void JackHotspot::Awake() {
 
 void JackHotspot::Update() {
     const InputModeManager* modes = _inputModeManager.Get();
-    const bool gamepad = modes != nullptr && modes->CurrentInputMode() == InputModeManager::InputMode::Gamepad;
+    const bool gamepad =
+        modes != nullptr && modes->CurrentInputMode() == InputModeManager::InputMode::Gamepad;
     if (_shouldFollowCursor) {
         if (const auto pointer = VTL_Episode04::FrameworkPointerWorldPoint()) {
             GetGameObject()->SetPosition({pointer->x, pointer->y, 0.0f});

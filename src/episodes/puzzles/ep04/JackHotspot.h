@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

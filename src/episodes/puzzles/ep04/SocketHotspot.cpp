@@ -61,7 +61,8 @@ bool SocketHotspot::PlugInJack(JackHotspot* jack) {
                 variables->SetIntegerValue(JackVariableID, constant->constantID);
             }
         } else {
-            engine::Log::Warning("The plugged in jack does not have a ConstantID component.", jack->GetGameObject());
+            engine::Log::Warning("The plugged in jack does not have a ConstantID component.",
+                                 jack->GetGameObject());
         }
     }
     if (const auto* marker = hotspot->walkToMarker.Get()) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

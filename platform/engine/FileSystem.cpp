@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ClassState.h"
 #include "engine/NumberFormat.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ namespace engine {
 
 namespace {
 
-std::optional<FileSystem::WriteFault> g_fault;
+ClassState<std::optional<FileSystem::WriteFault>> g_fault;
 std::atomic<std::uint64_t> g_tempCounter{0};
 
 std::string Errno(const std::string& what, const std::string& path) {

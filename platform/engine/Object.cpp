@@ -47,6 +47,10 @@ bool VisitTree(GameObject& object, bool includeInactive, const std::function<boo
 
 }  // namespace
 
+void Object::CreateTable() {
+    Table();
+}
+
 Object::Object() {
     SlotTable& table = Table();
     if (table.free.empty()) {

@@ -10,14 +10,10 @@
 #include "ui/MessageSystem.h"
 
 engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
-Brindlemark::SafeEvent<std::string> SaveLoadManager::OnLoadAllPreLoadEvent;
-Brindlemark::SafeEvent<> SaveLoadManager::OnPreStorageContextChanged;
-Brindlemark::SafeEvent<> SaveLoadManager::OnStorageContextChanged;
-Brindlemark::SafeEvent<std::string> SaveLoadManager::OnSaveFailed;
 
 namespace {
 
-std::unique_ptr<AbstractSaveLoader> nextSaveLoader;
+engine::ClassState<std::unique_ptr<AbstractSaveLoader>> nextSaveLoader;
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -71,7 +67,8 @@ void SaveLoadManager::Create() {
         }
     }
     engine::Object::KeepAcrossLoads(GetGameObject());
-    _saveLoader = nextSaveLoader ? std::move(nextSaveLoader) : std::make_unique<PrefsSaveLoader>();
+    _saveLoader = nextSaveLoader ? std::unique_ptr<AbstractSaveLoader>(std::move(nextSaveLoader))
+                                 : std::make_unique<PrefsSaveLoader>();
     _saveLoader->Setup([this] { OnSaveLoaderInitialized(); },
                        [this](bool isInitialized) { OnSaveLoaderStorageContextChanged(isInitialized); });
 }

@@ -124,7 +124,7 @@ Status Prefs::Write() {
             path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
     if (!status) {
-        Log::Error("Preferences not saved: " + status.Message());
+        // Returned, not logged: the caller reports the failure in its own words, once.
         return status;
     }
     dirty_ = false;

@@ -6,9 +6,15 @@
 
 namespace VTL_123 {
 
+namespace {
+
+// Read for every record that is no class record: a plain static, with no guard to test each time.
+ClassMetadata notAClass;
+
+}  // namespace
+
 ClassMetadata* SerialObjectMap::NotAClass() {
-    static ClassMetadata mark;
-    return &mark;
+    return &notAClass;
 }
 
 void SerialObjectMap::Reset(std::size_t limit) {

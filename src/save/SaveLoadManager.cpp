@@ -211,14 +211,13 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::st
             if (mapKey != key) {
                 continue;
             }
-            std::string error;
-            if (auto record = SaveRecordXml::Parse(type, *text, error)) {
+            if (auto record = SaveRecordXml::Parse(type, *text)) {
                 _saveDataMap[key] = SaveData{key, std::move(*record), false};
             } else {
                 // The key is left without a record, so the pass still ends and the key reads as never
                 // written; the stored text stays until the next write replaces it.
                 engine::Log::Error("SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
-                                   error + "), it is ignored");
+                                   record.Message() + "), it is ignored");
             }
             break;
         }

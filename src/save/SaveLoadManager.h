@@ -149,7 +149,6 @@ T SaveLoadManager::Read(const std::string& key) {
     }
     constexpr auto type = std::is_same_v<T, int> ? SaveLoadDataManager::RecordType::Int
                                                  : SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
-    std::string error;
-    const std::optional<Record> record = SaveRecordXml::Parse(type, *text, error);
+    const base::Result<Record> record = SaveRecordXml::Parse(type, *text);
     return As<T>(record ? &*record : nullptr);
 }

@@ -64,7 +64,9 @@ TEST_F(PrefsTest, FailedWriteKeepsTheOldFileWholeAndReportsTheError) {
     engine::LogCapture log;
     const engine::Status status = engine::Prefs::Save();
     EXPECT_FALSE(status);
-    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
+    EXPECT_NE(status.Message().find(std::string(engine::Prefs::kFileName)), std::string::npos)
+        << status.Message();
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0u) << "the caller reports the failure";
     EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()), before);
     EXPECT_EQ(engine::FileSystem::List(world.PersistentDataPath()).size(), 1u) << "no temporary file is left";
     EXPECT_TRUE(world.GetRuntime().GetPrefs().IsDirty()) << "the values still wait for a good write";

@@ -21,7 +21,7 @@ constexpr const char* kLibrary = "GameScripts, Version=0.0.0.0, Culture=neutral,
 constexpr std::size_t kTargetTextSize = 16u << 20;
 
 std::string Encode(const std::shared_ptr<NrbfBuildObject>& root) {
-    return serialization::Base64::Encode(serialization::NrbfGraphBuilder::Write(root).bytes);
+    return serialization::Base64::Encode(*serialization::NrbfGraphBuilder::Write(root));
 }
 
 struct SaveShape {

@@ -83,15 +83,15 @@ bool FileSystem::IsFolder(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> FileSystem::ReadText(const std::string& path) {
+base::Result<std::string> FileSystem::ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return base::Error(Errno("cannot open", path));
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) {
-        return std::nullopt;
+        return base::Error("cannot read '" + path + "'");
     }
     return buffer.str();
 }
@@ -127,9 +127,9 @@ Status FileSystem::WriteText(const std::string& path, std::string_view text) {
 Status FileSystem::AppendText(const std::string& path, std::string_view text) {
     std::string whole;
     if (IsFile(path)) {
-        std::optional<std::string> old = ReadText(path);
+        base::Result<std::string> old = ReadText(path);
         if (!old) {
-            return Status::Error("cannot read '" + path + "'");
+            return Status::Error(old.Message());
         }
         whole = std::move(*old);
     }
@@ -138,9 +138,9 @@ Status FileSystem::AppendText(const std::string& path, std::string_view text) {
 }
 
 Status FileSystem::Copy(const std::string& from, const std::string& to) {
-    std::optional<std::string> text = ReadText(from);
+    base::Result<std::string> text = ReadText(from);
     if (!text) {
-        return Status::Error("cannot read '" + from + "'");
+        return Status::Error(text.Message());
     }
     return WriteText(to, *text);
 }

@@ -21,7 +21,7 @@ void Prefs::Load() {
     if (!FileSystem::IsFile(path_)) {
         return;
     }
-    std::optional<std::string> text = FileSystem::ReadText(path_);
+    base::Result<std::string> text = FileSystem::ReadText(path_);
     nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     const nlohmann::json ints =
         doc.is_object() ? doc.value("ints", nlohmann::json::object()) : nlohmann::json();

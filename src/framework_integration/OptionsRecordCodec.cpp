@@ -63,12 +63,12 @@ std::string OptionsRecordCodec::ToBinaryText(std::string_view className, const V
             object->AddString(name, std::get<std::string>(value));
         }
     }
-    const serialization::NrbfWriteResult stream = serialization::NrbfGraphBuilder::Write(object);
-    if (!stream.ok()) {
-        engine::Log::Error("OptionsData :- the record could not be written: " + stream.error);
+    const base::Result<std::vector<std::uint8_t>> stream = serialization::NrbfGraphBuilder::Write(object);
+    if (!stream) {
+        engine::Log::Error("OptionsData :- the record could not be written: " + stream.Message());
         return {};
     }
-    return serialization::Base64::Encode(stream.bytes);
+    return serialization::Base64::Encode(*stream);
 }
 
 std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(std::string_view text,
@@ -80,12 +80,12 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(std
     }
     serialization::NrbfReadOptions options;
     options.allowList.Allow(std::string(className));
-    serialization::NrbfReadResult read = serialization::NrbfReader::Read(*bytes, options);
-    if (!read.ok()) {
-        engine::Log::Error("OptionsData :- stored record is not readable: " + read.error);
+    const base::Result<serialization::NrbfRead> read = serialization::NrbfReader::Read(*bytes, options);
+    if (!read) {
+        engine::Log::Error("OptionsData :- stored record is not readable: " + read.Message());
         return std::nullopt;
     }
-    const serialization::NrbfObjectView root = read.graph->RootView();
+    const serialization::NrbfObjectView root = read->graph.RootView();
     if (!root.IsClass() || root.ClassName() != className) {
         engine::Log::Error("OptionsData :- stored record is not a " + std::string(className) +
                            ", it is ignored");

@@ -39,7 +39,7 @@ protected:
         return count;
     }
     std::string Text(const std::string& relative) const {
-        return FileSystem::ReadText(Data(relative)).value_or("<none>");
+        return FileSystem::ReadText(Data(relative)).ValueOr("<none>");
     }
 
     engine::testing::TestWorld world;

@@ -22,9 +22,11 @@ struct SlotTable {
     std::uint64_t nextInstanceId = 1;
 };
 
+// Never destroyed: class-level state goes with the reset list (engine/ResetList.h) when a run ends and at
+// exit, and an object released later in the destruction of statics still gives its slot back.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable();
+    return *table;
 }
 
 bool VisitTree(GameObject& object, bool includeInactive, const std::function<bool(Component&)>& visit) {
@@ -46,10 +48,6 @@ bool VisitTree(GameObject& object, bool includeInactive, const std::function<boo
 }
 
 }  // namespace
-
-void Object::CreateTable() {
-    Table();
-}
 
 Object::Object() {
     SlotTable& table = Table();

@@ -28,9 +28,6 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
-    // The slot table is made on first use. A process-wide holder that must be gone before the table (the
-    // reset list) makes the table first, since statics are destroyed in the reverse order of their making.
-    static void CreateTable();
 
     // Deferred to the end of the frame. A game object takes its children and components with it.
     static void Destroy(Object* object);

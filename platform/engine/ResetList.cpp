@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Object.h"
-
 namespace engine {
 
 namespace {
@@ -34,13 +32,11 @@ struct Entries {
         }
     }
 
-    // At exit the holders still on the list give up what they keep while the object table stands.
+    // At exit the holders still on the list give up what they keep, as at the end of a run.
     ~Entries() { Run(); }
 };
 
 Entries& Storage() {
-    // Made after the object table, so that at exit it goes, and runs its resets, before the table does.
-    Object::CreateTable();
     static Entries entries;
     return entries;
 }

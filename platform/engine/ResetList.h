@@ -7,9 +7,9 @@ namespace engine {
 
 // The one list of class-level state that belongs to a run of the game rather than to the process:
 // instances, cached assets, switches, installed hooks. Each holder adds its reset once (ClassState does
-// it for a value); the runtime runs the list when it ends, the test world after every test, and the
-// process once more at exit while the object table still stands. So a second runtime in one process
-// starts as the first one did, and no holder outlives the objects it keeps.
+// it for a value); the runtime runs the list when it ends, the test binaries after every test, and the
+// process once more at exit. So a second runtime in one process starts as the first one did, and no holder
+// keeps objects of a run that has ended.
 class ResetList {
 public:
     using Id = std::uint64_t;

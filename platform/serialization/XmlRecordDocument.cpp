@@ -43,9 +43,18 @@ pugi::xml_node Node(pugi::xml_node_struct* node) {
     return pugi::xml_node(node);
 }
 
+// Names are short: compared here rather than through a call for each.
+bool SameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 pugi::xml_node_struct* NextElement(pugi::xml_node node, const char* name) {
     for (; node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element && (name == nullptr || std::strcmp(node.name(), name) == 0)) {
+        if (node.type() == pugi::node_element && (name == nullptr || SameName(node.name(), name))) {
             return node.internal_object();
         }
     }
@@ -85,7 +94,7 @@ std::string XmlNode::Text() const {
 }
 
 bool XmlNode::Is(const char* name) const {
-    return std::strcmp(Node(node_).name(), name) == 0;
+    return SameName(Node(node_).name(), name);
 }
 
 XmlNode XmlNode::FirstChild() const {

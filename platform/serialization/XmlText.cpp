@@ -97,7 +97,7 @@ struct Reference {
 std::optional<Reference> ReadReference(std::string_view text, std::size_t at) {
     const std::string_view rest = text.substr(at);
     const auto named = [&rest](std::string_view name, char c) -> std::optional<Reference> {
-        if (rest.substr(0, name.size()) != name) {
+        if (rest.size() < name.size() || std::memcmp(rest.data(), name.data(), name.size()) != 0) {
             return std::nullopt;
         }
         Reference reference;

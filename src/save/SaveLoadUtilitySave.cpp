@@ -50,16 +50,11 @@ SaveLoadUtilityData SaveLoadUtilitySave::ToData() && {
 }
 
 std::size_t SaveLoadUtilitySave::XmlSizeHint() const {
-    // The fixed part of a pair: its element's two tags, the key's and the value's, the indents and lines.
-    constexpr std::size_t kPairMarkup = 150;
-    std::size_t size = 256;
-    for (const auto& [key, value] : Ints) {
-        size += kPairMarkup + key.size() + 11;
-    }
-    for (const auto& [key, value] : Strings) {
-        size += kPairMarkup + key.size() + (value ? value->size() + value->size() / 8 : 0);
-    }
-    return size;
+    // A pair's tags, indents and lines, and room for a key and a value of some length: a guess that
+    // spares the text most of its growing without walking the maps once more.
+    constexpr std::size_t kIntPair = 170;
+    constexpr std::size_t kStringPair = 220;
+    return 256 + Ints.size() * kIntPair + Strings.size() * kStringPair;
 }
 
 void SaveLoadUtilitySave::WriteXml(serialization::XmlRecordWriter& out) const {

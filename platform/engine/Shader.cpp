@@ -2,13 +2,16 @@
 
 #include <deque>
 
+#include "engine/ClassState.h"
+
 namespace engine {
 
 namespace {
 
-// A deque keeps the names in place as the table grows, so IDToProperty can hand out references.
+// A deque keeps the names in place as the table grows, so IDToProperty can hand out references; the ids
+// belong to one run.
 std::deque<std::string>& Names() {
-    static std::deque<std::string> names;
+    static engine::ClassState<std::deque<std::string>> names;
     return names;
 }
 

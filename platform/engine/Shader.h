@@ -6,7 +6,7 @@
 namespace engine {
 
 // Shader property names as ids: every name has one id for the whole run, given on first use, so code
-// can look a property up by number instead of by text.
+// can look a property up by number instead of by text. A new run gives the ids anew.
 class Shader {
 public:
     static int PropertyToID(std::string_view name);

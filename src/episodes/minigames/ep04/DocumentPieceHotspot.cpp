@@ -67,7 +67,7 @@ void DocumentPieceHotspot::OnInputModeChanged(InputModeManager::InputMode) {
 void DocumentPieceHotspot::HandlePress() {
     SetCursorSystem(false);
     _shouldFollowCursor = true;
-    ++_highestSortingOrder;
+    _highestSortingOrder = _highestSortingOrder + 1;
     for (engine::SpriteRenderer* picture :
          GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         picture->sortingOrder = _highestSortingOrder;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adventure/Episode04.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"
@@ -25,7 +26,7 @@ public:
     };
 
     // The snap radius, in world units, of every piece.
-    static inline float AllowedNeighbourOffset = 0.15f;
+    static inline engine::ClassState<float> AllowedNeighbourOffset{0.15f};
 
     std::vector<NeighbourDocumentPiece> NeighbourDocumentPieces;
     engine::Vector3 mousePosition;
@@ -56,7 +57,7 @@ private:
     void OnInputModeChanged(InputModeManager::InputMode mode);
     bool Names(const NeighbourDocumentPiece& entry, const engine::GameObject& object) const;
 
-    static inline int _highestSortingOrder = 0;
+    static inline engine::ClassState<int> _highestSortingOrder{0};
 
     engine::Ref<engine::GameObject> _transform;
     engine::Ref<engine::PolygonCollider2D> _polygonCollider2D;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adventure/Episode04.h"
+#include "engine/ClassState.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,7 @@ private:
     void OnInputModeChanged(InputModeManager::InputMode mode);
     DocumentPieceHotspot* PieceOf(const engine::Collider2D* collider) const;
 
-    static inline engine::Ref<PaperTrailMiniGameManager> _instance;
+    static inline engine::ClassState<engine::Ref<PaperTrailMiniGameManager>> _instance;
 
     int _castMask = 1 << 0;
     std::vector<std::pair<engine::Ref<engine::Collider2D>, engine::Ref<DocumentPieceHotspot>>>

@@ -38,6 +38,12 @@ protected:
         }
         return made->AddComponent<T>();
     }
+    // The curve-driven float as the renderer draws with it.
+    static float Swish(const engine::Renderer& renderer) {
+        engine::MaterialPropertyBlock block;
+        renderer.GetPropertyBlock(block);
+        return block.GetFloat(engine::Shader::PropertyToID("_MaskSwish"));
+    }
     static std::shared_ptr<engine::Material> Tinted(float alpha) {
         auto material = std::make_shared<engine::Material>();
         material->SetColor("_TintColor", {0.2f, 0.4f, 0.6f, alpha});
@@ -109,12 +115,7 @@ TEST_F(MaterialAnimationTest, AShaderFloatFollowsItsCurveOnceEveryPause) {
     driver->CurveOffset = 1.0f;
     driver->PauseDelayRange = {3, 3};
     object->SetActive(true);
-    const int id = engine::Shader::PropertyToID("_MaskSwish");
-    const auto value = [&] {
-        engine::MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
-        return block.GetFloat(id);
-    };
+    const auto value = [&] { return Swish(*renderer); };
     world.RunFor(0.5);
     EXPECT_NEAR(value(), 2.0f, 0.1f) << "curve 0.5 x 2 + 1";
     world.RunFor(1.0);
@@ -134,12 +135,7 @@ TEST_F(MaterialAnimationTest, AnUnscaledRunGoesOnWhilePausedButNoNewRunStarts) {
     driver->UseUnscaledTime = true;
     driver->PauseDelayRange = {2, 2};
     object->SetActive(true);
-    const int id = engine::Shader::PropertyToID("_MaskSwish");
-    const auto value = [&] {
-        engine::MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
-        return block.GetFloat(id);
-    };
+    const auto value = [&] { return Swish(*renderer); };
     world.Step();
     engine::Time::SetTimeScale(0.0);
     world.RunFor(1.5);

@@ -1,5 +1,6 @@
 #include "episodes/minigames/ep04/CocktailBarMinigameCoreLogic.h"
 
+#include <array>
 #include <charconv>
 
 #include "engine/Log.h"
@@ -164,36 +165,18 @@ void CocktailBarMinigameCoreLogic::ShowEmptyGlass(CocktailGlassType type) {
 
 const engine::Ref<Qv_Episode04::FrameworkActionList>* CocktailBarMinigameCoreLogic::DisableList(
     CocktailGlassType type) const {
-    switch (type) {
-        case CocktailGlassType::MartiniGlass:
-            return &DisableGlassTypeMartini;
-        case CocktailGlassType::HurricaneGlass:
-            return &DisableGlassTypeHurricane;
-        case CocktailGlassType::HighballGlass:
-            return &DisableGlassTypeHighball;
-        case CocktailGlassType::Bucket:
-            return &DisableGlassTypeBucket;
-        case CocktailGlassType::None:
-            break;
-    }
-    return nullptr;
+    using C = CocktailBarMinigameCoreLogic;
+    static constexpr std::array kLists{&C::DisableGlassTypeMartini, &C::DisableGlassTypeHurricane,
+                                       &C::DisableGlassTypeHighball, &C::DisableGlassTypeBucket};
+    return IsGlass(type) ? &(this->*kLists[static_cast<std::size_t>(type)]) : nullptr;
 }
 
 const engine::Ref<Qv_Episode04::FrameworkActionList>* CocktailBarMinigameCoreLogic::EnableList(
     CocktailGlassType type) const {
-    switch (type) {
-        case CocktailGlassType::MartiniGlass:
-            return &EnableGlassTypeMartini;
-        case CocktailGlassType::HurricaneGlass:
-            return &EnableGlassTypeHurricane;
-        case CocktailGlassType::HighballGlass:
-            return &EnableGlassTypeHighball;
-        case CocktailGlassType::Bucket:
-            return &EnableGlassTypeBucket;
-        case CocktailGlassType::None:
-            break;
-    }
-    return nullptr;
+    using C = CocktailBarMinigameCoreLogic;
+    static constexpr std::array kLists{&C::EnableGlassTypeMartini, &C::EnableGlassTypeHurricane,
+                                       &C::EnableGlassTypeHighball, &C::EnableGlassTypeBucket};
+    return IsGlass(type) ? &(this->*kLists[static_cast<std::size_t>(type)]) : nullptr;
 }
 
 void CocktailBarMinigameCoreLogic::ReturnGlassInHand() {

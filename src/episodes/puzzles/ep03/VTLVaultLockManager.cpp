@@ -191,14 +191,7 @@ void VTLVaultLockManager::VaultBackButtonClick() {
 }
 
 void VTLVaultLockManager::ResetLocksAndKeys() {
-    for (const auto& lock : VaultLocks) {
-        if (lock) {
-            lock->SetState(false);
-        }
-    }
-    StartRoutine(KeysBack(0));
-    circleToggleIndex = 1;
-    ShowOnlyMarker(circleToggleIndex);
+    ResetAll();
     for (int element = 0; element < static_cast<int>(VaultLocks.size()); ++element) {
         if (VTLVaultLockToggler* lock = VaultLocks[element].Get()) {
             lock->IsOpen = false;

@@ -4,6 +4,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "input/InputTypes.h"
 #include "save/SaveTypes.h"
 
 namespace vantrell {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     Qv_Episode03::RegisterTypes();
     Qv_Episode04::RegisterTypes();
     RegisterCoreTypes();
+    RegisterInputTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
     SceneTimer::Register();

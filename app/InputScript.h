@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Joystick.h"
 #include "engine/KeyCode.h"
 #include "engine/Status.h"
 #include "engine/Vector2.h"
@@ -12,7 +13,20 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit };
+    enum class Verb {
+        Key,
+        Mouse,
+        Button,
+        Axis,
+        Focus,
+        Pause,
+        Quit,
+        Pad,
+        PadConnect,
+        PadDisconnect,
+        PadTouch,
+        Stick
+    };
     enum class Action { Tap, Down, Up, Move };
 
     double time = 0.0;
@@ -22,14 +36,16 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button object path, or axis name
+    std::string path;  // button object path, axis name, or gamepad model GUID
+    engine::JoystickButton padButton = engine::JoystickButton::A;
     float value = 0.0f;
-    bool flag = false;
+    bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
 };
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit.
+// axis NAME VALUE; focus true|false; pause true|false; quit; gamepad 0: pad BUTTON [press|down|up],
+// pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
     // Errors name the file and the line.

@@ -26,6 +26,7 @@ public:
 
 private:
     engine::Status Apply(const ScriptEvent& event);
+    void ApplyPad(const ScriptEvent& event);
 
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;

@@ -40,6 +40,7 @@
     using FrameworkMenuButton = ::adventure::FrameworkMenuButton<Ep>;                         \
     using FrameworkMenuElement = ::adventure::FrameworkMenuElement<Ep>;                       \
     using FrameworkMenuGraphic = ::adventure::FrameworkMenuGraphic<Ep>;                       \
+    using FrameworkMenuInventoryBox = ::adventure::FrameworkMenuInventoryBox<Ep>;             \
     using FrameworkMenuLabel = ::adventure::FrameworkMenuLabel<Ep>;                           \
     using FrameworkMenuManager = ::adventure::FrameworkMenuManager<Ep>;                       \
     using FrameworkMenuSavesList = ::adventure::FrameworkMenuSavesList<Ep>;                   \

@@ -5,9 +5,6 @@
 #include "core/BuildSettings.h"
 #include "core/PersistentObjectCleaner.h"
 #include "engine/TypeBuilder.h"
-#include "input/CrossPlatformInputManager.h"
-#include "input/InputModeManager.h"
-#include "input/NavigableMenuInputManager.h"
 #include "localization/LocalizationDataManager.h"
 #include "localization/LocalizationRuntimeManager.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
@@ -27,10 +24,6 @@ void RegisterCoreTypes() {
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
     engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
-    engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
-    engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
-    engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")
-        .Operation("StartRebakeAfterFrame", &NavigableMenuInputManager::StartRebakeAfterFrame);
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");

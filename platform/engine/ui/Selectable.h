@@ -1,15 +1,23 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/ColorBlock.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Navigation.h"
 
 namespace engine {
 
-// A user-interface element that can be selected and navigated between.
-class Selectable : public Component {
+// A user-interface element that can be selected and navigated between. A move event selects the
+// explicit neighbour in that direction when it is active.
+class Selectable : public Component,
+                   public IMoveHandler,
+                   public IDeselectHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     bool interactable = true;
     Navigation navigation;
+    ColorBlock colors;
 
     // Interactable itself and not blocked by a non-interactable canvas group above it.
     bool IsInteractable() const;
@@ -22,8 +30,25 @@ public:
     Selectable* FindSelectableOnLeft() const;
     Selectable* FindSelectableOnRight() const;
 
+    // The pointer is over it, as the last enter and exit events told.
+    bool IsPointerInside() const { return pointerInside_; }
+    // Selected, and not deselected since.
+    bool HasSelection() const { return hasSelection_; }
+
+    void OnMove(MoveDirection direction) override;
+    void OnDeselect() override { hasSelection_ = false; }
+    void OnPointerEnter() override { pointerInside_ = true; }
+    void OnPointerExit() override { pointerInside_ = false; }
+
+protected:
+    // Selects the neighbour in that direction when it is active.
+    void Navigate(MoveDirection direction);
+
 private:
     Selectable* Explicit(const Ref<Selectable>& link) const;
+
+    bool pointerInside_ = false;
+    bool hasSelection_ = false;
 };
 
 }  // namespace engine

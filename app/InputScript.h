@@ -21,6 +21,8 @@ struct ScriptEvent {
         Focus,
         Pause,
         Quit,
+        Screen,
+        Expect,
         Pad,
         PadConnect,
         PadDisconnect,
@@ -28,6 +30,7 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
+    enum class Property { Text, Interactable, Active, Selected };
 
     double time = 0.0;
     int line = 0;
@@ -36,15 +39,21 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button object path, axis name, or gamepad model GUID
+    std::string path;  // button or expect object path, axis name, or gamepad model GUID
     engine::JoystickButton padButton = engine::JoystickButton::A;
     float value = 0.0f;
     bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
+    Property property = Property::Text;
+    std::string text;  // the text an expect wants
+
+    // The property's word in a script.
+    static std::string_view PropertyName(Property property);
 };
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit; gamepad 0: pad BUTTON [press|down|up],
+// axis NAME VALUE; focus true|false; pause true|false; quit; screen;
+// expect OBJECT/PATH text|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
@@ -54,9 +63,12 @@ public:
 
     // In time order; events of one time keep their order in the file.
     const std::vector<ScriptEvent>& Events() const { return events_; }
+    // The file it was read from.
+    const std::string& Origin() const { return origin_; }
 
 private:
     std::vector<ScriptEvent> events_;
+    std::string origin_;
 };
 
 }  // namespace vantrell

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Status.h"
+#include "engine/ui/ScreenOverlays.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ public:
     Prefs& GetPrefs() { return prefs_; }
     Input& GetInput() { return input_; }
     Application& GetApplication() { return application_; }
+    ScreenOverlays& GetScreenOverlays() { return overlays_; }
     Screen& GetScreen() { return screen_; }
     GUILayout& GetGUILayout() { return guiLayout_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
@@ -82,6 +84,7 @@ private:
     Prefs prefs_;
     Resources resources_;
     SceneManager scenes_;
+    ScreenOverlays overlays_;
     Screen screen_;
     GUILayout guiLayout_;
     std::int64_t fixedSteps_ = 0;

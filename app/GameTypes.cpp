@@ -4,7 +4,6 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
-#include "input/InputTypes.h"
 #include "save/SaveTypes.h"
 
 namespace vantrell {
@@ -15,7 +14,6 @@ void RegisterGameTypes() {
     Qv_Episode03::RegisterTypes();
     Qv_Episode04::RegisterTypes();
     RegisterCoreTypes();
-    RegisterInputTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
     SceneTimer::Register();

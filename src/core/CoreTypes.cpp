@@ -5,6 +5,7 @@
 #include "core/BuildSettings.h"
 #include "core/PersistentObjectCleaner.h"
 #include "engine/TypeBuilder.h"
+#include "input/InputTypes.h"
 #include "localization/LocalizationDataManager.h"
 #include "localization/LocalizationRuntimeManager.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
@@ -27,4 +28,6 @@ void RegisterCoreTypes() {
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
+    // Scenes and templates of every area hold the input components.
+    RegisterInputTypes();
 }

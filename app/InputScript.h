@@ -17,6 +17,7 @@ struct ScriptEvent {
         Key,
         Mouse,
         Button,
+        Slider,
         Axis,
         Focus,
         Pause,
@@ -39,7 +40,7 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button or expect object path, axis name, or gamepad model GUID
+    std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
     engine::JoystickButton padButton = engine::JoystickButton::A;
     float value = 0.0f;
     bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
@@ -52,7 +53,7 @@ struct ScriptEvent {
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit; screen;
+// slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
 // expect OBJECT/PATH text|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {

@@ -8,10 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GameTypes.h"
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "core/GameTypes.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -19,7 +19,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "ui/UIScreenOverlays.h"
 
 namespace {
@@ -122,8 +121,7 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
-    vantrell::RegisterGameTypes();
-    EpisodeResourceSceneSeams::InstallAll();
+    RegisterGameTypes();
     UIScreenOverlays::Install();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {

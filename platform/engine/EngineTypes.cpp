@@ -18,6 +18,7 @@
 #include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -76,6 +77,11 @@ void RegisterEngineTypes() {
         .Field("position", &Camera::position)
         .Field("orthographicSize", &Camera::orthographicSize);
     TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
+    TypeRegistry::Struct<SpriteState>("SpriteState")
+        .Field("highlightedSprite", &SpriteState::highlightedSprite)
+        .Field("pressedSprite", &SpriteState::pressedSprite)
+        .Field("disabledSprite", &SpriteState::disabledSprite);
+
     TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
@@ -94,6 +100,8 @@ void RegisterEngineTypes() {
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
         .Field("colors", &Selectable::colors)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("spriteState", &Selectable::spriteState)
         .Operation("Select", &Selectable::Select)
         .Operation("SetInteractable", &Selectable::SetInteractable);
     TypeRegistry::Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);

@@ -3,7 +3,9 @@
 #include "engine/Component.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/SpriteState.h"
 
 namespace engine {
 
@@ -18,6 +20,9 @@ public:
     bool interactable = true;
     Navigation navigation;
     ColorBlock colors;
+    // The image that shows the control's state, and the sprites it swaps to.
+    Ref<Image> targetGraphic;
+    SpriteState spriteState;
 
     // Interactable itself and not blocked by a non-interactable canvas group above it.
     bool IsInteractable() const;

@@ -232,30 +232,29 @@ void InputManager::UpdatePlayers() {
             state.held = false;
             state.value = 0.0f;
         }
-        std::vector<Controller*> owned;
-        if (player.hasKeyboard) {
-            owned.push_back(&keyboard_);
-        }
-        if (player.hasMouse) {
-            owned.push_back(&mouse_);
-        }
-        owned.insert(owned.end(), player.joysticks_.begin(), player.joysticks_.end());
+        const auto apply = [&player, this](const ControllerMap& map, const Controller& controller) {
+            for (const ActionElementMap& element : map.elements) {
+                if (element.actionId < 0 ||
+                    static_cast<std::size_t>(element.actionId) >= player.states_.size()) {
+                    continue;
+                }
+                Player::ActionState& state = player.states_[static_cast<std::size_t>(element.actionId)];
+                state.held = state.held || IsElementHeld(controller, element);
+                state.value = std::clamp(state.value + ElementValue(controller, element), -1.0f, 1.0f);
+            }
+        };
         for (const ControllerMap& map : player.maps) {
             if (!map.enabled) {
                 continue;
             }
-            for (const Controller* controller : owned) {
-                if (controller->type != map.controllerType) {
-                    continue;
-                }
-                for (const ActionElementMap& element : map.elements) {
-                    if (element.actionId < 0 ||
-                        static_cast<std::size_t>(element.actionId) >= player.states_.size()) {
-                        continue;
-                    }
-                    Player::ActionState& state = player.states_[static_cast<std::size_t>(element.actionId)];
-                    state.held = state.held || IsElementHeld(*controller, element);
-                    state.value = std::clamp(state.value + ElementValue(*controller, element), -1.0f, 1.0f);
+            if (map.controllerType == ControllerType::Keyboard && player.hasKeyboard) {
+                apply(map, keyboard_);
+            } else if (map.controllerType == ControllerType::Mouse && player.hasMouse) {
+                apply(map, mouse_);
+            }
+            for (const Controller* joystick : player.joysticks_) {
+                if (joystick->type == map.controllerType) {
+                    apply(map, *joystick);
                 }
             }
         }

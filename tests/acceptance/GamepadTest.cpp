@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,16 +15,6 @@ class GamepadRoadTest : public RunnerTest {
 protected:
     int RunGamepadScript() {
         return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/gamepad.script'");
-    }
-    // Fails the test unless every text stands in the log, each after the one before it.
-    void ExpectInOrder(const std::vector<std::string>& texts) const {
-        const std::string log = Read("log.txt");
-        std::size_t at = 0;
-        for (const std::string& text : texts) {
-            const std::size_t found = log.find(text, at);
-            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
-            at = found + text.size();
-        }
     }
 };
 
@@ -46,16 +37,17 @@ TEST_F(GamepadRoadTest, TheScriptUsesTheGamepadAlone) {
 
 TEST_F(GamepadRoadTest, PlaysTheLauncherRoadAndQuitsWithTheBackKey) {
     ASSERT_EQ(RunGamepadScript(), 0) << Read("stderr.txt") << Read("log.txt");
-    ExpectInOrder({"Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
-                   "holds",  // the first menu is worked by the gamepad
-                   "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
-                   "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
-                   "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
-                   "expect Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot0 selected true holds",
-                   "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
-                   "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
-                   "Error: UniversalOptions :- SaveUniversalOptions() Language=1 speechV=1 musicV=0.25",
-                   "Info: Android - quitting game by escape / back button: TRC UX-N1", "clean exit"});
+    ExpectInOrder(
+        {"Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
+         "holds",  // the first menu is worked by the gamepad
+         "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
+         "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
+         "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
+         "expect Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot0 selected true holds",
+         "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
+         "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
+         "Error: UniversalOptions :- SaveUniversalOptions() Language=1 speechV=1 musicV=0.25",
+         "Info: Android - quitting game by escape / back button: TRC UX-N1", "clean exit"});
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("data/VantrellE2_0.save")));
     EXPECT_NE(Read("data/prefs.json").find("SAVE_LOAD_UTILITY_SAVE_KEY"), std::string::npos);
     const std::string log = Read("log.txt");
@@ -68,15 +60,17 @@ TEST_F(GamepadRoadTest, ASecondNewGameConfirmsTheAutosaveWarningWithTheGamepad) 
           " 6.0  pad DpadDown press\n"
           " 6.3  pad DpadDown press\n"
           " 6.5  pad A press\n"
-          " 6.8  expect Launcher/LauncherManager/Canvas/NewGameScreen/AutosaveWarningPanel/Confirm selected true\n"
+          " 6.8  expect Launcher/LauncherManager/Canvas/NewGameScreen/AutosaveWarningPanel/Confirm selected "
+          "true\n"
           " 6.9  pad A press\n"
           " 9.0  expect [Ep02] Intro/Canvas/Title text \"Episode 2 - Intro\"\n"
           " 9.5  quit\n");
     ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("again.script") + "'"), 0)
         << Read("stderr.txt") << Read("log.txt");
     ExpectInOrder({"Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
-                   "AutosaveWarningPanel/Confirm selected true holds", "Error: TnwQv - LoadPlayersForEpisode 2",
-                   "Info: Scene \"[Ep02] Intro\" loaded", "clean exit"});
+                   "AutosaveWarningPanel/Confirm selected true holds",
+                   "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
+                   "clean exit"});
 }
 
 struct BadPadLine {
@@ -97,12 +91,13 @@ TEST_P(GamepadScriptTest, BadGamepadLinesStopTheRunWithTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GamepadScriptTest,
-    ::testing::Values(BadPadLine{"unknown_button", "1 pad Z press", "line 2: unknown gamepad button 'Z'"},
-                      BadPadLine{"bad_action", "1 pad A twice", "line 2: pad action must be press, down or up"},
-                      BadPadLine{"bare_pad", "1 pad", "line 2: usage: pad BUTTON"},
-                      BadPadLine{"bad_stick", "1 stick middle 0 1", "line 2: usage: stick left|right X Y"},
-                      BadPadLine{"bad_touch", "1 pad touch 0.5", "line 2: usage: pad touch X Y|off"},
-                      BadPadLine{"bad_connect", "1 pad connect a b", "line 2: usage: pad connect [GUID] [touchpad]"}),
+    ::testing::Values(
+        BadPadLine{"unknown_button", "1 pad Z press", "line 2: unknown gamepad button 'Z'"},
+        BadPadLine{"bad_action", "1 pad A twice", "line 2: pad action must be press, down or up"},
+        BadPadLine{"bare_pad", "1 pad", "line 2: usage: pad BUTTON"},
+        BadPadLine{"bad_stick", "1 stick middle 0 1", "line 2: usage: stick left|right X Y"},
+        BadPadLine{"bad_touch", "1 pad touch 0.5", "line 2: usage: pad touch X Y|off"},
+        BadPadLine{"bad_connect", "1 pad connect a b", "line 2: usage: pad connect [GUID] [touchpad]"}),
     [](const ::testing::TestParamInfo<BadPadLine>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -73,6 +73,35 @@ TEST_F(GamepadRoadTest, ASecondNewGameConfirmsTheAutosaveWarningWithTheGamepad) 
                    "clean exit"});
 }
 
+// The transfer panel worked with the gamepad: its question selects Yes, the import's end selects OK.
+TEST_F(GamepadRoadTest, TheTransferPanelIsWorkedWithTheGamepad) {
+    const std::filesystem::path saves = std::filesystem::path(VANTRELL_TESTDATA_DIR) / "legacy_saves" / "ep2";
+    if (!std::filesystem::is_directory(saves)) {
+        GTEST_SKIP() << "recorded saves not under " << VANTRELL_TESTDATA_DIR;
+    }
+    std::string script = " 6.0  pad DpadDown press\n";
+    // From NewGameEp1 down to TransferEp2.
+    for (const char* time : {"6.1", "6.2", "6.3", "6.4", "6.5", "6.6", "6.7", "6.8", "6.9", "7.0"}) {
+        script += std::string(" ") + time + "  pad DpadDown press\n";
+    }
+    const std::string panel = "Launcher/LauncherManager/Canvas/LegacyTransfer/TransferPanel";
+    script += " 7.2  expect Launcher/LauncherManager/Canvas/MainMenu/TransferEp2 selected true\n";
+    script += " 7.2  pad A press\n";
+    script += " 7.6  expect " + panel + "/Yes selected true\n";
+    script += " 7.6  pad A press\n";
+    script += "11.5  expect " + panel + "/OK selected true\n";  // the import has ended by then
+    script += "11.5  pad A press\n";
+    script += "11.9  expect " + panel + " active false\n";
+    script += "11.9  expect Launcher/LauncherManager/Canvas/MainMenu/NewGameEp1 selected true\n";
+    script += "12.0  quit\n";
+    Write("transfer.script", script);
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("transfer.script") +
+                  "' --legacy-saves-ep2 '" + saves.string() + "'"),
+              0)
+        << Read("stderr.txt") << Read("log.txt");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("data/VantrellE2_1.save"))) << "imported";
+}
+
 struct BadPadLine {
     const char* label;
     const char* line;

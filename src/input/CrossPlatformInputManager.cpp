@@ -61,12 +61,6 @@ CrossPlatformInputManager* CrossPlatformInputManager::EnsureInstance() {
     return nullptr;
 }
 
-void CrossPlatformInputManager::ResetClassState() {
-    _instance.Reset();
-    TimeSinceLastAction = 0.0f;
-    OnClickButton.ClearDelegate();
-}
-
 void CrossPlatformInputManager::Awake() {
     // The first layer that wakes is the instance; a later one takes itself away at once.
     if (CrossPlatformInputManager* known = _instance.Get(); known != nullptr && known != this) {
@@ -189,7 +183,7 @@ void CrossPlatformInputManager::PopMouseMode() {
 }
 
 void CrossPlatformInputManager::LateUpdate() {
-    TimeSinceLastAction += static_cast<float>(engine::Time::DeltaTime());
+    TimeSinceLastAction.Held() += static_cast<float>(engine::Time::DeltaTime());
     if (IsActiveSceneNamed(SplashSceneName) || IsActiveSceneNamed(LauncherSceneName)) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "adventure/FrameworkPlayerInputBase.h"
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Ref.h"
@@ -47,9 +48,9 @@ public:
     std::string _rebindingInputAction = "OpenControllerRebindApplet";
 
     // Seconds of scaled time since the last gamepad click on a hotspot icon; only that click resets it.
-    static inline float TimeSinceLastAction = 0.0f;
+    static inline engine::ClassState<float> TimeSinceLastAction;
     // (episode, icon id) after every gamepad click on a hotspot icon.
-    static inline Brindlemark::SafeEvent<int, int> OnClickButton;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int, int>> OnClickButton;
 
     // The instance exists; creates nothing.
     static bool HasInstance();
@@ -57,8 +58,6 @@ public:
     // template "CrossPlatformInputManager"; nothing (with an error) when neither gives one.
     static CrossPlatformInputManager* Instance();
     static CrossPlatformInputManager* EnsureInstance();
-    // Class-level state back to its start: no instance, the idle timer at 0, no click listeners.
-    static void ResetClassState();
 
     // The pointer is active: Cursor mode, a gamepad drag, or the Gameplay mouse mode. A drag flag without
     // a selected inventory item ends the drag here.

@@ -30,7 +30,6 @@ public:
     // The component on the input layer's object (CrossPlatformInputManager::Instance), looked up once
     // and kept while it exists; nothing when the input layer cannot be made.
     static InputModeManager* Instance();
-    static void ResetClassState() { _instance.Reset(); }
 
     InputMode CurrentInputMode() const { return _currentInputMode; }
     // A duplicate add and the removal of an absent listener are refused with the typed event's warnings.

@@ -26,12 +26,6 @@ std::string Describe(const NavigableMenuInputManager* manager) {
 
 }  // namespace
 
-void NavigableMenuInputManager::ResetClassState() {
-    _managerStack.clear();
-    _currentlyActiveManager.Reset();
-    CanUseNavigableMenuInput = true;
-}
-
 std::vector<NavigableMenuInputManager*> NavigableMenuInputManager::GetManagerStack() {
     std::vector<NavigableMenuInputManager*> stack;
     for (const engine::Ref<NavigableMenuInputManager>& manager : _managerStack) {

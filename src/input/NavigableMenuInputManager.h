@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Ref.h"
@@ -26,7 +27,7 @@ public:
     // Seconds of real time between start-selection attempts.
     static constexpr double CHECK_START_SELECT_PERIOD = 0.1;
     // While false, no start selection is begun (a cinematic clears it while it plays).
-    static inline bool CanUseNavigableMenuInput = true;
+    static inline engine::ClassState<bool> CanUseNavigableMenuInput{true};
 
     engine::Ref<engine::Selectable> _onStartSelect;
     bool _shouldRebakeNavigationOnActivate = false;
@@ -47,8 +48,6 @@ public:
     static NavigableMenuInputManager* GetCurrentManager() { return _currentlyActiveManager.Get(); }
     // The current manager and the stack, one line each, for developer displays.
     static void DebugDrawLayout();
-    // Class-level state back to its start: no current manager, an empty stack, input allowed.
-    static void ResetClassState();
 
 protected:
     void Awake() override;
@@ -65,7 +64,7 @@ private:
     engine::Routine RebakeAfterFrame();
     engine::GameObject* GetOnStartSelect() const;
 
-    static inline std::vector<engine::Ref<NavigableMenuInputManager>> _managerStack;
+    static inline engine::ClassState<std::vector<engine::Ref<NavigableMenuInputManager>>> _managerStack;
     static inline engine::Ref<NavigableMenuInputManager> _currentlyActiveManager;
 
     bool _isActive = false;

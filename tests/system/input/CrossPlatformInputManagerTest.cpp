@@ -92,7 +92,6 @@ TEST(InputModeManager, TheLayerIsMadeOnceFromTheTemplateAndKeptAcrossLoads) {
 
 TEST(InputModeManager, MissingTemplateGivesNoLayerAndSaysSo) {
     engine::testing::TestWorld world;
-    InputWorld::ResetClassState();
     engine::LogCapture log;
     EXPECT_EQ(CrossPlatformInputManager::Instance(), nullptr);
     EXPECT_EQ(InputModeManager::Instance(), nullptr);

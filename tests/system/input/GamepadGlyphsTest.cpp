@@ -82,9 +82,11 @@ TEST(GamepadIconMapping, OverrideGuidReplacesTheConnectedModelAndFallsBackTwoIds
     engine::LogCapture log;
     const int a = inputmap::ElementIds::Of(JoystickButton::A);
     EXPECT_EQ(mapping->GetGlyph(kPadGuid, 100), "");
-    EXPECT_TRUE(log.Has(LogLevel::Error, std::string("Couldn't find sprite for GUID ") + kOtherGuid + " element id 99"));
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        std::string("Couldn't find sprite for GUID ") + kOtherGuid + " element id 99"));
     EXPECT_EQ(mapping->GetGlyph(kPadGuid, 5), "") << "5 and 7 have no stand-in";
-    EXPECT_TRUE(log.Has(LogLevel::Error, std::string("Couldn't find sprite for GUID ") + kOtherGuid + " element id 6"));
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        std::string("Couldn't find sprite for GUID ") + kOtherGuid + " element id 6"));
     ApplicationManager::Instance().SetOverrideControllerGUID("");
     log.Clear();
     EXPECT_EQ(mapping->GetGlyph(kOtherGuid, a), "") << "no fallback without an override";

@@ -25,17 +25,9 @@ public:
     InputWorld() {
         RegisterCoreTypes();
         RegisterInputTypes();
-        ResetClassState();
         const auto layer = engine::FileSystem::ReadText(std::string(VANTRELL_SOURCE_DIR) +
                                                         "/content/Resources/CrossPlatformInputManager.json");
         world.WriteContent("Resources/CrossPlatformInputManager.json", layer.value_or(""));
-    }
-    ~InputWorld() { ResetClassState(); }
-
-    static void ResetClassState() {
-        CrossPlatformInputManager::ResetClassState();
-        NavigableMenuInputManager::ResetClassState();
-        InputModeManager::ResetClassState();
     }
 
     // Scenes "Room", "Launcher" and "[Ep04] TarnwickSplashScreenVideo", empty; nothing loaded yet.

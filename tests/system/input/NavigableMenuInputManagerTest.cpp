@@ -138,8 +138,9 @@ TEST(NavigableMenuInputManager, StartSelectionOfAMenuNoLongerCurrentSaysSo) {
     engine::LogCapture log;
     Menu* b = menus.Make("B");
     input.world.Step(3);
-    EXPECT_TRUE(log.Has(LogLevel::Info,
-                        "Tarnwick Exception - SelectOnStart calling selection wrong _currentlyActiveManager on A"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Info,
+                "Tarnwick Exception - SelectOnStart calling selection wrong _currentlyActiveManager on A"));
     EXPECT_EQ(Selected(), Menus::Start(b));
 }
 
@@ -367,7 +368,9 @@ struct InventoryRoom {
         slots[static_cast<std::size_t>(slot)]->onClick.Invoke();
     }
     engine::Vector2 CursorPosition() {
-        return layer->GetGameObject()->GetComponentInChildren<inputmap::VirtualCursor>(true)->ScreenPosition();
+        return layer->GetGameObject()
+            ->GetComponentInChildren<inputmap::VirtualCursor>(true)
+            ->ScreenPosition();
     }
 
     InputWorld input;

@@ -27,7 +27,7 @@ public:
         RegisterInputTypes();
         const auto layer = engine::FileSystem::ReadText(std::string(VANTRELL_SOURCE_DIR) +
                                                         "/content/Resources/CrossPlatformInputManager.json");
-        world.WriteContent("Resources/CrossPlatformInputManager.json", layer.value_or(""));
+        world.WriteContent("Resources/CrossPlatformInputManager.json", layer.ValueOr(""));
     }
 
     // Scenes "Room", "Launcher" and "[Ep04] TarnwickSplashScreenVideo", empty; nothing loaded yet.

@@ -12,7 +12,7 @@
 
 namespace vantrell {
 
-ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()) {}
+ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()), origin_(script.Origin()) {}
 
 namespace {
 
@@ -68,7 +68,7 @@ engine::Status ScriptPlayer::ApplyDue(double now) {
 }
 
 engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
-    const std::string where = "input script line " + engine::FormatInt(e.line) + ": ";
+    const std::string where = origin_ + " line " + engine::FormatInt(e.line) + ": ";
     using Verb = ScriptEvent::Verb;
     using Action = ScriptEvent::Action;
     switch (e.verb) {

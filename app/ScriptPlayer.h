@@ -18,7 +18,8 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(const InputScript& script);
 
-    // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line.
+    // now: unscaled seconds since start. A button path that leads nowhere is an error naming the
+    // script's file and line.
     engine::Status ApplyDue(double now);
 
     // "Scene/Root/Child" inside a loaded scene of that name, or "Root/Child" in any loaded scene.
@@ -28,6 +29,7 @@ private:
     engine::Status Apply(const ScriptEvent& event);
 
     std::vector<ScriptEvent> events_;
+    std::string origin_;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> releases_;
 };

@@ -1,4 +1,5 @@
 // vantrell: runs the game headless on its content, driven by an optional input script.
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : kExitUsage;
     }
+    if (!std::isfinite(seconds)) {
+        std::cerr << "--seconds: must be a finite number of seconds\n";
+        return kExitUsage;
+    }
 
     engine::FileLogSink fileSink;
     if (!logFile.empty()) {
@@ -94,6 +100,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A folder given where a file belongs, or a file where a folder belongs, is a usage error.
+    if (!scriptFile.empty() && engine::FileSystem::IsFolder(scriptFile)) {
+        return Fail(kExitUsage, "--script names a folder, not a file: " + scriptFile);
+    }
+    for (const auto& [option, folder] : {std::pair{"--data", &data}, std::pair{"--streaming", &streaming}}) {
+        if (engine::FileSystem::Exists(*folder) && !engine::FileSystem::IsFolder(*folder)) {
+            return Fail(kExitUsage, std::string(option) + " names a file, not a folder: " + *folder);
+        }
+    }
     vantrell::InputScript script;
     if (!scriptFile.empty()) {
         if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
@@ -118,6 +133,10 @@ int main(int argc, char** argv) {
     EpisodeResourceSceneSeams::InstallAll();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
+        return Fail(kExitContent, s.Message());
+    }
+    // Every resource is read now, so that a broken one stops the start instead of a later scene.
+    if (engine::Status s = engine::Resources::CheckAll(); !s) {
         return Fail(kExitContent, s.Message());
     }
     if (engine::SceneManager::SceneCountInBuildSettings() == 0) {

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
+#include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
 
@@ -64,6 +66,10 @@ Status BuildComponent(const nlohmann::json& j, LoadContext& context, GameObject&
 }  // namespace
 
 Status SceneLoader::Parse(std::string_view text, const std::string& origin, nlohmann::json& out) {
+    if (JsonBounds::NestsDeeperThan(text, kMaxDepth)) {
+        return Status::Error(origin + ": nested deeper than " +
+                             FormatInt(static_cast<std::int64_t>(kMaxDepth)) + " levels");
+    }
     out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) {
         // Parse again with exceptions only to learn where it failed.
@@ -118,8 +124,8 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
         scene.roots_.push_back(std::move(owned));
     }
     out = object;
-    const std::string previousPath = context.ObjectPath();
-    context.SetObjectPath(object->Path());
+    // An instantiated template's object is named by its path below the parent it is placed under.
+    context.EnterObject(context.InsideObject() || parent == nullptr ? object->GetName() : object->Path());
     const nlohmann::json* components = nullptr;
     const nlohmann::json* children = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -176,7 +182,7 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
             }
         }
     }
-    context.SetObjectPath(previousPath);
+    context.LeaveObject();
     return Status::Ok();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class TypeInfo;
 // caller activates them. Every error names the file and the object.
 class SceneLoader {
 public:
+    // Deeper documents are refused before parsing: building walks the tree recursively. Each object
+    // level of a hierarchy takes two (its object and its "children" list).
+    static constexpr std::size_t kMaxDepth = 20000;
+
     static Status Parse(std::string_view text, const std::string& origin, nlohmann::json& out);
     // On error nothing is left in the scene.
     static Status Build(const nlohmann::json& document, const std::string& origin, Scene& scene);

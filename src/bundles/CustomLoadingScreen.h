@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -18,6 +19,9 @@ namespace VTL_123 {
 class CustomLoadingScreen : public engine::Component {
 public:
     enum class FadeStateType { Transparent = 0, Black = 1, FadingToBlack = 2 };
+    friend constexpr engine::EnumRange<FadeStateType> EnumRangeOf(FadeStateType) {
+        return {FadeStateType::Transparent, FadeStateType::FadingToBlack};
+    }
 
     static CustomLoadingScreen* Instance();
 

@@ -13,8 +13,9 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit };
+    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit, Screen, Expect };
     enum class Action { Tap, Down, Up, Move };
+    enum class Property { Text, Interactable, Active, Selected };
 
     double time = 0.0;
     int line = 0;
@@ -23,14 +24,20 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button object path, or axis name
+    std::string path;  // button or expect object path, or axis name
     float value = 0.0f;
     bool flag = false;
+    Property property = Property::Text;
+    std::string text;  // the text an expect wants
+
+    // The property's word in a script.
+    static std::string_view PropertyName(Property property);
 };
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit.
+// axis NAME VALUE; focus true|false; pause true|false; quit; screen;
+// expect OBJECT/PATH text|interactable|active|selected VALUE.
 class InputScript {
 public:
     // A longer line is refused (and not shown in the error).

@@ -1,5 +1,6 @@
 #include "ScriptPlayer.h"
 
+#include "ScreenReport.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -37,8 +38,10 @@ engine::GameObject* FindBelowRoots(const std::vector<engine::GameObject*>& roots
 engine::GameObject* ScriptPlayer::FindByPath(std::string_view path) {
     const std::size_t slash = path.find('/');
     if (slash != std::string_view::npos) {
-        if (engine::Scene* scene = engine::SceneManager::GetSceneByName(path.substr(0, slash))) {
-            return FindBelowRoots(scene->RootObjects(), path.substr(slash + 1));
+        for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
+            if (scene->Name() == path.substr(0, slash)) {
+                return FindBelowRoots(scene->RootObjects(), path.substr(slash + 1));
+            }
         }
     }
     for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
@@ -117,6 +120,19 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
             engine::Log::Info("Input script: quit requested");
             engine::Application::Quit();
             break;
+        case Verb::Screen:
+            ScreenReport::LogPicture();
+            break;
+        case Verb::Expect: {
+            const std::string actual = ScreenReport::Actual(e, FindByPath(e.path));
+            if (actual != ScreenReport::Wanted(e)) {
+                expectationFailed_ = true;
+                return engine::Status::Error(where + "expected " + ScreenReport::Describe(e) + ", found " +
+                                             actual);
+            }
+            engine::Log::Info("Input script: expect " + ScreenReport::Describe(e) + " holds");
+            break;
+        }
     }
     return engine::Status::Ok();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "InputScript.h"
@@ -19,10 +20,13 @@ public:
     explicit ScriptPlayer(const InputScript& script);
 
     // now: unscaled seconds since start. A button path that leads nowhere is an error naming the
-    // script's file and line.
+    // script's file and line; so is an expectation that does not hold, with the actual value.
     engine::Status ApplyDue(double now);
+    // The last error was an expectation that did not hold.
+    bool ExpectationFailed() const { return expectationFailed_; }
 
-    // "Scene/Root/Child" inside a loaded scene of that name, or "Root/Child" in any loaded scene.
+    // "Scene/Root/Child" inside a loaded scene of that name (the kept-across-loads scene included), or
+    // "Root/Child" in any loaded scene.
     static engine::GameObject* FindByPath(std::string_view path);
 
 private:
@@ -30,6 +34,7 @@ private:
 
     std::vector<ScriptEvent> events_;
     std::string origin_;
+    bool expectationFailed_ = false;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> releases_;
 };

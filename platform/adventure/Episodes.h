@@ -1,14 +1,9 @@
 #pragma once
 
-// The four copies of the framework: Qv_Episode01 to Qv_Episode04.
+// The four copies of the framework, Qv_Episode01 to Qv_Episode04, for code that works on all of them.
+// A file that uses one copy includes that copy's header only (adventure/Episode02.h, ...).
 
-#include "adventure/Ep.h"
-#include "adventure/FrameworkCopies.h"
-#include "adventure/FrameworkGlobalVariables.h"
-#include "adventure/FrameworkSaveFile.h"
-#include "adventure/FrameworkTypes.h"
-
-ADVENTURE_FRAMEWORK_COPY(Qv_Episode01, 1)
-ADVENTURE_FRAMEWORK_COPY(Qv_Episode02, 2)
-ADVENTURE_FRAMEWORK_COPY(Qv_Episode03, 3)
-ADVENTURE_FRAMEWORK_COPY(Qv_Episode04, 4)
+#include "adventure/Episode01.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode03.h"
+#include "adventure/Episode04.h"

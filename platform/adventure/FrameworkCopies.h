@@ -1,79 +1,164 @@
 #pragma once
 
-// Every framework class of one episode's copy, named in that copy's namespace. The copies
-// are the same templates instantiated with their episode's traits, so each namespace has
-// types and class-level state of its own. RegisterTypes() makes the copy's classes known to
-// the engine's reflection.
-#define ADVENTURE_FRAMEWORK_COPY(NS, N)                                                       \
-    namespace NS {                                                                            \
-    using Ep = ::adventure::Ep<N>;                                                            \
-    using EngineVersionHandler = ::adventure::EngineVersionHandler<Ep>;                       \
-    using FrameworkAction = ::adventure::FrameworkAction<Ep>;                                 \
-    using FrameworkActionEnd = ::adventure::FrameworkActionEnd<Ep>;                           \
-    using FrameworkActionList = ::adventure::FrameworkActionList<Ep>;                         \
-    using FrameworkActionListAsset = ::adventure::FrameworkActionListAsset<Ep>;               \
-    using FrameworkActionListAssetManager = ::adventure::FrameworkActionListAssetManager<Ep>; \
-    using FrameworkActionListManager = ::adventure::FrameworkActionListManager<Ep>;           \
-    using FrameworkActionParameter = ::adventure::FrameworkActionParameter<Ep>;               \
-    using FrameworkCharacter = ::adventure::FrameworkCharacter<Ep>;                           \
-    using FrameworkCheckAction = ::adventure::FrameworkCheckAction<Ep>;                       \
-    using FrameworkConstantID = ::adventure::FrameworkConstantID<Ep>;                         \
-    using FrameworkConversation = ::adventure::FrameworkConversation<Ep>;                     \
-    using FrameworkConversationAction = ::adventure::FrameworkConversationAction<Ep>;         \
-    using FrameworkCursorManager = ::adventure::FrameworkCursorManager<Ep>;                   \
-    using FrameworkCutscene = ::adventure::FrameworkCutscene<Ep>;                             \
-    using FrameworkDialog = ::adventure::FrameworkDialog<Ep>;                                 \
-    using FrameworkEventManager = ::adventure::FrameworkEventManager<Ep>;                     \
-    using FrameworkGlobalVariables = ::adventure::FrameworkGlobalVariables<Ep>;               \
-    using FrameworkHelpers = ::adventure::FrameworkHelpers<Ep>;                               \
-    using FrameworkHotspot = ::adventure::FrameworkHotspot<Ep>;                               \
-    using FrameworkInputCheckAction = ::adventure::FrameworkInputCheckAction<Ep>;             \
-    using FrameworkInteraction = ::adventure::FrameworkInteraction<Ep>;                       \
-    using FrameworkInventoryManager = ::adventure::FrameworkInventoryManager<Ep>;             \
-    using FrameworkLevelData = ::adventure::FrameworkLevelData<Ep>;                           \
-    using FrameworkLevelStorage = ::adventure::FrameworkLevelStorage<Ep>;                     \
-    using FrameworkLocalVariables = ::adventure::FrameworkLocalVariables<Ep>;                 \
-    using FrameworkMainCamera = ::adventure::FrameworkMainCamera<Ep>;                         \
-    using FrameworkMainData = ::adventure::FrameworkMainData<Ep>;                             \
-    using FrameworkMarker = ::adventure::FrameworkMarker<Ep>;                                 \
-    using FrameworkMenu = ::adventure::FrameworkMenu<Ep>;                                     \
-    using FrameworkMenuButton = ::adventure::FrameworkMenuButton<Ep>;                         \
-    using FrameworkMenuElement = ::adventure::FrameworkMenuElement<Ep>;                       \
-    using FrameworkMenuGraphic = ::adventure::FrameworkMenuGraphic<Ep>;                       \
-    using FrameworkMenuLabel = ::adventure::FrameworkMenuLabel<Ep>;                           \
-    using FrameworkMenuManager = ::adventure::FrameworkMenuManager<Ep>;                       \
-    using FrameworkMenuSavesList = ::adventure::FrameworkMenuSavesList<Ep>;                   \
-    using FrameworkOptions = ::adventure::FrameworkOptions<Ep>;                               \
-    using FrameworkPersistentEngine = ::adventure::FrameworkPersistentEngine<Ep>;             \
-    using FrameworkPlayer = ::adventure::FrameworkPlayer<Ep>;                                 \
-    using FrameworkPlayerCursor = ::adventure::FrameworkPlayerCursor<Ep>;                     \
-    using FrameworkPlayerData = ::adventure::FrameworkPlayerData<Ep>;                         \
-    using FrameworkPlayerInput = ::adventure::FrameworkPlayerInput<Ep>;                       \
-    using FrameworkPlayerInteraction = ::adventure::FrameworkPlayerInteraction<Ep>;           \
-    using FrameworkPlayerMenus = ::adventure::FrameworkPlayerMenus<Ep>;                       \
-    using FrameworkReferences = ::adventure::FrameworkReferences<Ep>;                         \
-    using FrameworkRuntimeInventory = ::adventure::FrameworkRuntimeInventory<Ep>;             \
-    using FrameworkRuntimeVariables = ::adventure::FrameworkRuntimeVariables<Ep>;             \
-    using FrameworkSaveData = ::adventure::FrameworkSaveData<Ep>;                             \
-    using FrameworkSaveFile = ::adventure::FrameworkSaveFile<Ep>;                             \
-    using FrameworkSaveSystem = ::adventure::FrameworkSaveSystem<Ep>;                         \
-    using FrameworkSceneChanger = ::adventure::FrameworkSceneChanger<Ep>;                     \
-    using FrameworkSceneInfo = ::adventure::FrameworkSceneInfo<Ep>;                           \
-    using FrameworkSceneSettings = ::adventure::FrameworkSceneSettings<Ep>;                   \
-    using FrameworkScriptData = ::adventure::FrameworkScriptData<Ep>;                         \
-    using FrameworkSeams = ::adventure::FrameworkSeams<Ep>;                                   \
-    using FrameworkServiceLocator = ::adventure::FrameworkServiceLocator<Ep>;                 \
-    using FrameworkSettingsManager = ::adventure::FrameworkSettingsManager<Ep>;               \
-    using FrameworkSound = ::adventure::FrameworkSound<Ep>;                                   \
-    using FrameworkSoundAction = ::adventure::FrameworkSoundAction<Ep>;                       \
-    using FrameworkSpeech = ::adventure::FrameworkSpeech<Ep>;                                 \
-    using FrameworkSpeechAction = ::adventure::FrameworkSpeechAction<Ep>;                     \
-    using FrameworkSpeechManager = ::adventure::FrameworkSpeechManager<Ep>;                   \
-    using FrameworkStateHandler = ::adventure::FrameworkStateHandler<Ep>;                     \
-    using FrameworkVariablesManager = ::adventure::FrameworkVariablesManager<Ep>;             \
-    using MultiSceneChecker = ::adventure::MultiSceneChecker<Ep>;                             \
-    using SubScene = ::adventure::SubScene<Ep>;                                               \
-    inline void RegisterTypes() {                                                             \
-        ::adventure::FrameworkTypes<Ep>::Register();                                          \
-    }                                                                                         \
+// Every framework class of one episode's copy, named in that copy's namespace. The copies are the same
+// templates instantiated with their episode's traits, so each namespace has types and class-level state
+// of its own. Each copy's classes are instantiated once, in that episode's source (Episode01.cpp, ...);
+// the header of a copy declares them extern, so a file that uses a copy compiles only what it calls.
+// RegisterTypes() makes the copy's classes known to the engine's reflection; it is defined beside the
+// instantiation, in Episode01Types.cpp, ...
+
+#include "adventure/EngineVersionHandler.h"
+#include "adventure/Ep.h"
+#include "adventure/FrameworkAction.h"
+#include "adventure/FrameworkActionEnd.h"
+#include "adventure/FrameworkActionList.h"
+#include "adventure/FrameworkActionListAsset.h"
+#include "adventure/FrameworkActionListAssetManager.h"
+#include "adventure/FrameworkActionListManager.h"
+#include "adventure/FrameworkActionParameter.h"
+#include "adventure/FrameworkCharacter.h"
+#include "adventure/FrameworkCheckAction.h"
+#include "adventure/FrameworkConstantID.h"
+#include "adventure/FrameworkConversation.h"
+#include "adventure/FrameworkConversationAction.h"
+#include "adventure/FrameworkCursorManager.h"
+#include "adventure/FrameworkCutscene.h"
+#include "adventure/FrameworkDialog.h"
+#include "adventure/FrameworkEventManager.h"
+#include "adventure/FrameworkGlobalVariables.h"
+#include "adventure/FrameworkHelpers.h"
+#include "adventure/FrameworkHotspot.h"
+#include "adventure/FrameworkInputCheckAction.h"
+#include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryManager.h"
+#include "adventure/FrameworkLevelData.h"
+#include "adventure/FrameworkLevelStorage.h"
+#include "adventure/FrameworkLocalVariables.h"
+#include "adventure/FrameworkMainCamera.h"
+#include "adventure/FrameworkMainData.h"
+#include "adventure/FrameworkMarker.h"
+#include "adventure/FrameworkMenu.h"
+#include "adventure/FrameworkMenuButton.h"
+#include "adventure/FrameworkMenuElement.h"
+#include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuManager.h"
+#include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkOptions.h"
+#include "adventure/FrameworkPersistentEngine.h"
+#include "adventure/FrameworkPlayer.h"
+#include "adventure/FrameworkPlayerCursor.h"
+#include "adventure/FrameworkPlayerData.h"
+#include "adventure/FrameworkPlayerInput.h"
+#include "adventure/FrameworkPlayerInteraction.h"
+#include "adventure/FrameworkPlayerMenus.h"
+#include "adventure/FrameworkPlayerPrefab.h"
+#include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRuntimeActionList.h"
+#include "adventure/FrameworkRuntimeInventory.h"
+#include "adventure/FrameworkRuntimeVariables.h"
+#include "adventure/FrameworkSaveData.h"
+#include "adventure/FrameworkSaveFile.h"
+#include "adventure/FrameworkSaveSystem.h"
+#include "adventure/FrameworkSceneChanger.h"
+#include "adventure/FrameworkSceneInfo.h"
+#include "adventure/FrameworkSceneSettings.h"
+#include "adventure/FrameworkScriptData.h"
+#include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSound.h"
+#include "adventure/FrameworkSoundAction.h"
+#include "adventure/FrameworkSpeech.h"
+#include "adventure/FrameworkSpeechAction.h"
+#include "adventure/FrameworkSpeechManager.h"
+#include "adventure/FrameworkStateHandler.h"
+#include "adventure/FrameworkVariablesManager.h"
+#include "adventure/SubScene.h"
+
+#define ADVENTURE_FRAMEWORK_CLASSES(X, E) \
+    X(EngineVersionHandler, E)            \
+    X(FrameworkAction, E)                 \
+    X(FrameworkActionEnd, E)              \
+    X(FrameworkActionList, E)             \
+    X(FrameworkActionListAsset, E)        \
+    X(FrameworkActionListAssetManager, E) \
+    X(FrameworkActionListManager, E)      \
+    X(FrameworkActionParameter, E)        \
+    X(FrameworkCharacter, E)              \
+    X(FrameworkCheckAction, E)            \
+    X(FrameworkConstantID, E)             \
+    X(FrameworkConversation, E)           \
+    X(FrameworkConversationAction, E)     \
+    X(FrameworkCursorManager, E)          \
+    X(FrameworkCutscene, E)               \
+    X(FrameworkDialog, E)                 \
+    X(FrameworkEventManager, E)           \
+    X(FrameworkGlobalVariables, E)        \
+    X(FrameworkHelpers, E)                \
+    X(FrameworkHotspot, E)                \
+    X(FrameworkInputCheckAction, E)       \
+    X(FrameworkInteraction, E)            \
+    X(FrameworkInventoryManager, E)       \
+    X(FrameworkLevelData, E)              \
+    X(FrameworkLevelStorage, E)           \
+    X(FrameworkLocalVariables, E)         \
+    X(FrameworkMainCamera, E)             \
+    X(FrameworkMainData, E)               \
+    X(FrameworkMarker, E)                 \
+    X(FrameworkMenu, E)                   \
+    X(FrameworkMenuButton, E)             \
+    X(FrameworkMenuElement, E)            \
+    X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuLabel, E)              \
+    X(FrameworkMenuManager, E)            \
+    X(FrameworkMenuSavesList, E)          \
+    X(FrameworkOptions, E)                \
+    X(FrameworkPersistentEngine, E)       \
+    X(FrameworkPlayer, E)                 \
+    X(FrameworkPlayerCursor, E)           \
+    X(FrameworkPlayerData, E)             \
+    X(FrameworkPlayerInput, E)            \
+    X(FrameworkPlayerInteraction, E)      \
+    X(FrameworkPlayerMenus, E)            \
+    X(FrameworkPlayerPrefab, E)           \
+    X(FrameworkReferences, E)             \
+    X(FrameworkRuntimeActionList, E)      \
+    X(FrameworkRuntimeInventory, E)       \
+    X(FrameworkRuntimeVariables, E)       \
+    X(FrameworkSaveData, E)               \
+    X(FrameworkSaveFile, E)               \
+    X(FrameworkSaveSystem, E)             \
+    X(FrameworkSceneChanger, E)           \
+    X(FrameworkSceneInfo, E)              \
+    X(FrameworkSceneSettings, E)          \
+    X(FrameworkScriptData, E)             \
+    X(FrameworkSeams, E)                  \
+    X(FrameworkServiceLocator, E)         \
+    X(FrameworkSettingsManager, E)        \
+    X(FrameworkSound, E)                  \
+    X(FrameworkSoundAction, E)            \
+    X(FrameworkSpeech, E)                 \
+    X(FrameworkSpeechAction, E)           \
+    X(FrameworkSpeechManager, E)          \
+    X(FrameworkStateHandler, E)           \
+    X(FrameworkVariablesManager, E)       \
+    X(MultiSceneChecker, E)               \
+    X(SubScene, E)
+
+#define ADVENTURE_FRAMEWORK_ALIAS(Class, E) using Class = ::adventure::Class<E>;
+#define ADVENTURE_FRAMEWORK_EXTERN_INSTANCE(Class, E) extern template class ::adventure::Class<E>;
+#define ADVENTURE_FRAMEWORK_INSTANCE(Class, E) template class ::adventure::Class<E>;
+
+// The copy of episode N in namespace NS, for every file that uses it.
+#define ADVENTURE_FRAMEWORK_COPY(NS, N)                                                  \
+    ADVENTURE_FRAMEWORK_CLASSES(ADVENTURE_FRAMEWORK_EXTERN_INSTANCE, ::adventure::Ep<N>) \
+    namespace NS {                                                                       \
+    using Ep = ::adventure::Ep<N>;                                                       \
+    ADVENTURE_FRAMEWORK_CLASSES(ADVENTURE_FRAMEWORK_ALIAS, Ep)                           \
+    void RegisterTypes();                                                                \
     }
+
+// The one instantiation of the copy of episode N, in that episode's source.
+#define ADVENTURE_FRAMEWORK_COPY_INSTANCES(N) \
+    ADVENTURE_FRAMEWORK_CLASSES(ADVENTURE_FRAMEWORK_INSTANCE, ::adventure::Ep<N>)

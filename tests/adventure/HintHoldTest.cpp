@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Template.h"

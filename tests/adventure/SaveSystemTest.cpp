@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode04.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "engine/Object.h"

@@ -1,6 +1,6 @@
 #include "framework_integration/ep02/ResourceSceneSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode02.h"
 #include "framework_integration/FrameworkResourceSceneSeams.h"
 
 namespace Qv_Episode02 {

@@ -1,6 +1,6 @@
 #include "framework_integration/ep03/ResourceSceneSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode03.h"
 #include "framework_integration/FrameworkResourceSceneSeams.h"
 
 namespace Qv_Episode03 {

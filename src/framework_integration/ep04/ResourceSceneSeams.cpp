@@ -1,6 +1,6 @@
 #include "framework_integration/ep04/ResourceSceneSeams.h"
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode04.h"
 #include "framework_integration/FrameworkResourceSceneSeams.h"
 
 namespace Qv_Episode04 {

@@ -5,6 +5,9 @@
 #include "bundles/EpisodeSceneChangeProgress.h"
 #include "bundles/LoadingProgressCanvas.h"
 #include "bundles/LoadingScreenActivationOnWait.h"
+#include "engine/NumberFormat.h"
+#include "engine/ui/ScreenPicture.h"
+#include "ui/UIScreenOverlays.h"
 
 namespace {
 
@@ -114,6 +117,36 @@ TEST_F(CustomLoadingScreenTest, ASecondScreenDestroysItself) {
     bundles_.World().Step();
     EXPECT_EQ(engine::GameObject::Find("Another"), nullptr);
     EXPECT_EQ(CustomLoadingScreen::Instance(), screen_);
+}
+
+TEST_F(CustomLoadingScreenTest, TheScreenPictureShowsTheFadeWhileTheFaderIsShown) {
+    UIScreenOverlays::Install();
+    auto fadeLine = [] {
+        std::vector<std::string> lines;
+        UIScreenOverlays::DescribeFade(lines);
+        return lines;
+    };
+    EXPECT_EQ(fadeLine(), std::vector<std::string>{});
+    screen_->FadeToBlack(nullptr);
+    bundles_.World().RunFor(0.5);
+    ASSERT_EQ(fadeLine().size(), 1u);
+    EXPECT_EQ(fadeLine()[0], "fade " + engine::FormatFixed(Alpha(), 2));
+    bundles_.World().RunFor(0.6);
+    const std::vector<std::string> picture = engine::ScreenPicture::Draw();
+    EXPECT_EQ(picture.front(), "canvas KeptAcrossLoads/LoadingScreen/Fade");
+    EXPECT_EQ(picture.back(), "fade 1.00");
+    screen_->FadeFromBlack(nullptr);
+    bundles_.World().RunFor(1.1);
+    EXPECT_EQ(fadeLine(), std::vector<std::string>{});
+}
+
+TEST(UIScreenOverlaysTest, DrawingTheFadeCreatesNoLoadingScreen) {
+    BundleTestWorld bundles;
+    bundles.EnterScene("Launcher");
+    std::vector<std::string> lines;
+    UIScreenOverlays::DescribeFade(lines);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(engine::Object::FindObjectOfType<CustomLoadingScreen>(true), nullptr);
 }
 
 TEST(LoadingProgressCanvasTest, ShowsTheHighestEpisodesProgressScaledToTheHeldLoad) {

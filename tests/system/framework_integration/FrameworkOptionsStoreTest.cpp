@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
+#include "adventure/Episode04.h"
 #include "engine/testing/TestWorld.h"
 #include "framework_integration/ep01/OptionsData.h"
 #include "framework_integration/ep04/OptionsData.h"

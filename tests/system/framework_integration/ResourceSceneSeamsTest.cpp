@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode04.h"
 #include "adventure/FrameworkSeams.h"
 #include "bundles/ABRuntimeManager.h"
 #include "core/PersistentObjectRegistry.h"

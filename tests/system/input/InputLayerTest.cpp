@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode03.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"

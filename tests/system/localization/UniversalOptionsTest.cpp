@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode01.h"
+#include "adventure/Episode02.h"
+#include "adventure/Episode04.h"
 #include "engine/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "framework_integration/FrameworkOptionsStore.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "adventure/Episodes.h"
+#include "adventure/Episode03.h"
 #include "engine/FileSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "ui/MessageSystem.h"

@@ -1,0 +1,3 @@
+#include "adventure/Episode01.h"
+
+ADVENTURE_FRAMEWORK_COPY_INSTANCES(1)

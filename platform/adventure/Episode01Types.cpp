@@ -1,0 +1,11 @@
+#include "adventure/Episode01.h"
+#include "adventure/FrameworkTypes.h"
+
+// Apart from the copy's instantiation, so that neither compile holds both in memory.
+namespace Qv_Episode01 {
+
+void RegisterTypes() {
+    ::adventure::FrameworkTypes<Ep>::Register();
+}
+
+}  // namespace Qv_Episode01

@@ -26,7 +26,7 @@ class SceneLoader {
 public:
     // Deeper documents are refused before parsing: building walks the tree recursively. Each object
     // level of a hierarchy takes two (its object and its "children" list).
-    static constexpr std::size_t kMaxDepth = 20000;
+    static constexpr std::size_t kMaxDepth = 32768;
 
     static Status Parse(std::string_view text, const std::string& origin, nlohmann::json& out);
     // On error nothing is left in the scene.

@@ -1,6 +1,7 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Component.h"
+#include "engine/FieldCodec.h"
 #include "engine/GameObject.h"
 #include "engine/JsonBounds.h"
 #include "engine/NumberFormat.h"
@@ -104,9 +105,10 @@ Status SceneLoader::ReadFields(const TypeInfo& type, void* owner, const nlohmann
     return Status::Ok();
 }
 
-Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Scene& scene, GameObject* parent,
-                              GameObject*& out) {
+Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, Scene& scene,
+                                GameObject* parent, GameObject*& out, const nlohmann::json*& children) {
     out = nullptr;
+    children = nullptr;
     if (!j.is_object()) {
         return context.Error("an object must be a JSON object");
     }
@@ -127,7 +129,6 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
     // An instantiated template's object is named by its path below the parent it is placed under.
     context.EnterObject(context.InsideObject() || parent == nullptr ? object->GetName() : object->Path());
     const nlohmann::json* components = nullptr;
-    const nlohmann::json* children = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const nlohmann::json& v = it.value();
@@ -149,7 +150,7 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
             }
             object->tag_ = v.get<std::string>();
         } else if (key == "layer") {
-            if (!v.is_number_integer()) {
+            if (!IntegerFits<int>(v)) {
                 return context.Error("\"layer\" must be an integer");
             }
             object->layer_ = v.get<int>();
@@ -171,18 +172,39 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
             }
         }
     }
-    if (children != nullptr) {
-        if (!children->is_array()) {
-            return context.Error("\"children\" must be a list");
-        }
-        for (const nlohmann::json& c : *children) {
-            GameObject* child = nullptr;
-            if (Status s = BuildTree(c, context, scene, object, child); !s) {
-                return s;
-            }
-        }
+    if (children != nullptr && !children->is_array()) {
+        return context.Error("\"children\" must be a list");
     }
-    context.LeaveObject();
+    return Status::Ok();
+}
+
+Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Scene& scene, GameObject* parent,
+                              GameObject*& out) {
+    // The tree is walked with a stack of its own, so that a deep hierarchy costs memory, not calls.
+    struct Level {
+        GameObject* object;
+        const nlohmann::json* children;
+        std::size_t next;
+    };
+    const nlohmann::json* children = nullptr;
+    if (Status s = BuildObject(j, context, scene, parent, out, children); !s) {
+        return s;
+    }
+    std::vector<Level> stack{{out, children, 0}};
+    while (!stack.empty()) {
+        Level& top = stack.back();
+        if (top.children == nullptr || top.next == top.children->size()) {
+            context.LeaveObject();
+            stack.pop_back();
+            continue;
+        }
+        const nlohmann::json& childText = (*top.children)[top.next++];
+        GameObject* child = nullptr;
+        if (Status s = BuildObject(childText, context, scene, top.object, child, children); !s) {
+            return s;
+        }
+        stack.push_back({child, children, 0});
+    }
     return Status::Ok();
 }
 

@@ -194,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "--content CONTENT --seconds 0.5",
                  {0},
                  ""},
+        BadInput{"scene_nested_20000_deep",
+                 [](BadInputFixture& f) {
+                     f.Write("content/BuildList.txt", "Deep\n");
+                     f.Write("content/Scenes/Deep.json", DeepScene(20000));
+                 },
+                 "--content CONTENT --seconds 0.5",
+                 {3},
+                 "Deep.json: nested deeper than"},
         BadInput{"enumeration_out_of_range",
                  [](BadInputFixture& f) {
                      f.Write("content/BuildList.txt", "Only\n");

@@ -216,8 +216,8 @@ std::string Chain(std::size_t depth, const std::string& last) {
 
 TEST(DeepSceneTest, DeepHierarchiesAreCheckedWholeAndTooDeepOnesRefused) {
     engine::testing::TestWorld world;
-    const std::size_t deep = 5000;
-    const std::size_t tooDeep = engine::SceneLoader::kMaxDepth / 2;
+    const std::size_t deep = engine::SceneLoader::kMaxDepth / 2 - 1;
+    const std::size_t tooDeep = engine::SceneLoader::kMaxDepth / 2 + 1;
     ASSERT_TRUE(world.WriteScenes({{"Deep", Chain(deep, R"({"name": "End"})")},
                                    {"Broken", Chain(deep, R"({"name": "End", "tag": 1})")},
                                    {"TooDeep", Chain(tooDeep, R"({"name": "End"})")}}));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "engine/EnumRange.h"
 #include "engine/EventList.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
 #include "engine/LoadContext.h"
 #include "engine/NumberFormat.h"
 #include "engine/Ref.h"
@@ -59,23 +59,13 @@ struct FieldCodec<bool> {
     }
 };
 
-// True when j is an integer that T holds as it is (a wider one would wrap).
-template <class T>
-bool IntegerFits(const nlohmann::json& j) {
-    if (j.is_number_unsigned()) {
-        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    }
-    return j.is_number_integer() &&
-           j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min());
-}
-
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Status Read(const nlohmann::json& j, T& out, LoadContext& context) {
         if (!j.is_number_integer()) {
             return context.Error("expected an integer");
         }
-        if (!IntegerFits<T>(j)) {
+        if (!JsonBounds::IntegerFits<T>(j)) {
             return context.Error("integer " + j.dump() + " is out of range");
         }
         out = j.get<T>();
@@ -92,7 +82,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
             return context.Error("expected an integer for an enumeration");
         }
         constexpr EnumRange<T> range = EnumRangeOf(T{});
-        if (!IntegerFits<U>(j) || j.get<U>() < static_cast<U>(range.first) ||
+        if (!JsonBounds::IntegerFits<U>(j) || j.get<U>() < static_cast<U>(range.first) ||
             j.get<U>() > static_cast<U>(range.last)) {
             return context.Error("value " + j.dump() + " is not one of the enumeration's (" +
                                  FormatInt(static_cast<std::int64_t>(range.first)) + " to " +

@@ -1,7 +1,5 @@
 #include "engine/Prefs.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
@@ -17,22 +15,6 @@ Prefs::Prefs(std::string folder) : folder_(std::move(folder)) {
     path_ = FileSystem::Join(folder_, kFileName);
     Load();
 }
-
-namespace {
-
-bool IsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    }
-    return false;
-}
-
-}  // namespace
 
 Prefs& Prefs::Instance() {
     return Runtime::Current().GetPrefs();
@@ -77,7 +59,7 @@ std::string Prefs::Read() {
     std::string problem;
     if (ints != doc.end()) {
         for (const auto& [key, value] : ints->items()) {
-            if (IsInt32(value)) {
+            if (JsonBounds::IntegerFits<std::int32_t>(value)) {
                 ints_[key] = value.get<int>();
             } else if (problem.empty()) {
                 problem = "the value of int key '" + key + "' is not a 32-bit integer";

@@ -1,7 +1,6 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Component.h"
-#include "engine/FieldCodec.h"
 #include "engine/GameObject.h"
 #include "engine/JsonBounds.h"
 #include "engine/NumberFormat.h"
@@ -150,7 +149,7 @@ Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, S
             }
             object->tag_ = v.get<std::string>();
         } else if (key == "layer") {
-            if (!IntegerFits<int>(v)) {
+            if (!JsonBounds::IntegerFits<int>(v)) {
                 return context.Error("\"layer\" must be an integer");
             }
             object->layer_ = v.get<int>();

@@ -257,7 +257,8 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
         if (const std::size_t hash = CommentStart(line); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        // The blanks that separate words: a line of only these holds no event.
+        if (line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos) {
             continue;
         }
         ScriptEvent event;

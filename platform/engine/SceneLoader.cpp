@@ -75,12 +75,14 @@ Status SceneLoader::Parse(std::string_view text, const std::string& origin, nloh
         // Parse again with exceptions only to learn where it failed.
         try {
             out = nlohmann::json::parse(text.begin(), text.end());
-        } catch (const nlohmann::json::parse_error& e) {
-            // The library's text names the line and column after its own "[json.exception...]" tag.
+        } catch (const nlohmann::json::exception& e) {
+            // The library's text (the line and column, or the number that overflows) follows its own
+            // "[json.exception...] " tag.
             const std::string what = e.what();
-            const std::size_t at = what.find("parse error");
-            return Status::Error(origin + ": malformed JSON (" +
-                                 (at == std::string::npos ? what : what.substr(at)) + ")");
+            const std::size_t tagEnd = what.find("] ");
+            const bool tagged = what.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos;
+            return Status::Error(origin + ": malformed JSON (" + (tagged ? what.substr(tagEnd + 2) : what) +
+                                 ")");
         }
         return Status::Error(origin + ": malformed JSON");
     }

@@ -179,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedSceneTest,
     ::testing::Values(
         MalformedCase{"truncated", R"({"objects": [{"name": "A")", "malformed JSON"},
+        MalformedCase{"number overflow", R"({"objects": [{"name": "A", "layer": 1e99999}]})",
+                      "malformed JSON (number overflow"},
+        MalformedCase{"layer beyond 32 bits", R"({"objects": [{"name": "A", "layer": 4294967297}]})",
+                      "\"layer\" must be an integer"},
+        MalformedCase{
+            "enumeration out of range",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "fields": {"navigation": {"mode": 5}}}]}]})",
+            "object 'A': value 5 is not one of the enumeration's (0 to 4)"},
         MalformedCase{"no objects", R"({"things": []})", "\"objects\""},
         MalformedCase{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                       "object 'A': unknown component type 'Nope'"},

@@ -199,6 +199,17 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
         e.path = RestAfterWords(line, 2);
         return e.path.empty() ? "usage: button OBJECT/PATH" : "";
     }
+    if (verb == "slider") {
+        // The value is the last word; the object path (which may hold blanks) is what stands between.
+        e.verb = ScriptEvent::Verb::Slider;
+        const std::string rest = RestAfterWords(line, 2);
+        const std::size_t blank = rest.find_last_of(" \t");
+        if (blank == std::string::npos || !ParseNumber(rest.substr(blank + 1), e.value)) {
+            return "usage: slider OBJECT/PATH VALUE";
+        }
+        e.path = rest.substr(0, rest.find_last_not_of(" \t", blank) + 1);
+        return {};
+    }
     if (verb == "axis") {
         e.verb = ScriptEvent::Verb::Axis;
         if (args != 2 || !ParseNumber(w[3], e.value)) {

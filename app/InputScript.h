@@ -13,7 +13,7 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit, Screen, Expect };
+    enum class Verb { Key, Mouse, Button, Slider, Axis, Focus, Pause, Quit, Screen, Expect };
     enum class Action { Tap, Down, Up, Move };
     enum class Property { Text, Interactable, Active, Selected };
 
@@ -24,7 +24,7 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button or expect object path, or axis name
+    std::string path;  // button, slider or expect object path, or axis name
     float value = 0.0f;
     bool flag = false;
     Property property = Property::Text;
@@ -36,7 +36,7 @@ struct ScriptEvent {
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit; screen;
+// slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
 // expect OBJECT/PATH text|interactable|active|selected VALUE.
 class InputScript {
 public:

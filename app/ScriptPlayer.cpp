@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace vantrell {
@@ -105,6 +106,24 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
             }
             engine::Log::Info("Input script: clicked " + e.path +
                               (clicked ? std::string() : std::string(" (not interactable, ignored)")));
+            break;
+        }
+        case Verb::Slider: {
+            engine::GameObject* object = FindByPath(e.path);
+            if (object == nullptr) {
+                return engine::Status::Error(where + "no object at path '" + e.path + "'");
+            }
+            auto* slider = object->GetComponent<engine::Slider>();
+            if (slider == nullptr) {
+                return engine::Status::Error(where + "object '" + e.path + "' has no slider");
+            }
+            // As the player drags it: only an active, interactable slider moves.
+            const bool moved = slider->IsActiveAndEnabled() && slider->IsInteractable();
+            if (moved) {
+                slider->SetValue(e.value);
+            }
+            engine::Log::Info("Input script: set " + e.path + " to " + engine::FormatShortest(e.value) +
+                              (moved ? std::string() : std::string(" (not interactable, ignored)")));
             break;
         }
         case Verb::Axis:

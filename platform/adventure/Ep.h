@@ -62,6 +62,10 @@ struct Ep {
     static constexpr bool guardsGatherWithoutOptions = N == 2 || N == 3;
     static constexpr bool unloadsAssetsAfterLoads = N == 4;
     static constexpr bool routesPauseThroughApplication = N == 4;
+    // The oldest release's save-file records have no autosave flag, and its options record keeps
+    // neither save labels nor the last save id.
+    static constexpr bool hasAutosaveFlag = N != 1;
+    static constexpr bool keepsSaveLabelsInOptions = N != 1;
 
     // Index of the "Custom" category in the copy's action category list.
     static constexpr int customCategory = N == 1 ? 16 : 18;

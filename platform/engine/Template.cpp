@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -37,6 +38,24 @@ Status Template::Check() const {
     GameObject* object = nullptr;
     Status status = SceneLoader::BuildTree(root_, context, scratch, nullptr, object);
     return status ? context.ResolveAll() : status;
+}
+
+bool Template::RootHasComponent(const TypeInfo& type) const {
+    const auto components = root_.find("components");
+    if (components == root_.end() || !components->is_array()) {
+        return false;
+    }
+    for (const nlohmann::json& component : *components) {
+        const auto name = component.find("type");
+        if (name == component.end() || !name->is_string()) {
+            continue;
+        }
+        const TypeInfo* found = TypeRegistry::Find(name->get<std::string>());
+        if (found != nullptr && found->IsA(type)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class TypeInfo;
 
 // An object tree authored once and copied into scenes on demand.
 class Template final : public Asset {
@@ -22,6 +23,9 @@ public:
     // Builds a copy in a scene of its own and throws it away: the error Instantiate would log.
     Status Check() const;
     const std::string& Origin() const { return origin_; }
+    // Whether the root object of the tree holds a component of that registered type (or of a
+    // type derived from it), without building a copy.
+    bool RootHasComponent(const TypeInfo& type) const;
 
 private:
     nlohmann::json root_;

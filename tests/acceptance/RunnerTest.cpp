@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "RunnerFixture.h"
@@ -21,13 +22,16 @@ TEST_F(RunnerTest, DemoRunShowsTheSplashThenTheLauncherAndQuitsCleanly) {
     ASSERT_NE(quit, std::string::npos) << log;
     EXPECT_LT(splash, launcher);
     EXPECT_LT(launcher, quit);
-    EXPECT_NE(log.find("clicked Launcher/Canvas/NewGameEp1"), std::string::npos) << log;
+    EXPECT_NE(log.find("clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp2"), std::string::npos)
+        << log;
 }
 
 TEST_F(RunnerTest, RunsAreDeterministic) {
     const std::string args = "--content '" + DemoContent() + "' --script '" + DemoContent() + "/demo.script'";
     ASSERT_EQ(Run(args), 0);
     const std::string first = Read("log.txt");
+    // A run leaves saves behind that the next one lists; the same start gives the same run.
+    std::filesystem::remove_all(Path("data"));
     ASSERT_EQ(Run(args), 0);
     EXPECT_EQ(Read("log.txt"), first);
 }

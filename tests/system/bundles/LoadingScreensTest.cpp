@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BundleTestWorld.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "bundles/EpisodeSceneChangeProgress.h"
@@ -67,22 +70,22 @@ TEST_F(CustomLoadingScreenTest, FadeToBlackShowsTheBarAndAnotherRequestCompletes
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(CustomLoadingScreenTest, FadeFromBlackInterruptsAndDropsTheFirstAction) {
-    int toBlack = 0;
-    int fromBlack = 0;
-    screen_->FadeToBlack([&] { ++toBlack; });
+TEST_F(CustomLoadingScreenTest, AnInterruptedFadeStillCompletesItsActionWhenTheNextFadeEnds) {
+    std::vector<std::string> done;
+    screen_->FadeToBlack([&] { done.push_back("to black"); });
     bundles_.World().RunFor(0.3);
-    screen_->FadeFromBlack([&] { ++fromBlack; });
+    screen_->FadeFromBlack([&] { done.push_back("from black"); });
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);  // a fade from black starts from black
-    bundles_.World().RunFor(1.2);
-    EXPECT_EQ(toBlack, 0);
-    EXPECT_EQ(fromBlack, 1);
+    bundles_.World().RunFor(0.5);
+    EXPECT_TRUE(done.empty()) << "nothing completes before the fade that took over has ended";
+    bundles_.World().RunFor(0.7);
+    EXPECT_EQ(done, (std::vector<std::string>{"to black", "from black"}));
     EXPECT_EQ(screen_->CurrentFadeState, FadeState::Transparent);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     EXPECT_FALSE(screen_->Canvas->IsEnabled());
 
-    screen_->FadeFromBlack([&] { ++fromBlack; });
-    EXPECT_EQ(fromBlack, 2);
+    screen_->FadeFromBlack([&] { done.push_back("again"); });
+    EXPECT_EQ(done.back(), "again");
 }
 
 TEST_F(CustomLoadingScreenTest, OnlyASingleLoadWhileBlackFadesBackIn) {

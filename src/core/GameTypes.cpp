@@ -1,0 +1,28 @@
+#include "core/GameTypes.h"
+
+#include "adventure/Episodes.h"
+#include "bundles/BundleTypes.h"
+#include "core/CoreTypes.h"
+#include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/EpisodeSystemSeams.h"
+#include "framework_integration/FrameworkInputSeams.h"
+#include "framework_integration/FrameworkIntegrationTypes.h"
+#include "launcher/LauncherTypes.h"
+#include "legacy_transfer/LegacyTransferTypes.h"
+#include "save/SaveTypes.h"
+
+void RegisterGameTypes() {
+    Qv_Episode01::RegisterTypes();
+    Qv_Episode02::RegisterTypes();
+    Qv_Episode03::RegisterTypes();
+    Qv_Episode04::RegisterTypes();
+    RegisterCoreTypes();
+    RegisterBundleTypes();
+    SaveTypes::Register();
+    RegisterFrameworkIntegrationTypes();
+    RegisterLauncherTypes();
+    LegacyTransferTypes::Register();
+    EpisodeResourceSceneSeams::InstallAll();
+    FrameworkInputSeams::InstallAll();
+    EpisodeSystemSeams::InstallAll();
+}

@@ -23,7 +23,7 @@ namespace engine {
 // Refuses `co_await W{...}` at compile time; a named W is awaited as it is.
 template <class W>
 struct AwaitedByName {
-    W& operator co_await() & { return static_cast<W&>(*this); }
+    const W& operator co_await() const& { return static_cast<const W&>(*this); }
     void operator co_await() && = delete;
 };
 

@@ -15,6 +15,9 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "RunnerFixture.h"
 
@@ -235,39 +238,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "SaveLoadDataManager.json: malformed JSON"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
-// Kills the runner at moments spread over its start, while it keeps an unreadable preferences file
-// aside (a whole-file atomic write of a few megabytes): every file the next start finds is whole,
-// and that start removes the temporary files the killed writes left.
-TEST_F(BadInputFixture, KilledWhileWritingLeavesWholeFilesAndNoTemporaryFileAfterTheNextStart) {
-    const std::string unreadable = "not preferences " + std::string(4u << 20, 'x');
-    Write("data/prefs.json", unreadable);
-    const auto temporaryFiles = [this] {
+// Runs vantrell with these arguments and kills it: in even rounds as soon as one of its atomic
+// writes has begun (its temporary file is there), in odd rounds at a moment that moves with the
+// round. True when the kill left a temporary file, so came inside a write.
+class KillFixture : public BadInputFixture {
+protected:
+    int TemporaryFiles() const {
         int count = 0;
-        for (const auto& entry : fs::directory_iterator(Path("data"))) {
+        for (const auto& entry : fs::recursive_directory_iterator(Path("data"))) {
             count += entry.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
         }
         return count;
-    };
-    int interrupted = 0;
-    const int rounds = 8;
-    for (int round = 0; round < rounds; ++round) {
+    }
+
+    bool KillWhileWriting(std::vector<std::string> arguments, int round) const {
+        fs::create_directories(Path("data"));
+        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
-            const std::string data = Path("data");
-            const std::string content = DemoContent();
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
             if (std::freopen("/dev/null", "w", stderr) == nullptr) {
                 ::_exit(126);
             }
-            ::execl(VANTRELL_EXE, VANTRELL_EXE, "--data", data.c_str(), "--content", content.c_str(),
-                    "--seconds", "30", static_cast<char*>(nullptr));
+            ::execv(VANTRELL_EXE, argv.data());
             ::_exit(127);
         }
-        // Every other round is killed as soon as its write has begun, the others at spread moments.
         const auto start = std::chrono::steady_clock::now();
-        const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
         if (round % 2 == 0) {
-            while (temporaryFiles() == 0 && waited() < std::chrono::seconds(5)) {
+            while (TemporaryFiles() == 0 &&
+                   std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         } else {
@@ -275,16 +278,49 @@ TEST_F(BadInputFixture, KilledWhileWritingLeavesWholeFilesAndNoTemporaryFileAfte
         }
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        interrupted += temporaryFiles() > 0 ? 1 : 0;
+        return TemporaryFiles() > 0;
+    }
+
+    static constexpr int kRounds = 8;
+};
+
+// While the start keeps an unreadable preferences file aside (a whole-file write of a few
+// megabytes): every file the next start finds is whole, and that start removes the temporary files.
+TEST_F(KillFixture, KilledWhileKeepingAFileAsideLeavesWholeFilesAndNoTemporaryFile) {
+    const std::string unreadable = "not preferences " + std::string(4u << 20, 'x');
+    Write("data/prefs.json", unreadable);
+    int interrupted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        interrupted += KillWhileWriting({"--content", DemoContent(), "--seconds", "30"}, round) ? 1 : 0;
         ASSERT_EQ(Run("--content '" + DemoContent() + "' --seconds 0.1", kLimitSeconds), 0)
             << Read("stderr.txt");
-        EXPECT_EQ(temporaryFiles(), 0) << "round " << round;
+        EXPECT_EQ(TemporaryFiles(), 0) << "round " << round;
         for (const auto& [name, text] : DataFiles()) {
             EXPECT_TRUE(text == unreadable) << name << " is not whole";
         }
     }
     EXPECT_GT(interrupted, 0) << "no run was killed inside its write";
-    std::cout << "runs killed inside a write: " << interrupted << " of " << rounds << "\n";
+    std::cout << "runs killed inside a write: " << interrupted << " of " << kRounds << "\n";
+}
+
+// While the demo road writes its autosave and the key store: the preferences file is whole JSON,
+// and the next whole demo run, which continues that autosave, ends cleanly with no temporary file.
+TEST_F(KillFixture, KilledOnTheDemoRoadLeavesWholeSavesAndNoTemporaryFile) {
+    const std::string script = DemoContent() + "/demo.script";
+    int interrupted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        interrupted += KillWhileWriting({"--content", DemoContent(), "--script", script}, round) ? 1 : 0;
+        if (fs::exists(Path("data/prefs.json"))) {
+            const auto prefs = nlohmann::json::parse(Read("data/prefs.json"), nullptr, false);
+            EXPECT_TRUE(prefs.is_object()) << "round " << round;
+        }
+        ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + script + "'", kLimitSeconds), 0)
+            << Read("stderr.txt");
+        EXPECT_EQ(Read("log.txt").find("unreadable"), std::string::npos);
+        EXPECT_EQ(TemporaryFiles(), 0) << "round " << round;
+    }
+    EXPECT_GT(interrupted, 0) << "no run was killed inside its write";
+    std::cout << "runs killed inside a write: " << interrupted << " of " << kRounds << "\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -101,6 +102,7 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

@@ -18,11 +18,10 @@
 #include "input/CrossPlatformInputManager.h"
 #include "input/InputModeManager.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
+#include "localization/LocalizationTypes.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
 #include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
+#include "ui/UiTypes.h"
 
 namespace {
 
@@ -75,12 +74,11 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
+    RegisterLocalizationTypes();
+    RegisterUiTypes();
     MoviePlayerDataManager::RegisterType();
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
     engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
     engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
     engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")

@@ -7,6 +7,7 @@
 #include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
 #include "launcher/LauncherTypes.h"
+#include "localization/LocalizationSeams.h"
 #include "save/SaveTypes.h"
 
 void RegisterGameTypes() {
@@ -21,4 +22,5 @@ void RegisterGameTypes() {
     RegisterLauncherTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
+    LocalizationSeams::Install();
 }

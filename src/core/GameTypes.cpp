@@ -4,10 +4,11 @@
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
 #include "launcher/LauncherTypes.h"
-#include "localization/LocalizationSeams.h"
+#include "legacy_transfer/LegacyTransferTypes.h"
 #include "save/SaveTypes.h"
 
 void RegisterGameTypes() {
@@ -20,7 +21,8 @@ void RegisterGameTypes() {
     SaveTypes::Register();
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
+    LegacyTransferTypes::Register();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
-    LocalizationSeams::Install();
+    EpisodeSystemSeams::InstallAll();
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "localization/LocalizationSeams.h"
+#include "framework_integration/ep01/SystemSeams.h"
 #include "localization/ep01/LocalizationObjectEnable.h"
 #include "localization/ep01/LocalizationRoomNameLabelUpdate.h"
 #include "localization/ep01/LocalizationUIGraphicsAssign.h"
@@ -33,7 +33,7 @@ struct LanguageJournal {
 class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalizationSeams::Install();
+        Qv_Episode01::SystemSeams::Install();
         world.WriteContent("Resources/locale/files.txt", "menus.txt\r\n\r\nrooms.txt\n");
         world.WriteContent("Resources/locale/en/menus.txt",
                            "# menus\n"

@@ -9,7 +9,7 @@
 #include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TestWorld.h"
-#include "localization/LocalizationSeams.h"
+#include "framework_integration/ep01/SystemSeams.h"
 #include "localization/UniversalOptions.h"
 
 using engine::LogLevel;
@@ -132,7 +132,7 @@ TEST_F(LocalizationRuntimeManagerTest, EpisodesTwoToFourNumberTheirLanguagesUniv
 }
 
 TEST_F(LocalizationRuntimeManagerTest, TheFrameworksLanguageEventsReachTheRuntime) {
-    LocalizationSeams::Install();
+    Qv_Episode01::SystemSeams::Install();
     auto* second = EnterEpisode<2>();
     LocalizationRuntimeManager& runtime = LocalizationRuntimeManager::Instance();
     adventure::FrameworkOptions<adventure::Ep<2>>::SetLanguage(4);

@@ -7,26 +7,11 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/TypeBuilder.h"
+#include "localization/LocalizationText.h"
 
 namespace {
 
-// The platform's newline sequence, which a value's newline token becomes.
-constexpr std::string_view kNewline = "\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string Utf8Of(char16_t c) {
     std::string out;
@@ -41,31 +26,6 @@ std::string Utf8Of(char16_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
-}
-
-// The lines of a text at "\r\n", "\r" and "\n"; empty lines stay, so positions are line numbers.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t breakLength = 0;
-        for (std::string_view separator : LocalizationDataManager::NewlineSplit) {
-            if (text.substr(i, separator.size()) == separator) {
-                breakLength = separator.size();
-                break;
-            }
-        }
-        if (breakLength == 0) {
-            ++i;
-            continue;
-        }
-        lines.push_back(text.substr(start, i - start));
-        i += breakLength;
-        start = i;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 // The pieces between any of the delimiters, empty ones dropped; at each position the delimiters are tried
@@ -96,16 +56,6 @@ std::vector<std::string_view> SplitPieces(std::string_view line, const std::vect
         pieces.push_back(line.substr(start));
     }
     return pieces;
-}
-
-void ReplaceAll(std::string& text, std::string_view token, std::string_view replacement) {
-    if (token.empty()) {
-        return;
-    }
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + replacement.size())) {
-        text.replace(at, token.size(), replacement);
-    }
 }
 
 // The first character of a UTF-8 line, as one 16-bit unit (characters beyond that plane never match).
@@ -205,7 +155,7 @@ void LocalizationDataManager::ParseLanguageText(std::string_view fileName, std::
         return "line in file " + std::string(fileName) + "\" line " +
                engine::FormatInt(static_cast<long>(number)) + " \"" + std::string(line) + "\"\n";
     };
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = LocalizationText::SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::size_t number = i + 1;
@@ -228,8 +178,8 @@ void LocalizationDataManager::ParseLanguageText(std::string_view fileName, std::
             }
             continue;
         }
-        const std::string_view key = Trim(pieces[0]);
-        const std::string_view value = Trim(pieces[1]);
+        const std::string_view key = LocalizationText::Trim(pieces[0]);
+        const std::string_view value = LocalizationText::Trim(pieces[1]);
         if (const auto kept = table.find(key); kept != table.end()) {
             if (LogDuplicateKeys && DoLogToConsole) {
                 engine::Log::Error("Warning " + where(number, line) + "Key = \"" + std::string(key) +
@@ -239,7 +189,7 @@ void LocalizationDataManager::ParseLanguageText(std::string_view fileName, std::
             continue;
         }
         std::string shown(value);
-        ReplaceAll(shown, NewlineToken, kNewline);
+        LocalizationText::ReplaceAll(shown, NewlineToken, LocalizationText::Newline);
         table.emplace(std::string(key), std::move(shown));
     }
 }

@@ -36,8 +36,6 @@ public:
     };
 
     static constexpr std::string_view ResourcePath = "LocalizationDataManager";
-    // Tried in this order at each position, so that a CR LF pair is one break.
-    static constexpr std::string_view NewlineSplit[] = {"\r\n", "\r", "\n"};
 
     std::vector<LanguageData> LanguageDataList;
     std::vector<EpisodeLanguageIndexSwizzleData> EpisodeLanguageIndexSwizzleDataList;

@@ -11,29 +11,13 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "framework_integration/ep01/FrameworkOptionsEvents.h"
+#include "localization/LocalizationText.h"
 
 namespace VTL_Episode01 {
 
 namespace {
 
 using NumberListener = Brindlemark::SafeEventListener<int, int>;
-
-// The platform's newline sequence, which "$newline$" becomes.
-constexpr std::string_view kNewline = "\n";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -45,35 +29,13 @@ std::string Lowered(std::string_view text) {
 
 // Keys made of a number (blanks and a sign allowed around it) are passed through without a report.
 bool ReadsAsInteger(std::string_view key) {
-    key = Trim(key);
+    key = LocalizationText::Trim(key);
     if (!key.empty() && key.front() == '+') {
         key.remove_prefix(1);
     }
     int value = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
     return !key.empty() && error == std::errc{} && end == key.data() + key.size();
-}
-
-// The non-empty lines of a text, each with its 1-based line number.
-std::vector<std::pair<std::size_t, std::string_view>> Lines(std::string_view text) {
-    std::vector<std::pair<std::size_t, std::string_view>> lines;
-    std::size_t number = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size();
-        if (!end && text[i] != '\r' && text[i] != '\n') {
-            continue;
-        }
-        if (i > start) {
-            lines.emplace_back(number, text.substr(start, i - start));
-        }
-        if (!end && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        ++number;
-        start = i + 1;
-    }
-    return lines;
 }
 
 // The table name without folder and extension.
@@ -85,13 +47,6 @@ std::string_view WithoutExtension(std::string_view name) {
         name = name.substr(0, dot);
     }
     return name;
-}
-
-void ReplaceAll(std::string& text, std::string_view token, std::string_view replacement) {
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + replacement.size())) {
-        text.replace(at, token.size(), replacement);
-    }
 }
 
 const LanguageData& NoLanguage() {
@@ -158,8 +113,10 @@ void Locale::LoadAllLanguages() {
     }
     std::vector<std::string> fileNames;
     if (list != nullptr) {
-        for (const auto& [number, line] : Lines(list->Text())) {
-            fileNames.emplace_back(WithoutExtension(line));
+        for (const std::string_view line : LocalizationText::SplitLines(list->Text())) {
+            if (!line.empty()) {
+                fileNames.emplace_back(WithoutExtension(line));
+            }
         }
     }
     for (const LanguageData& language : LanguageDataList) {
@@ -177,8 +134,10 @@ void Locale::ReadTable(const std::string& path, Table& table) {
         engine::Log::Error("Locale :- table \"" + path + "\" not found, skipped");
         return;
     }
-    for (const auto& [number, raw] : Lines(file->Text())) {
-        const std::string_view line = Trim(raw);
+    const std::vector<std::string_view> lines = LocalizationText::SplitLines(file->Text());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t number = i + 1;
+        const std::string_view line = LocalizationText::Trim(lines[i]);
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -189,11 +148,11 @@ void Locale::ReadTable(const std::string& path, Table& table) {
             continue;
         }
         const std::size_t second = line.find(';', first + 1);
-        std::string key = Lowered(Trim(line.substr(0, first)));
-        std::string value(Trim(line.substr(
+        std::string key = Lowered(LocalizationText::Trim(line.substr(0, first)));
+        std::string value(LocalizationText::Trim(line.substr(
             first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1)));
-        ReplaceAll(value, "$newline$", kNewline);
-        ReplaceAll(value, "^", " ");
+        LocalizationText::ReplaceAll(value, "$newline$", LocalizationText::Newline);
+        LocalizationText::ReplaceAll(value, "^", " ");
         if (table.contains(key)) {
             engine::Log::Info("Duplicate key: " + key);
             continue;

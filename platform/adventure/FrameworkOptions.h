@@ -10,6 +10,7 @@
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkSettingsManager.h"
 #include "adventure/FrameworkSpeechManager.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
@@ -238,7 +239,7 @@ private:
         return references != nullptr ? references->settingsManager.get() : nullptr;
     }
 
-    static inline int languageNumber_ = 0;
+    static inline engine::ClassState<int> languageNumber_;
 };
 
 }  // namespace adventure

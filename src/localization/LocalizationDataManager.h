@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 #include "localization/LocalizationSpriteData.h"
 
@@ -88,5 +89,5 @@ public:
     std::string GetSpriteForIndex(std::string_view key, int languageIndex) const;
 
 private:
-    static inline std::shared_ptr<LocalizationDataManager> _instance;
+    static inline engine::ClassState<std::shared_ptr<LocalizationDataManager>> _instance;
 };

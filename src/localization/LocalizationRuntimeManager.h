@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "localization/LocalizationDataManager.h"
@@ -28,7 +29,7 @@ public:
     std::int32_t CurrentLanugageIndex = -1;
 
     // The launcher's settings screen's selected language, while that screen exists.
-    static inline std::function<std::optional<int>()> LauncherLanguageIndexHook;
+    static inline engine::ClassState<std::function<std::optional<int>()>> LauncherLanguageIndexHook;
 
     // The runtime (the one found among the loaded objects, else a new "LocalizationRuntimeManager_FORCED"),
     // initialised.
@@ -73,7 +74,7 @@ private:
     bool HasValidCurrentLanguage(const engine::Object* source, bool withSourceNote);
     const std::string* FindValue(std::string_view key, const engine::Object* source);
 
-    static inline engine::Ref<LocalizationRuntimeManager> _instance;
+    static inline engine::ClassState<engine::Ref<LocalizationRuntimeManager>> _instance;
 
     bool _didInitialize = false;
 };

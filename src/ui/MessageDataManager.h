@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/TargetPlatform.h"
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 #include "engine/Template.h"
 #include "ui/MessageSystemMessageType.h"
@@ -55,5 +56,5 @@ public:
     static void RegisterType();
 
 private:
-    static inline std::shared_ptr<MessageDataManager> _instance;
+    static inline engine::ClassState<std::shared_ptr<MessageDataManager>> _instance;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ClassState.h"
 #include "engine/EventList.h"
 #include "engine/Ref.h"
 #include "ui/MessageSystemMessageType.h"
@@ -27,13 +28,13 @@ public:
 
     // Raised with true when the box opens (also when a new message replaces a shown one) and false when
     // it closes.
-    static inline engine::EventList<bool> OnMessageSystemMessageDisplayChanged;
+    static inline engine::ClassState<engine::EventList<bool>> OnMessageSystemMessageDisplayChanged;
 
 private:
     static UIMessageDisplay* CreateDisplay();
     static void OnMessageDisplayVisibleChanged(bool shown);
 
-    static inline engine::Ref<UIMessageDisplay> _messageDisplay;
-    static inline MessageSystemMessageType _lastMessageType = MessageSystemMessageType::None;
-    static inline bool _isMessageWindowShown = false;
+    static inline engine::ClassState<engine::Ref<UIMessageDisplay>> _messageDisplay;
+    static inline engine::ClassState<MessageSystemMessageType> _lastMessageType{MessageSystemMessageType::None};
+    static inline engine::ClassState<bool> _isMessageWindowShown;
 };

@@ -8,6 +8,7 @@
 
 #include "core/SafeEvent.h"
 #include "core/TextForm.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "localization/ep01/LanguageData.h"
@@ -71,7 +72,7 @@ private:
     void ReadTable(const std::string& path, Table& table);
     void OnFrameworkLanguageNumberChanged(int oldNumber, int newNumber);
 
-    static inline engine::Ref<Locale> _instance;
+    static inline engine::ClassState<engine::Ref<Locale>> _instance;
 
     bool _followsFramework = false;
 };

@@ -44,7 +44,6 @@ protected:
                                                {"EpisodeMode": 1, "SwizzleInts": [0, 5, 3, 1, 2, 4]}])");
         UniversalOptions::CurrentUniversalOptions()->Language = 0;
     }
-    void TearDown() override { LocalizationRuntimeManager::LauncherLanguageIndexHook = nullptr; }
 
     // An episode's framework copy with a player (so that it is the active episode) and its options.
     template <int Episode>

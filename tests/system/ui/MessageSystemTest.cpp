@@ -47,7 +47,6 @@ protected:
         UniversalOptions::CurrentUniversalOptions()->Language = 0;
         world.RunFor(1.0);
     }
-    void TearDown() override { MessageSystem::OnMessageSystemMessageDisplayChanged.RemoveAllListeners(); }
     int PauseCount() { return ApplicationManager::Instance().PauseRequestCount(); }
     std::string Shown(const char* path) {
         engine::GameObject* object = engine::GameObject::Find(std::string("MessageDisplay/Box/") + path);

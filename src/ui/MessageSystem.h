@@ -35,6 +35,7 @@ private:
     static void OnMessageDisplayVisibleChanged(bool shown);
 
     static inline engine::ClassState<engine::Ref<UIMessageDisplay>> _messageDisplay;
-    static inline engine::ClassState<MessageSystemMessageType> _lastMessageType{MessageSystemMessageType::None};
+    static inline engine::ClassState<MessageSystemMessageType> _lastMessageType{
+        MessageSystemMessageType::None};
     static inline engine::ClassState<bool> _isMessageWindowShown;
 };

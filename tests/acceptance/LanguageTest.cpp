@@ -104,7 +104,8 @@ TEST_F(LanguageTest, TheLanguageArrowsOfAnEpisodeWrapAtTheEndsOfItsList) {
         at = log.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << log;
     }
-    EXPECT_EQ(StoredLanguages(), (std::vector<int>{0, 1, 1, 1})) << "the other episodes follow episode 2's choice";
+    EXPECT_EQ(StoredLanguages(), (std::vector<int>{0, 1, 1, 1}))
+        << "the other episodes follow episode 2's choice";
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ protected:
         }
         adventure::FrameworkOptions<adventure::Ep<1>>::SetLanguageNumber(0);
     }
-    void TearDown() override { adventure::FrameworkOptions<adventure::Ep<1>>::SetLanguageNumber(0); }
 
     Locale& PlaceLocale() {
         auto* locale = world.CreateWith<Locale>("Locale");

@@ -15,8 +15,7 @@
 #include "core/ep01/ObjectDeactivator.h"
 #include "core/ep04/ChildActivator.h"
 #include "engine/TypeBuilder.h"
-#include "input/CrossPlatformInputManager.h"
-#include "input/InputModeManager.h"
+#include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
 #include "localization/LocalizationTypes.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
@@ -79,12 +78,10 @@ void RegisterCoreTypes() {
     MoviePlayerDataManager::RegisterType();
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
-    engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
-    engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")
-        .Operation("StartRebakeAfterFrame", &NavigableMenuInputManager::StartRebakeAfterFrame);
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
     RegisterSceneComponents();
+    // Scenes and templates of every area hold the input components.
+    RegisterInputTypes();
 }

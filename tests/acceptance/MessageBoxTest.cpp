@@ -43,4 +43,32 @@ TEST_F(RunnerTest, AFailedSaveOpensTheMessageBoxInTheLauncherLanguageAndAButtonC
     }
 }
 
+// With the gamepad: the box is a menu over the launcher's; it starts on its no button, the cross moves
+// between the two, and the back key closes it as it closes any menu, resuming the game without running an
+// action.
+TEST_F(RunnerTest, TheGamepadStartsOnTheNoButtonMovesToYesAndTheBackKeyClosesTheBox) {
+    std::filesystem::create_directories(Path("data/prefs.json"));
+    const std::string b = kBox;
+    std::string script;
+    for (int i = 0; i < 9; ++i) {
+        script += "6." + std::to_string(i) + " pad DpadDown press\n";
+    }
+    script +=
+        "7.0 expect Launcher/LauncherManager/Canvas/MainMenu/Settings selected true\n"
+        "7.0 pad A press\n"
+        "7.5 expect " +
+        b + "No selected true\n" +                    //
+        "7.6 pad DpadLeft press\n" +                  //
+        "7.7 expect " + b + "Yes selected true\n" +   //
+        "7.8 pad B press\n" +                         //
+        "8.0 expect " + b + "Title active false\n" +  //
+        "8.5 quit\n";
+    Write("script.txt", script);
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 0)
+        << Read("stderr.txt");
+    const std::string log = Read("log.txt");
+    EXPECT_NE(log.find("Error: UIMessageDisplay :- Resume Qv Called"), std::string::npos);
+    EXPECT_EQ(log.find("SaveLoadManager :- Unknown Error"), std::string::npos) << "no action ran";
+}
+
 }  // namespace

@@ -42,6 +42,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
@@ -55,6 +56,7 @@
 #include "adventure/FrameworkPlayerMenus.h"
 #include "adventure/FrameworkPlayerPrefab.h"
 #include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkRuntimeVariables.h"
@@ -116,6 +118,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
@@ -129,6 +132,7 @@
     X(FrameworkPlayerMenus, E)            \
     X(FrameworkPlayerPrefab, E)           \
     X(FrameworkReferences, E)             \
+    X(FrameworkRunActionListAction, E)    \
     X(FrameworkRuntimeActionList, E)      \
     X(FrameworkRuntimeInventory, E)       \
     X(FrameworkRuntimeVariables, E)       \

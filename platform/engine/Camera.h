@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 // world units above and below its centre, and as much sideways as the screen's aspect gives.
 class Camera : public Component {
 public:
+    static constexpr const char* MainCameraTag = "MainCamera";
+
     float orthographicSize = 5.0f;
 
     // The live camera enabled first among those on an object tagged "MainCamera"; nothing when there
@@ -18,14 +21,16 @@ public:
     // Screen pixels (origin at the bottom left) to the world; the z of the point is the distance in
     // front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Pixels from the screen's bottom-left corner.
+    Vector2 WorldToScreenPoint(Vector3 world) const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    float UnitsPerPixel() const;
+    // Half the width and height it sees, in world units.
+    Vector2 HalfExtents() const;
 };
 
 }  // namespace engine

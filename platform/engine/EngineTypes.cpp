@@ -21,9 +21,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -118,6 +120,16 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AnimatorController>("AnimatorController");
     TypeRegistry::Component<Animator>("Animator")
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
+    TypeRegistry::Struct<ColorBlock>("ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
+
+    TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
@@ -140,6 +152,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
+        .Field("colors", &Selectable::colors)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("spriteState", &Selectable::spriteState)
         .Operation("Select", &Selectable::Select)

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
+#include "engine/GUILayout.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Prefs.h"
@@ -26,8 +27,9 @@ class Camera;
 // SceneManager, Resources, Prefs, Input, Application) read the current one.
 //
 // The frame order, fixed here and nowhere else:
+//   0. the immediate-mode layout of the frame before is dropped
 //   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
-//   2. input events, then application focus / pause events are delivered
+//   2. input events, then the input-applied listeners, then application focus / pause events
 //   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, the 2D physics step (trigger
 //      exits, then enters), then fixed-update routines
 //   3b. pointer press and release on 2D colliders
@@ -72,6 +74,7 @@ public:
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
     Physics2D& GetPhysics2D() { return physics2D_; }
     Screen& GetScreen() { return screen_; }
+    GUILayout& GetGUILayout() { return guiLayout_; }
     // The live cameras, in the order they were enabled.
     std::vector<Camera*>& GetCameras() { return cameras_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
@@ -89,7 +92,6 @@ private:
     RoutineScheduler routines_;
     Application application_;
     Input input_;
-    Screen screen_;
     std::vector<Camera*> cameras_;
     Prefs prefs_;
     Resources resources_;
@@ -97,6 +99,8 @@ private:
     Physics2D physics2D_;
     SceneManager scenes_;
     ScreenOverlays overlays_;
+    Screen screen_;
+    GUILayout guiLayout_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
     std::chrono::steady_clock::time_point frameStart_;

@@ -1,23 +1,33 @@
 #include "engine/Screen.h"
 
-#include <algorithm>
-
 #include "engine/Runtime.h"
 
 namespace engine {
 
+Screen& Screen::Instance() {
+    return Runtime::Current().GetScreen();
+}
+
 int Screen::Width() {
-    return Runtime::Current().GetScreen().width_;
+    return Instance().width_;
 }
 
 int Screen::Height() {
-    return Runtime::Current().GetScreen().height_;
+    return Instance().height_;
 }
 
 void Screen::SetResolution(int width, int height) {
-    Screen& screen = Runtime::Current().GetScreen();
-    screen.width_ = std::max(width, 1);
-    screen.height_ = std::max(height, 1);
+    Screen& screen = Instance();
+    screen.width_ = width;
+    screen.height_ = height;
+}
+
+bool Screen::CursorVisible() {
+    return Instance().cursorVisible_;
+}
+
+void Screen::SetCursorVisible(bool visible) {
+    Instance().cursorVisible_ = visible;
 }
 
 }  // namespace engine

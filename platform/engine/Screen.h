@@ -2,19 +2,24 @@
 
 namespace engine {
 
-// The size of the screen the game draws to, in pixels, as pointer positions and cameras read it. The
-// headless build has no window; its screen is 1920 x 1080 unless code sets another size.
+// The screen the game draws on: its size in pixels and whether the hardware cursor shows. Headless
+// runs report a 1920 x 1080 screen unless the runtime options say otherwise.
 class Screen {
 public:
+    Screen(int width, int height) : width_(width), height_(height) {}
+
     static int Width();
     static int Height();
-    // Sizes below one pixel are taken as one.
     static void SetResolution(int width, int height);
+    static bool CursorVisible();
+    static void SetCursorVisible(bool visible);
 
 private:
-    friend class Runtime;
-    int width_ = 1920;
-    int height_ = 1080;
+    static Screen& Instance();
+
+    int width_;
+    int height_;
+    bool cursorVisible_ = true;
 };
 
 }  // namespace engine

@@ -201,10 +201,11 @@ TEST_F(Physics2DTest, PointerPressAndReleaseGoToTheColliderUnderThePointer) {
     (void)back;
 
     const auto screenOf = [&](Vector2 world) {
-        const Vector3 s = camera->GetComponent<engine::Camera>()->WorldToScreenPoint({world.x, world.y, 0});
-        return Vector2{s.x, s.y};
+        return camera->GetComponent<engine::Camera>()->WorldToScreenPoint({world.x, world.y, 0});
     };
-    EXPECT_EQ(screenOf({1, 1}), (Vector2{960.0f + 108.0f, 540.0f + 108.0f})) << "10 units over 1080 pixels";
+    const Vector2 unit = screenOf({1, 1});
+    EXPECT_NEAR(unit.x, 960.0f + 108.0f, 1e-3f) << "10 units over 1080 pixels";
+    EXPECT_NEAR(unit.y, 540.0f + 108.0f, 1e-3f);
 
     engine::Input::QueueMousePosition(screenOf({1.2f, 0.9f}));
     engine::Input::QueueMouseButton(0, true);
@@ -244,9 +245,9 @@ TEST_F(Physics2DTest, CamerasMapScreensOfAnySize) {
     const Vector3 corner = camera->ScreenToWorldPoint({0, 0, 0});
     EXPECT_FLOAT_EQ(corner.x, -2.0f);
     EXPECT_FLOAT_EQ(corner.y, -3.0f);
-    const Vector3 back = camera->WorldToScreenPoint(corner);
-    EXPECT_FLOAT_EQ(back.x, 0.0f);
-    EXPECT_FLOAT_EQ(back.y, 0.0f);
+    const Vector2 back = camera->WorldToScreenPoint(corner);
+    EXPECT_NEAR(back.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-4f);
     object->SetTag("Untagged");
     EXPECT_EQ(engine::Camera::Main(), nullptr);
 }

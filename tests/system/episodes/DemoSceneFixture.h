@@ -8,19 +8,33 @@
 
 #include "adventure/Episode03.h"
 #include "adventure/Episode04.h"
+#include "core/CoreTypes.h"
+#include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "episodes/EpisodeTypes.h"
+#include "input/InputTypes.h"
 
 namespace episodes_test {
+
+// The episodes' types and the game's own input template in the world's content, so that the global input
+// layer is made as the game makes it when a puzzle first asks for it.
+inline void PrepareWorld(engine::testing::TestWorld& world) {
+    RegisterCoreTypes();
+    RegisterInputTypes();
+    episodes::RegisterEpisodeTypes();
+    const auto layer = engine::FileSystem::ReadText(std::string(VANTRELL_SOURCE_DIR) +
+                                                    "/content/Resources/CrossPlatformInputManager.json");
+    world.WriteContent("Resources/CrossPlatformInputManager.json", layer.ValueOr(""));
+}
 
 // One of the episodes' demo scenes, read from the content's bundle sources and loaded as the test
 // world's only scene, so a test plays the scene the game ships.
 class DemoSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { episodes::RegisterEpisodeTypes(); }
+    void SetUp() override { PrepareWorld(world); }
     void TearDown() override {
         Qv_Episode03::FrameworkSeams::Reset();
         Qv_Episode04::FrameworkSeams::Reset();

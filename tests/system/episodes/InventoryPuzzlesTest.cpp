@@ -15,6 +15,8 @@
 #include "episodes/puzzles/ep04/JackHotspot.h"
 #include "episodes/puzzles/ep04/SocketHotspot.h"
 #include "episodes/puzzles/ep04/VTLSceneItemDragAndDropMechanics.h"
+#include "input/CrossPlatformInputManager.h"
+#include "input/InputModeManager.h"
 
 namespace {
 
@@ -77,6 +79,29 @@ TEST_F(SwitchboardTest, AJackDraggedOntoItsSocketIsPluggedInAndRemembered) {
     EXPECT_TRUE(Qv_Episode04::FrameworkServiceLocator::StateHandler()->IsCursorSystemOn());
 }
 
+TEST_F(SwitchboardTest, TheGamepadCarriesAJackWhileItsButtonIsHeld) {
+    CrossPlatformInputManager* layer = CrossPlatformInputManager::Instance();
+    ASSERT_NE(layer, nullptr);
+    engine::Input::QueueJoystickButton(0, engine::JoystickButton::Y, true);
+    world.Step();
+    engine::Input::QueueJoystickButton(0, engine::JoystickButton::Y, false);
+    world.Step();
+    ASSERT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Gamepad);
+    layer->SetCursorPosition(Screen(-3, -2));
+    world.Step();
+    engine::Input::QueueJoystickButton(0, engine::JoystickButton::A, true);
+    world.Step();
+    EXPECT_TRUE(red->IsDragged()) << "the press over the jack's own hotspot picks it up";
+    EXPECT_FALSE(layer->OverrideIsInteractionEnabled()) << "gamepad hotspot clicks are off meanwhile";
+    layer->SetCursorPosition(Screen(-1.5f, 1.5f));
+    world.Step(2);
+    engine::Input::QueueJoystickButton(0, engine::JoystickButton::A, false);
+    world.Step();
+    EXPECT_FALSE(red->IsDragged()) << "the release drops it";
+    EXPECT_TRUE(layer->OverrideIsInteractionEnabled());
+    EXPECT_EQ(variables->GetIntegerValue(20), 101);
+}
+
 TEST_F(SwitchboardTest, ARefusedJackGoesBackToItsStart) {
     Drag({3, -2}, {-1.5f, 1.5f});
     EXPECT_EQ(blue->GetGameObject()->Position(), (Vector3{3, -2, 0})) << "the red socket offers nothing for blue";
@@ -131,7 +156,7 @@ TEST_F(SwitchboardTest, SocketsThatRememberNothingAcceptAnyOfferedJack) {
 
 TEST(FilmReelTest, TheLooseEndSwitchesTheInventoryModeAndTheKeysEndTheCustomMode) {
     engine::testing::TestWorld world;
-    episodes::RegisterEpisodeTypes();
+    episodes_test::PrepareWorld(world);
     engine::LogCapture log;
     engine::GameObject* root = world.CreateObject("Projection");
     root->SetActive(false);

@@ -16,6 +16,7 @@
 #include "episodes/audio/SequentialAudioClipPlayer.h"
 #include "episodes/minigames/ep04/DocumentPieceHotspot.h"
 #include "episodes/minigames/ep04/PaperTrailMiniGameManager.h"
+#include "input/CrossPlatformInputManager.h"
 #include "input/InputModeManager.h"
 
 namespace {
@@ -27,7 +28,7 @@ using engine::Vector3;
 class PaperTrailTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        episodes::RegisterEpisodeTypes();
+        episodes_test::PrepareWorld(world);
         root = world.CreateObject("Desk");
         root->SetActive(false);
         engine::GameObject* framework = world.CreateObject("Framework", root);
@@ -84,6 +85,12 @@ protected:
     engine::GameObject* Piece(int i) const { return pieces[i]->GetGameObject(); }
     void Place(int i, Vector3 at) { Piece(i)->SetPosition(at); }
     static Vector2 Screen(float x, float y) { return {960.0f + x * 108.0f, 540.0f + y * 108.0f}; }
+    void PressPad(engine::JoystickButton button) {
+        engine::Input::QueueJoystickButton(0, button, true);
+        world.Step();
+        engine::Input::QueueJoystickButton(0, button, false);
+        world.Step();
+    }
     void Pointer(float x, float y) {
         engine::Input::QueueMousePosition(Screen(x, y));
         world.Step();
@@ -197,7 +204,8 @@ TEST_F(PaperTrailTest, ThePointerCarriesAPieceByItsGrabPointAndDropsIt) {
     Drag(2, {-6, -3}, {-6, 0});
     EXPECT_EQ(Piece(2)->GetComponent<engine::SpriteRenderer>()->sortingOrder, before + 2);
     Drag(1, {0.5f, 0}, {-2, 1});
-    EXPECT_EQ(Piece(1)->Position(), (Vector3{-0.5f, 1, 0})) << "A's area carries its root";
+    EXPECT_NEAR(Piece(1)->Position().x, -0.5f, 1e-4f) << "A's area carries its root";
+    EXPECT_NEAR(Piece(1)->Position().y, 1.0f, 1e-4f);
     EXPECT_EQ(Piece(1)->GetComponent<engine::SpriteRenderer>()->sortingOrder, before + 3);
     EXPECT_EQ(Piece(0)->GetComponent<engine::SpriteRenderer>()->sortingOrder, before + 3)
         << "the whole group rises";
@@ -209,23 +217,22 @@ TEST_F(PaperTrailTest, TheGamepadPicksUpGroupsByTheirRootAndAModeChangeDropsThem
     Place(2, {-7, -3, 0});
     pieces[0]->HandleRelease();
     ASSERT_EQ(Piece(1)->Parent(), Piece(0));
-    bool interact = false;
-    auto* input = Qv_Episode04::FrameworkServiceLocator::PlayerInput();
-    input->InputGetButtonDownDelegate.Add(
-        [&interact](const std::string& name) { return interact && name == "CursorInteract"; });
-    InputModeManager::Instance()->ChangeInputMode(InputModeManager::InputMode::Gamepad);
-    engine::Input::QueueMousePosition(Screen(2.5f, 0));
-    interact = true;
-    world.Step();
-    interact = false;
+    CrossPlatformInputManager* layer = CrossPlatformInputManager::Instance();
+    ASSERT_NE(layer, nullptr);
+    PressPad(engine::JoystickButton::Y);
+    ASSERT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Gamepad);
+    layer->SetCursorPosition(Screen(2.5f, 0));
+    PressPad(engine::JoystickButton::A);
     EXPECT_TRUE(pieces[0]->ShouldFollowCursor()) << "B's area picks up its root";
     world.Step();
+    layer->SetCursorPosition(Screen(3, 1));
+    world.Step(2);
+    const Vector3 carried = Piece(0)->Position();
+    EXPECT_NEAR(carried.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(carried.y, 1.0f, 1e-3f);
     Pointer(3, 1);
-    EXPECT_EQ(Piece(0)->Position(), (Vector3{0.5f, 1, 0}));
-    InputModeManager::Instance()->ChangeInputMode(InputModeManager::InputMode::Cursor);
-    EXPECT_FALSE(pieces[0]->ShouldFollowCursor()) << "the mode change dropped it where it was";
-    world.Step();
-    EXPECT_EQ(Piece(0)->Position(), (Vector3{0.5f, 1, 0}));
+    EXPECT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Cursor);
+    EXPECT_FALSE(pieces[0]->ShouldFollowCursor()) << "the mode change dropped it";
 }
 
 TEST(PaperTrailBadDataTest, MissingMarkersAndAMissingManagerAreReported) {

@@ -1,10 +1,10 @@
 #include "episodes/puzzles/ep04/JackHotspot.h"
 
-#include "engine/Input.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Waits.h"
 #include "episodes/ep04/FrameworkPointer.h"
 #include "episodes/puzzles/ep04/SocketHotspot.h"
+#include "input/CrossPlatformInputManager.h"
 
 namespace {
 
@@ -16,12 +16,11 @@ void SetCursorSystem(bool on) {
     }
 }
 
-// Mouse button 0 as the global input layer gives it to scene scripts: the raw mouse button.
-bool PointerPressed() {
-    return engine::Input::GetMouseButtonDown(0);
-}
-bool PointerReleased() {
-    return engine::Input::GetMouseButtonUp(0);
+// Gamepad hotspot interaction is off while a jack is carried, so the gamepad's press drops it instead.
+void SetGamepadHotspotInteraction(bool on) {
+    if (CrossPlatformInputManager* layer = CrossPlatformInputManager::Instance()) {
+        layer->SetOverrideIsInteractionEnabled(on);
+    }
 }
 
 }  // namespace
@@ -49,26 +48,29 @@ void JackHotspot::Awake() {
 
 void JackHotspot::Update() {
     const InputModeManager* modes = _inputModeManager.Get();
-    const bool gamepad =
-        modes != nullptr && modes->CurrentInputMode() == InputModeManager::InputMode::Gamepad;
+    CrossPlatformInputManager* layer =
+        modes != nullptr && modes->CurrentInputMode() == InputModeManager::InputMode::Gamepad
+            ? CrossPlatformInputManager::Instance()
+            : nullptr;
     if (_shouldFollowCursor) {
         if (const auto pointer = VTL_Episode04::FrameworkPointerWorldPoint()) {
             GetGameObject()->SetPosition({pointer->x, pointer->y, 0.0f});
         }
-        if (gamepad && PointerReleased()) {
+        if (layer != nullptr && layer->GetMouseButtonUp(0)) {
             Drop();
         }
     }
-    if (gamepad) {
+    if (layer != nullptr) {
         const auto* interaction = Locator::PlayerInteraction();
-        if (interaction != nullptr && interaction->GetMouseOverHotspot() == _hotspot.Get() && _hotspot &&
-            PointerPressed()) {
+        if (interaction != nullptr && _hotspot && interaction->GetMouseOverHotspot() == _hotspot.Get() &&
+            layer->GetMouseButtonDown(0)) {
             PickUp();
         }
     }
 }
 
 void JackHotspot::PickUp() {
+    SetGamepadHotspotInteraction(false);
     SetCursorSystem(false);
     _shouldFollowCursor = true;
     if (engine::SpriteRenderer* picture = _spriteRenderer.Get()) {
@@ -90,6 +92,7 @@ engine::Routine JackHotspot::RunPickUpInteractionLater() {
 }
 
 void JackHotspot::Drop() {
+    SetGamepadHotspotInteraction(true);
     SetCursorSystem(true);
     _shouldFollowCursor = false;
     SocketHotspot* socket = nullptr;

@@ -18,7 +18,7 @@ namespace adventure {
 // The player's interaction with hotspots: the one under the cursor, the selected (active) one,
 // and the click of one of its interaction buttons. In a scene with a main camera, the hotspot under
 // the player input's pointer (a hotspot that is on, found by its 2D collider) is looked up every
-// frame and becomes the one under the cursor and the active one.
+// frame and becomes the one under the cursor and, unless an interaction menu is open, the active one.
 template <class E>
 class FrameworkPlayerInteraction : public engine::Component {
 public:
@@ -84,7 +84,11 @@ protected:
             }
         }
         hoverHotspot_ = found;
-        activeHotspot_ = found;
+        // An open interaction menu keeps the hotspot it was opened for.
+        auto* menus = FrameworkServiceLocator<E>::PlayerMenus();
+        if (menus == nullptr || !menus->IsInteractionMenuOn()) {
+            activeHotspot_ = found;
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/EnumRange.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkLocalVariables.h"
 #include "adventure/FrameworkRuntimeVariables.h"
@@ -16,6 +17,9 @@ template <class E>
 class FrameworkVarCheckAction : public FrameworkCheckAction<E> {
 public:
     enum class VariableLocation { Global = 0, Local = 1 };
+    friend constexpr engine::EnumRange<VariableLocation> EnumRangeOf(VariableLocation) {
+        return {VariableLocation::Global, VariableLocation::Local};
+    }
 
     VariableLocation location = VariableLocation::Global;
     int variableID = 0;

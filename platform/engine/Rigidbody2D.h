@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EnumRange.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
+    friend constexpr EnumRange<BodyType> EnumRangeOf(BodyType) { return {BodyType::Dynamic, BodyType::Static}; }
 
     BodyType bodyType = BodyType::Dynamic;
 

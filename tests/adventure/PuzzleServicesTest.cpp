@@ -3,6 +3,7 @@
 // steps that call scene operations and check variables.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,16 @@ TEST_F(PuzzleFrameworkTest, TheHotspotUnderThePointerIsFoundWhileThereIsAMainCam
     input->OverrideMousePositionGlobal(Screen(2.4f, -0.4f));
     world.Step();
     EXPECT_EQ(interaction->GetActiveHotspot(), right);
+
+    auto* menus = Qv_Episode04::FrameworkServiceLocator::PlayerMenus();
+    auto menu = std::make_unique<Qv_Episode04::FrameworkMenu>();
+    menu->appearType = Qv_Episode04::FrameworkMenu::AppearType::OnInteraction;
+    menus->menus.push_back(std::move(menu));
+    menus->EnableInteractionMenus(right);
+    input->OverrideMousePositionGlobal(Screen(0, 3));
+    world.Step();
+    EXPECT_EQ(interaction->GetMouseOverHotspot(), nullptr);
+    EXPECT_EQ(interaction->GetActiveHotspot(), right) << "an open interaction menu keeps its hotspot";
 }
 
 TEST_F(PuzzleFrameworkTest, InventoryInteractionsRunOnlyForAnOfferedItem) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EnumRange.h"
+
 // What goes into the bar's shaker.
 enum class CocktailIngredient {
     CarrotJuice = 0,
@@ -17,6 +19,9 @@ enum class CocktailIngredient {
     CubedIce = 8,
     ShardIce = 9,
 };
+constexpr engine::EnumRange<CocktailIngredient> EnumRangeOf(CocktailIngredient) {
+    return {CocktailIngredient::CarrotJuice, CocktailIngredient::ShardIce};
+}
 
 enum class CocktailGlassType {
     MartiniGlass = 0,
@@ -37,6 +42,9 @@ enum class CocktailName {
     FailedCocktail = 6,
     TheVuv = 7,
 };
+constexpr engine::EnumRange<CocktailName> EnumRangeOf(CocktailName) {
+    return {CocktailName::SixOnTheBeach, CocktailName::TheVuv};
+}
 
 // The member name of a cocktail ("TheVuv"); empty for a value outside the list.
 std::string_view CocktailNameText(CocktailName name);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/EnumRange.h"
 #include "adventure/Episode04.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,9 @@ class FactoryFloorMinigamePackage;
 class FactoryFloorMinigameCrane : public engine::Component {
 public:
     enum class CraneStatus { FindPackage = 0, Fetch = 1, Return = 2, Release = 3, Inactive = 4 };
+    friend constexpr engine::EnumRange<CraneStatus> EnumRangeOf(CraneStatus) {
+        return {CraneStatus::FindPackage, CraneStatus::Inactive};
+    }
 
     engine::Ref<Qv_Episode04::FrameworkActionList> StartCraneMovingSoundAL;
     engine::Ref<Qv_Episode04::FrameworkActionList> StopCraneMovingSoundAL;

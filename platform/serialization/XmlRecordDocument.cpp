@@ -74,6 +74,20 @@ std::string_view XmlNode::Name() const {
     return View(Node(node_).name());
 }
 
+namespace {
+
+void AppendChildText(std::string& out, pugi::xml_node first, bool resolved) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            AppendValue(out, child.value(), resolved);
+        } else if (child.type() == pugi::node_cdata) {
+            out += child.value();
+        }
+    }
+}
+
+}  // namespace
+
 std::string XmlNode::Text() const {
     const pugi::xml_node node = Node(node_);
     // Most elements hold one run of text, kept in the element itself.
@@ -83,14 +97,20 @@ std::string XmlNode::Text() const {
     }
     std::string out;
     AppendValue(out, node.value(), resolved_);
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata) {
-            AppendValue(out, child.value(), resolved_);
-        } else if (child.type() == pugi::node_cdata) {
-            out += child.value();
-        }
-    }
+    AppendChildText(out, first, resolved_);
     return out;
+}
+
+std::string_view XmlNode::Text(std::string& scratch) const {
+    const pugi::xml_node node = Node(node_);
+    const pugi::xml_node first = node.first_child();
+    if (!first && resolved_) {
+        return View(node.value());
+    }
+    scratch.clear();
+    AppendValue(scratch, node.value(), resolved_);
+    AppendChildText(scratch, first, resolved_);
+    return scratch;
 }
 
 bool XmlNode::Is(const char* name) const {

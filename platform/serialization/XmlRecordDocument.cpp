@@ -61,6 +61,15 @@ pugi::xml_node_struct* NextElement(pugi::xml_node node, const char* name) {
     return nullptr;
 }
 
+// The parser's own search by name walks its nodes without a call for each. It takes any node of that
+// name, which in a record is always an element; anything else sends the search on node by node.
+pugi::xml_node_struct* Named(pugi::xml_node found, const char* name) {
+    if (!found || found.type() == pugi::node_element) {
+        return found.internal_object();
+    }
+    return NextElement(found.next_sibling(), name);
+}
+
 }  // namespace
 
 struct XmlRecordDocument::Parsed {
@@ -122,7 +131,7 @@ XmlNode XmlNode::FirstChild() const {
 }
 
 XmlNode XmlNode::Child(const char* name) const {
-    return XmlNode(NextElement(Node(node_).first_child(), name), resolved_);
+    return XmlNode(Named(Node(node_).child(name), name), resolved_);
 }
 
 XmlNode XmlNode::Next() const {
@@ -130,7 +139,7 @@ XmlNode XmlNode::Next() const {
 }
 
 XmlNode XmlNode::Next(const char* name) const {
-    return XmlNode(NextElement(Node(node_).next_sibling(), name), resolved_);
+    return XmlNode(Named(Node(node_).next_sibling(name), name), resolved_);
 }
 
 std::vector<std::pair<std::string, std::string>> XmlNode::Attributes() const {

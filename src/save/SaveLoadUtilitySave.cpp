@@ -20,15 +20,8 @@ KeyedValues<Value> KeepingFirst(typename KeyedValues<Value>::Loader loader, cons
     });
 }
 
-// A pair's key and value elements. The writers put the key first; any other order is looked up by name.
+// A pair's key and value elements, in whichever order they come.
 std::pair<serialization::XmlNode, serialization::XmlNode> KeyAndValue(const serialization::XmlNode& pair) {
-    const serialization::XmlNode key = pair.FirstChild();
-    if (key && key.Is("Key")) {
-        const serialization::XmlNode next = key.Next();
-        if (!next || next.Is("Value")) {
-            return {key, next};
-        }
-    }
     return {pair.Child("Key"), pair.Child("Value")};
 }
 

@@ -146,6 +146,20 @@ TEST(SaveRecordXml, IntRecordReadsItsValue) {
                                              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>");
     ASSERT_TRUE(record) << record.Message();
     EXPECT_EQ(std::get<int>(*record), 42);
+    // Blanks around the digits are insignificant; anything else makes no integer.
+    const std::pair<std::string_view, std::optional<int>> cases[] = {{"42", 42},
+                                                                     {" \n42\t\r", 42},
+                                                                     {"-2147483648", -2147483648},
+                                                                     {"0", 0},
+                                                                     {"", std::nullopt},
+                                                                     {" \n ", std::nullopt},
+                                                                     {"4 2", std::nullopt},
+                                                                     {"42x", std::nullopt},
+                                                                     {"0x10", std::nullopt},
+                                                                     {"2147483648", std::nullopt}};
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(SaveRecordXml::ParseInt(text), number) << ::testing::PrintToString(text);
+    }
 }
 
 TEST(SaveRecordXmlRecorded, EmptyRecordEqualsTheRecordedOneButForNamespaceOrder) {

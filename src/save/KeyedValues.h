@@ -34,7 +34,6 @@ public:
     // system writes them, is taken as it is; any other is sorted once at the end.
     class Loader {
     public:
-        void reserve(std::size_t count) { entries_.reserve(count); }
         template <typename Key, typename... Args>
         void Add(Key&& key, Args&&... value) {
             increasing_ = increasing_ && (entries_.empty() || entries_.back().first < key);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <utility>
-#include <vector>
 
 #include "engine/Log.h"
 #include "save/SaveRecordXml.h"
@@ -41,7 +40,7 @@ SaveLoadUtilityData SaveLoadUtilitySave::ToData() && {
 
 std::size_t SaveLoadUtilitySave::XmlSizeHint() const {
     // A pair's tags, indents and lines, and room for a key and a value of some length: a guess that
-    // spares the text most of its growing without walking the maps once more.
+    // spares the text most of its growing without walking the values once more.
     constexpr std::size_t kIntPair = 170;
     constexpr std::size_t kStringPair = 220;
     return 256 + Ints.size() * kIntPair + Strings.size() * kStringPair;

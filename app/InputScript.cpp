@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -24,10 +25,16 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// Finite numbers only: a time or position of nan or inf would stall or skip the events after it.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) {
+            return false;
+        }
+    }
     return ec == std::errc{} && ptr == end;
 }
 
@@ -58,6 +65,73 @@ std::string RestAfterWords(std::string_view line, int n) {
     }
     const std::size_t last = line.find_last_not_of(" \t\r");
     return std::string(line.substr(first, last - first + 1));
+}
+
+// The gamepad verbs, on gamepad 0: "pad ..." and "stick ...".
+std::string ParsePadLine(const std::vector<std::string>& w, ScriptEvent& e) {
+    const std::size_t args = w.size() - 2;
+    if (w[1] == "stick") {
+        e.verb = ScriptEvent::Verb::Stick;
+        if (args != 3 || (w[2] != "left" && w[2] != "right") || !ParseNumber(w[3], e.position.x) ||
+            !ParseNumber(w[4], e.position.y)) {
+            return "usage: stick left|right X Y";
+        }
+        e.flag = w[2] == "right";
+        return {};
+    }
+    if (args < 1) {
+        return "usage: pad BUTTON [press|down|up], pad connect [GUID] [touchpad], pad disconnect, pad touch "
+               "X Y|off";
+    }
+    if (w[2] == "connect") {
+        e.verb = ScriptEvent::Verb::PadConnect;
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            if (w[i] == "touchpad") {
+                e.flag = true;
+            } else if (e.path.empty()) {
+                e.path = w[i];
+            } else {
+                return "usage: pad connect [GUID] [touchpad]";
+            }
+        }
+        return {};
+    }
+    if (w[2] == "disconnect") {
+        e.verb = ScriptEvent::Verb::PadDisconnect;
+        return args == 1 ? "" : "pad disconnect takes no arguments";
+    }
+    if (w[2] == "touch") {
+        e.verb = ScriptEvent::Verb::PadTouch;
+        if (args == 2 && w[3] == "off") {
+            e.action = ScriptEvent::Action::Up;
+            return {};
+        }
+        e.action = ScriptEvent::Action::Move;
+        if (args != 3 || !ParseNumber(w[3], e.position.x) || !ParseNumber(w[4], e.position.y)) {
+            return "usage: pad touch X Y|off";
+        }
+        return {};
+    }
+    e.verb = ScriptEvent::Verb::Pad;
+    auto button = engine::JoystickButtonFromName(w[2]);
+    if (!button) {
+        return "unknown gamepad button '" + w[2] + "'";
+    }
+    e.padButton = *button;
+    if (args == 2) {
+        if (w[3] == "press") {
+            e.action = ScriptEvent::Action::Tap;
+        } else if (w[3] == "down") {
+            e.action = ScriptEvent::Action::Down;
+        } else if (w[3] == "up") {
+            e.action = ScriptEvent::Action::Up;
+        } else {
+            return "pad action must be press, down or up, found '" + w[3] + "'";
+        }
+    } else if (args > 2) {
+        return "usage: pad BUTTON [press|down|up]";
+    }
+    return {};
 }
 
 // Where a '#' starts the comment; one inside a double-quoted text belongs to the text.
@@ -134,7 +208,7 @@ std::string ParseExpect(std::string_view line, ScriptEvent& e) {
 std::string ParseLine(std::string_view line, ScriptEvent& e) {
     const std::vector<std::string> w = Words(line);
     if (!ParseNumber(w[0], e.time) || e.time < 0.0) {
-        return "expected a time in seconds, found '" + w[0] + "'";
+        return "expected a time in seconds (a finite number, 0 or more), found '" + w[0] + "'";
     }
     if (w.size() < 2) {
         return "missing verb after the time";
@@ -218,6 +292,9 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
         }
         return {};
     }
+    if (verb == "pad" || verb == "stick") {
+        return ParsePadLine(w, e);
+    }
     if (verb == "quit") {
         e.verb = ScriptEvent::Verb::Quit;
         return args == 0 ? "" : "quit takes no arguments";
@@ -252,11 +329,17 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
     int number = 0;
     while (std::getline(lines, raw)) {
         ++number;
+        if (raw.size() > kMaxLineBytes) {
+            return engine::Status::Error(origin + " line " + engine::FormatInt(number) + ": longer than " +
+                                         engine::FormatInt(static_cast<std::int64_t>(kMaxLineBytes)) +
+                                         " bytes");
+        }
         std::string_view line(raw);
         if (const std::size_t hash = CommentStart(line); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        // The blanks that separate words: a line of only these holds no event.
+        if (line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos) {
             continue;
         }
         ScriptEvent event;

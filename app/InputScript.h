@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Joystick.h"
 #include "engine/KeyCode.h"
 #include "engine/Status.h"
 #include "engine/Vector2.h"
@@ -12,7 +14,23 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Slider, Axis, Focus, Pause, Quit, Screen, Expect };
+    enum class Verb {
+        Key,
+        Mouse,
+        Button,
+        Slider,
+        Axis,
+        Focus,
+        Pause,
+        Quit,
+        Screen,
+        Expect,
+        Pad,
+        PadConnect,
+        PadDisconnect,
+        PadTouch,
+        Stick
+    };
     enum class Action { Tap, Down, Up, Move };
     enum class Property { Text, Interactable, Active, Selected };
 
@@ -23,9 +41,10 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button, slider or expect object path, or axis name
+    std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
+    engine::JoystickButton padButton = engine::JoystickButton::A;
     float value = 0.0f;
-    bool flag = false;
+    bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
     Property property = Property::Text;
     std::string text;  // the text an expect wants
 
@@ -36,16 +55,20 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// expect OBJECT/PATH text|interactable|active|selected VALUE.
+// expect OBJECT/PATH text|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
+// pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
+    // A longer line is refused (and not shown in the error).
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     // Errors name the file and the line.
     static engine::Status Parse(std::string_view text, const std::string& origin, InputScript& out);
     static engine::Status Read(const std::string& file, InputScript& out);
 
     // In time order; events of one time keep their order in the file.
     const std::vector<ScriptEvent>& Events() const { return events_; }
-    // The file it was read from.
+    // The file the script was read from, for the errors of its events at run time.
     const std::string& Origin() const { return origin_; }
 
 private:

@@ -41,6 +41,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
@@ -54,6 +55,7 @@
 #include "adventure/FrameworkPlayerMenus.h"
 #include "adventure/FrameworkPlayerPrefab.h"
 #include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkRuntimeVariables.h"
@@ -113,6 +115,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
@@ -126,6 +129,7 @@
     X(FrameworkPlayerMenus, E)            \
     X(FrameworkPlayerPrefab, E)           \
     X(FrameworkReferences, E)             \
+    X(FrameworkRunActionListAction, E)    \
     X(FrameworkRuntimeActionList, E)      \
     X(FrameworkRuntimeInventory, E)       \
     X(FrameworkRuntimeVariables, E)       \

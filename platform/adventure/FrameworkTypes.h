@@ -23,12 +23,14 @@
 #include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
 #include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkSaveAction.h"
 #include "adventure/FrameworkSceneSettings.h"
@@ -139,7 +141,9 @@ private:
         using State = FrameworkStateHandler<E>;
         TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
         TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
-            .Field("ppKey", &FrameworkOptions<E>::ppKey);
+            .Field("ppKey", &FrameworkOptions<E>::ppKey)
+            .Operation("NextLanguage", &FrameworkOptions<E>::NextLanguage)
+            .Operation("PreviousLanguage", &FrameworkOptions<E>::PreviousLanguage);
         TypeRegistry::Component<FrameworkSaveSystem<E>>(Name("FrameworkSaveSystem"));
         TypeRegistry::Component<FrameworkSceneChanger<E>>(Name("FrameworkSceneChanger"));
         TypeRegistry::Component<FrameworkLevelStorage<E>>(Name("FrameworkLevelStorage"));
@@ -332,6 +336,12 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        using RunList = FrameworkRunActionListAction<E>;
+        Table::template Register<RunList>(Name("ActionRunActionList"))
+            .template Base<Action>()
+            .Field("listSource", &RunList::listSource)
+            .Field("actionList", &RunList::actionList)
+            .Field("invActionList", &RunList::invActionList);
         using SaveAction = FrameworkSaveAction<E>;
         Table::template Register<SaveAction>(Name("ActionSaveHandle"))
             .template Base<Action>()
@@ -369,6 +379,9 @@ private:
             .Field("graphicType", &Graphic::graphicType)
             .Field("graphic", &Graphic::graphic);
         Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
+            .template Base<Element>()
+            .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
         using Menu = FrameworkMenu<E>;
         Menu::ClassTable::template Register<Menu>(Name("Menu"))
             .Field("title", &Menu::title)

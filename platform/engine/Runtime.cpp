@@ -46,9 +46,16 @@ Runtime::Runtime(RuntimeOptions options)
       application_(SettingsOf(options_)),
       prefs_(options_.persistentDataFolder),
       resources_(ResourcesFolder(options_)),
+      screen_(options_.screenWidth, options_.screenHeight),
       frameStart_(std::chrono::steady_clock::now()) {
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
+    if (!options_.persistentDataFolder.empty()) {
+        for (const std::string& file :
+             FileSystem::RemoveLeftoverTemporaryFiles(options_.persistentDataFolder)) {
+            Log::Warning("Removed " + file + ", left over from a write that did not finish");
+        }
+    }
     RegisterEngineTypes();
     Random::InitState(options_.randomSeed);
 }
@@ -83,6 +90,7 @@ void Runtime::Step() {
     }
     frameStart_ = std::chrono::steady_clock::now();
     clock_.BeginFrame();
+    guiLayout_.BeginFrame();
     scenes_.ProcessPending();
     input_.BeginFrame();
     application_.DeliverEvents();

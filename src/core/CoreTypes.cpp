@@ -15,14 +15,12 @@
 #include "core/ep01/ObjectDeactivator.h"
 #include "core/ep04/ChildActivator.h"
 #include "engine/TypeBuilder.h"
-#include "input/CrossPlatformInputManager.h"
-#include "input/InputModeManager.h"
+#include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
+#include "localization/LocalizationTypes.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
 #include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
+#include "ui/UiTypes.h"
 
 namespace {
 
@@ -75,18 +73,15 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
+    RegisterLocalizationTypes();
+    RegisterUiTypes();
     MoviePlayerDataManager::RegisterType();
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
-    engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
-    engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
-    engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")
-        .Operation("StartRebakeAfterFrame", &NavigableMenuInputManager::StartRebakeAfterFrame);
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
     RegisterSceneComponents();
+    // Scenes and templates of every area hold the input components.
+    RegisterInputTypes();
 }

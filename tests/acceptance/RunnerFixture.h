@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantrell::acceptance {
 
@@ -41,13 +42,26 @@ protected:
         return buffer.str();
     }
 
-    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt.
-    int Run(const std::string& arguments) const {
-        const std::string command = std::string("'") + VANTRELL_EXE + "' --data '" + Path("data") +
-                                    "' --log '" + Path("log.txt") + "' " + arguments + " 2>'" +
-                                    Path("stderr.txt") + "'";
+    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt. A run still
+    // going after limitSeconds (when given) is killed and gives 137.
+    int Run(const std::string& arguments, int limitSeconds = 0) const {
+        const std::string limit =
+            limitSeconds > 0 ? "timeout -s KILL " + std::to_string(limitSeconds) + " " : "";
+        const std::string command = limit + "'" + VANTRELL_EXE + "' --data '" + Path("data") + "' --log '" +
+                                    Path("log.txt") + "' " + arguments + " 2>'" + Path("stderr.txt") + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Fails the test unless every text stands in the log, each after the one before it.
+    void ExpectInOrder(const std::vector<std::string>& texts) const {
+        const std::string log = Read("log.txt");
+        std::size_t at = 0;
+        for (const std::string& text : texts) {
+            const std::size_t found = log.find(text, at);
+            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
+            at = found + text.size();
+        }
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }

@@ -13,6 +13,7 @@
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
 #include "core/GameTypes.h"
+#include "engine/AllocationCount.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -30,6 +31,8 @@ constexpr int kExitUsage = 2;
 constexpr int kExitContent = 3;
 constexpr int kExitScript = 4;
 constexpr int kExitExpectation = 5;
+// The first frames that allocate are named in the log; the rest are only counted.
+constexpr std::int64_t kLoggedAllocatingFrames = 20;
 
 // The user's data folder, so that the game keeps its saves between runs.
 std::string DefaultDataFolder() {
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     double seconds = 0.0;
     double screenEvery = 0.0;
     bool realtime = false;
+    double countAllocationsFrom = -1.0;
     app.add_option("--content", content, "content folder (build list, scenes, resources)");
     app.add_option("--data", data, "persistent-data folder (saves, preferences)");
     app.add_option("--streaming", streaming, "streaming-assets folder (packed content bundles)");
@@ -88,6 +92,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screen-every", screenEvery,
                    "write the screen to the log every this many seconds of game time (0: never)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--count-allocations-from", countAllocationsFrom,
+                   "count the heap allocations of the frames from this many seconds of game time on, and log "
+                   "them at the end")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
@@ -168,6 +176,15 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(0);
     vantrell::ScriptPlayer player(script);
     double nextPicture = screenEvery;
+    // Only the engine's frames are counted, not the runner's script and reports around them.
+    std::int64_t allocatingFrames = 0;
+    const auto logAllocations = [&] {
+        if (countAllocationsFrom >= 0.0) {
+            engine::Log::Info("vantrell: " + engine::FormatInt(engine::AllocationCount::Count()) +
+                              " heap allocations in " + engine::FormatInt(allocatingFrames) +
+                              " frames from " + engine::FormatFixed(countAllocationsFrom, 3) + " seconds");
+        }
+    };
     while (!runtime.HasQuit()) {
         const double now = engine::Time::UnscaledTime();
         if (screenEvery > 0.0 && now + 1e-9 >= nextPicture) {
@@ -176,14 +193,31 @@ int main(int argc, char** argv) {
             nextPicture = (std::floor((now + 1e-9) / screenEvery) + 1.0) * screenEvery;
         }
         if (seconds > 0.0 && now >= seconds - 1e-9) {
+            logAllocations();
             engine::Log::Info("vantrell: stopped after " + engine::FormatFixed(now, 3) + " seconds");
             return 0;
         }
         if (engine::Status s = player.ApplyDue(now); !s) {
             return Fail(player.ExpectationFailed() ? kExitExpectation : kExitScript, s.Message());
         }
-        runtime.Step();
+        if (countAllocationsFrom >= 0.0 && now + 1e-9 >= countAllocationsFrom) {
+            const std::int64_t before = engine::AllocationCount::Count();
+            engine::AllocationCount::Start();
+            runtime.Step();
+            engine::AllocationCount::Stop();
+            if (engine::AllocationCount::Count() != before) {
+                ++allocatingFrames;
+                if (allocatingFrames <= kLoggedAllocatingFrames) {
+                    engine::Log::Info(
+                        "vantrell: the frame at " + engine::FormatFixed(now, 3) + " seconds allocated " +
+                        engine::FormatInt(engine::AllocationCount::Count() - before) + " times");
+                }
+            }
+        } else {
+            runtime.Step();
+        }
     }
+    logAllocations();
     engine::Log::Info("vantrell: quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) +
                       " seconds, clean exit");
     return 0;

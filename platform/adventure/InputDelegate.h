@@ -41,13 +41,23 @@ public:
 
     // Calls every callable in order; a callable may add or remove listeners
     // while it runs, which then take effect from the next invoke.
+    // The outermost invoke copies into storage kept between invokes, so that the framework's per-frame
+    // input queries allocate nothing; a nested invoke takes a copy of its own.
     R Invoke(Args... args) const {
-        const auto snapshot = entries_;
-        R result{};
-        for (const auto& entry : snapshot) {
-            result = (*entry.function)(args...);
+        if (invoking_) {
+            const auto snapshot = entries_;
+            return InvokeAll(snapshot, args...);
         }
-        return result;
+        invoking_ = true;
+        snapshot_ = entries_;
+        struct Done {
+            const InputDelegate& self;
+            ~Done() {
+                self.snapshot_.clear();
+                self.invoking_ = false;
+            }
+        } done{*this};
+        return InvokeAll(snapshot_, args...);
     }
 
 private:
@@ -55,7 +65,19 @@ private:
         Handle handle;
         std::shared_ptr<Function> function;
     };
+
+    template <class List>
+    static R InvokeAll(const List& entries, Args... args) {
+        R result{};
+        for (const auto& entry : entries) {
+            result = (*entry.function)(args...);
+        }
+        return result;
+    }
+
     std::vector<Entry> entries_;
+    mutable std::vector<Entry> snapshot_;
+    mutable bool invoking_ = false;
     Handle lastHandle_ = 0;
 };
 

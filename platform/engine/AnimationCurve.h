@@ -17,6 +17,8 @@ struct AnimationCurve {
 
     float Evaluate(float time) const;
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    // The same value at every time.
+    static AnimationCurve Constant(float value) { return AnimationCurve{{{0.0f, value, 0.0f, 0.0f}}}; }
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventSystem.h"
@@ -92,7 +95,36 @@ void RegisterEngineTypes() {
         .Field("textures", &Material::textures);
     TypeRegistry::Component<Renderer>("Renderer")
         .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
         .Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<LineRenderer>("LineRenderer")
+        .Base<Renderer>()
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("positions", &LineRenderer::positions);
+    TypeRegistry::Component<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>();
+    TypeRegistry::Struct<ParticleSystem::MainModule>("ParticleSystemMainModule")
+        .Field("startSpeed", &ParticleSystem::MainModule::startSpeed)
+        .Field("startLifetime", &ParticleSystem::MainModule::startLifetime)
+        .Field("simulationSpeed", &ParticleSystem::MainModule::simulationSpeed)
+        .Field("maxParticles", &ParticleSystem::MainModule::maxParticles);
+    TypeRegistry::Struct<ParticleSystem::EmissionModule>("ParticleSystemEmissionModule")
+        .Field("enabled", &ParticleSystem::EmissionModule::enabled)
+        .Field("rateOverTime", &ParticleSystem::EmissionModule::rateOverTime);
+    TypeRegistry::Struct<ParticleSystem::ShapeModule>("ParticleSystemShapeModule")
+        .Field("enabled", &ParticleSystem::ShapeModule::enabled);
+    TypeRegistry::Struct<ParticleSystem::TriggerModule>("ParticleSystemTriggerModule")
+        .Field("enabled", &ParticleSystem::TriggerModule::enabled)
+        .Field("colliders", &ParticleSystem::TriggerModule::colliders);
+    TypeRegistry::Component<ParticleSystem>("ParticleSystem")
+        .Field("main", &ParticleSystem::main)
+        .Field("emission", &ParticleSystem::emission)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("trigger", &ParticleSystem::trigger)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake);
     TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
@@ -141,13 +173,16 @@ void RegisterEngineTypes() {
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Operation("SetAlpha", &CanvasGroup::SetAlpha);
+    TypeRegistry::Component<Graphic>("Graphic").Field("color", &Graphic::color);
+    TypeRegistry::Component<CanvasScaler>("CanvasScaler")
+        .Field("referenceResolution", &CanvasScaler::referenceResolution);
     TypeRegistry::Component<Text>("Text")
+        .Base<Graphic>()
         .Field("text", &Text::text)
-        .Field("color", &Text::color)
         .Operation("SetText", &Text::SetText);
     TypeRegistry::Component<Image>("Image")
+        .Base<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount);
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)

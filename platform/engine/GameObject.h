@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -45,12 +46,24 @@ public:
     // object keeps its place in the world and its local position changes; else the other way round.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
-    // Placement: a position relative to the parent (the world for a root). Objects only translate;
-    // the position in the world is the sum of the local positions up to the root.
+    // Placement: a position, rotation and scale relative to the parent (the world for a root). A parent's
+    // rotation and scale do not move its children: the position in the world is the sum of the local
+    // positions up to the root, and the rotation in the world the product of the local rotations.
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    // The object's axes in the world.
+    Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
+    Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
+    // A point of the object's own space in the world: scaled, turned, then moved.
+    Vector3 TransformPoint(Vector3 local) const;
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* Child(std::size_t index) const { return children_[index].get(); }
     // Direct-descendant path "B/C" below this object, inactive ones included.
@@ -152,6 +165,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -9,10 +10,12 @@
 namespace engine {
 
 // What draws an object in the world: its material, the block of per-renderer values and its drawing
-// order (higher orders are drawn over lower ones). A disabled renderer draws nothing.
+// layer and order (layers by name; within one layer higher orders are drawn over lower ones). A disabled
+// renderer draws nothing.
 class Renderer : public Component {
 public:
     std::shared_ptr<Material> sharedMaterial;
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
     // The renderer's own copy of its material, made on first use from the shared one (an empty

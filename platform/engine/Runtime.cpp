@@ -98,6 +98,7 @@ void Runtime::Step() {
     physics2D_.SendMouseEvents();
     dispatcher_.RunStarts();
     dispatcher_.Run(Callback::Update);
+    tweens_.Step(static_cast<float>(clock_.DeltaTime()));
     routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
                      clock_.RealtimeSinceStartup());
     dispatcher_.Run(Callback::LateUpdate);

@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Status.h"
+#include "engine/Tween.h"
 #include "engine/ui/ScreenOverlays.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class Camera;
 //      exits, then enters), then fixed-update routines
 //   3b. pointer press and release on 2D colliders
 //   4. Start of components that have not started (before their first update)
-//   5. Update, in creation order
+//   5. Update, in creation order, then the tweens that play
 //   6. routines resume: next frame, scaled and real time, conditions, wait objects, operations
 //   7. LateUpdate, in creation order
 //   8. draw (nothing in headless runs)
@@ -73,6 +74,7 @@ public:
     Application& GetApplication() { return application_; }
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
     Physics2D& GetPhysics2D() { return physics2D_; }
+    Tweens& GetTweens() { return tweens_; }
     Screen& GetScreen() { return screen_; }
     GUILayout& GetGUILayout() { return guiLayout_; }
     // The live cameras, in the order they were enabled.
@@ -97,6 +99,7 @@ private:
     Resources resources_;
     // Before the scenes, so it outlives the colliders in them.
     Physics2D physics2D_;
+    Tweens tweens_;
     SceneManager scenes_;
     ScreenOverlays overlays_;
     Screen screen_;

@@ -24,6 +24,7 @@ void RegisterEpisodeTypes() {
     VTL_Episode01::PanTexture::RegisterType();
     VTL_Episode02::PanMaterialOverTime::RegisterType("VTL_Episode02.PanMaterialOverTime");
     VTL_Episode02::SpriteDistort::RegisterType("VTL_Episode02.SpriteDistort");
+    RegisterEffectTypes();
     RegisterEpisode03Types();
     RegisterEpisode04Types();
 }

@@ -377,7 +377,11 @@ void SaveLoadManager::Retry(const std::string& key, SharedRecord failedRecord) {
 engine::Routine SaveLoadManager::SaveUpdate() {
     while (true) {
         co_await engine::NextFrame{};
-        co_await SaveAllInternal();
+        // A nested routine is a new coroutine frame: started only when there is a record to write, so
+        // that the frames between saves allocate nothing.
+        if (!_saveQueue.empty()) {
+            co_await SaveAllInternal();
+        }
         if (_isRequestingForceFlush) {
             if (_preQuitExtraTimeDelay > 0.0f) {
                 co_await engine::WaitForSeconds{_preQuitExtraTimeDelay};

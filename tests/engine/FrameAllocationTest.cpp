@@ -1,109 +1,13 @@
 // A steady frame allocates nothing: counts every allocation made while frames run.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
-
+#include "engine/AllocationCount.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/EventList.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Waits.h"
 #include "engine/testing/TestWorld.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Every form of the global allocation functions is replaced, so that each allocation is counted
-// and nothing allocated by one of them is freed by another family's (the sanitizer build checks
-// that every free matches its allocation).
-namespace {
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    if (g_counting) {
-        ++g_allocations;
-    }
-    size = size == 0 ? 1 : size;
-    if (alignment <= alignof(std::max_align_t)) {
-        return std::malloc(size);
-    }
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-
-void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0) {
-    if (void* p = Allocate(size, alignment)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return AllocateOrThrow(size);
-}
-void* operator new[](std::size_t size) {
-    return AllocateOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return AllocateOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return AllocateOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -144,15 +48,16 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
         world.CreateWith<Busy>("Busy");
     }
     world.Step(10);
-    g_counting = true;
+    engine::AllocationCount::Reset();
+    engine::AllocationCount::Start();
     world.CreateObject("Probe");
-    g_counting = false;
-    ASSERT_GT(g_allocations.load(), 0) << "the counter sees allocations";
-    g_allocations = 0;
-    g_counting = true;
+    engine::AllocationCount::Stop();
+    ASSERT_GT(engine::AllocationCount::Count(), 0) << "the counter sees allocations";
+    engine::AllocationCount::Reset();
+    engine::AllocationCount::Start();
     world.Step(120);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    engine::AllocationCount::Stop();
+    EXPECT_EQ(engine::AllocationCount::Count(), 0);
 }
 
 // Slides back and forth through a row of triggers, so that pairs begin and end every few fixed steps.
@@ -185,11 +90,11 @@ TEST(FrameAllocationTest, TriggersAndPointerChecksAllocateNothingOnceWarm) {
     shuttle->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
     shuttle->AddComponent<Shuttle>();
     world.Step(400);
-    g_allocations = 0;
-    g_counting = true;
+    engine::AllocationCount::Reset();
+    engine::AllocationCount::Start();
     world.Step(240);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    engine::AllocationCount::Stop();
+    EXPECT_EQ(engine::AllocationCount::Count(), 0);
 }
 
 }  // namespace

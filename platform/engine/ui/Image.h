@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ui/Color.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 // A picture in the user interface: the sprite's name, a tint and a fill amount.
-class Image : public Component {
+class Image : public Graphic {
 public:
     std::string sprite;
-    Color color;
     float fillAmount = 1.0f;
 };
 

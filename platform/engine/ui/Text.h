@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ui/Color.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 // A text label.
-class Text : public Component {
+class Text : public Graphic {
 public:
     std::string text;
-    Color color;
 
     void SetText(std::string value) { text = std::move(value); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -41,43 +42,37 @@ public:
 
     // Calls every callable in order; a callable may add or remove listeners
     // while it runs, which then take effect from the next invoke.
-    // The outermost invoke copies into storage kept between invokes, so that the framework's per-frame
-    // input queries allocate nothing; a nested invoke takes a copy of its own.
+    // The copy of the usual few listeners sits on the stack, so that the framework's per-frame input
+    // queries allocate nothing.
     R Invoke(Args... args) const {
-        if (invoking_) {
+        if (entries_.size() > kListenersOnStack) {
             const auto snapshot = entries_;
-            return InvokeAll(snapshot, args...);
-        }
-        invoking_ = true;
-        snapshot_ = entries_;
-        struct Done {
-            const InputDelegate& self;
-            ~Done() {
-                self.snapshot_.clear();
-                self.invoking_ = false;
+            R result{};
+            for (const auto& entry : snapshot) {
+                result = (*entry.function)(args...);
             }
-        } done{*this};
-        return InvokeAll(snapshot_, args...);
-    }
-
-private:
-    struct Entry {
-        Handle handle;
-        std::shared_ptr<Function> function;
-    };
-
-    template <class List>
-    static R InvokeAll(const List& entries, Args... args) {
+            return result;
+        }
+        std::array<std::shared_ptr<Function>, kListenersOnStack> snapshot;
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            snapshot[i] = entries_[i].function;
+        }
         R result{};
-        for (const auto& entry : entries) {
-            result = (*entry.function)(args...);
+        for (std::size_t i = 0; i < count; ++i) {
+            result = (*snapshot[i])(args...);
         }
         return result;
     }
 
+private:
+    static constexpr std::size_t kListenersOnStack = 4;
+
+    struct Entry {
+        Handle handle;
+        std::shared_ptr<Function> function;
+    };
     std::vector<Entry> entries_;
-    mutable std::vector<Entry> snapshot_;
-    mutable bool invoking_ = false;
     Handle lastHandle_ = 0;
 };
 

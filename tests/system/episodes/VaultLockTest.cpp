@@ -73,10 +73,13 @@ TEST_F(VaultLockTest, EachKeyStepsTheCircleAndWrapsAtBothEnds) {
         void (VTLVaultLockManager::*key)();
         int to;
     };
-    for (const Case c : {Case{1, &VTLVaultLockManager::ToggleEarthKey, 4}, Case{1, &VTLVaultLockManager::ToggleWaterKey, 8},
-                         Case{1, &VTLVaultLockManager::ToggleAirKey, 2}, Case{1, &VTLVaultLockManager::ToggleFireKey, 6},
-                         Case{8, &VTLVaultLockManager::ToggleEarthKey, 3}, Case{2, &VTLVaultLockManager::ToggleFireKey, 7}}) {
-        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker = manager->fireKeyBlocker = false;
+    for (const Case c :
+         {Case{1, &VTLVaultLockManager::ToggleEarthKey, 4}, Case{1, &VTLVaultLockManager::ToggleWaterKey, 8},
+          Case{1, &VTLVaultLockManager::ToggleAirKey, 2}, Case{1, &VTLVaultLockManager::ToggleFireKey, 6},
+          Case{8, &VTLVaultLockManager::ToggleEarthKey, 3},
+          Case{2, &VTLVaultLockManager::ToggleFireKey, 7}}) {
+        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker =
+            manager->fireKeyBlocker = false;
         manager->circleToggleIndex = c.from;
         const bool wasOpen = Lock(c.to)->IsOpen;
         (manager->*c.key)();
@@ -267,7 +270,8 @@ TEST(VaultLockToggleTest, SlidingLocksMoveWithTheirSoundsAndOnlyOnAChange) {
     world.RunFor(2.1);
     EXPECT_EQ(lockObject->Position(), (engine::Vector3{1, 1, 0}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"In", "Out"}));
-    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty()) << "sliding never swaps sprites";
+    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty())
+        << "sliding never swaps sprites";
 }
 
 TEST(VaultLockBadDataTest, MissingLocksAndMarkersAreReportedNotFollowed) {

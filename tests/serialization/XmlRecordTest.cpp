@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TestData.h"
@@ -159,7 +160,8 @@ TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
     const std::string specials = "&<>\"\n\t\r\x01\x1F\0\x7F\xC3"s;
     for (const std::string filler :
          {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 x"s}) {
-        for (std::size_t length = 1; length <= 19; ++length) {
+        // The second filler is 17 bytes long: no text is longer than its filler.
+        for (std::size_t length = 1; length <= std::min<std::size_t>(19, filler.size()); ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char first : specials) {
                     std::string text = filler.substr(0, length);

@@ -1,18 +1,8 @@
 #include "core/CoreTypes.h"
 
-#include "achievements/CrossplatformAchievementManager.h"
-#include "achievements/TarnwickGameServicesManager.h"
 #include "core/BuildSettings.h"
 #include "core/PersistentObjectCleaner.h"
 #include "engine/TypeBuilder.h"
-#include "input/CrossPlatformInputManager.h"
-#include "input/InputModeManager.h"
-#include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
-#include "media/CrossPlatformMoviePlayerInvoker.h"
-#include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
 
 void RegisterCoreTypes() {
     static bool registered = false;
@@ -21,17 +11,5 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
-    MoviePlayerDataManager::RegisterType();
-    CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
-    engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
-    engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
-    engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")
-        .Operation("StartRebakeAfterFrame", &NavigableMenuInputManager::StartRebakeAfterFrame);
-    engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
-        .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
-    engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
 }

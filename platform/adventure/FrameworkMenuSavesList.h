@@ -31,7 +31,7 @@ public:
     std::string GetDisplayLabel(const std::string& label) const {
         std::string text = label;
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (E::hasStudioLocalization) {
             if (text.find("Autosave") != std::string::npos) {
                 text.replace(0, 8, seams.localeText("autosave"));
             } else if (text.find("Save") != std::string::npos) {

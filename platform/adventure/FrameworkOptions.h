@@ -42,7 +42,7 @@ public:
 
     // The copy's current language: episode 1's language number, else the current record's.
     static int GetLanguage() {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             return languageNumber_;
         } else {
             const auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
@@ -51,7 +51,7 @@ public:
     }
 
     static std::string GetPrefKeyName(int id) {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             (void)id;
             return std::string(kEpisodeOneKey);
         } else {
@@ -95,7 +95,7 @@ public:
 
     void LoadPrefs() {
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             if (!seams.hasKey(ppKey)) {
                 return;
             }
@@ -123,7 +123,7 @@ public:
                     if (showLog) {
                         engine::Log::Info("SaveLoadUtility Key '" + key + "' loaded");
                     }
-                    if constexpr (E::episode == 4) {
+                    if constexpr (E::marksOptionsExist) {
                         seams.setInt(kOptionsExistKey, 1);
                     }
                     return *record;
@@ -135,7 +135,7 @@ public:
         if (doSave) {
             SavePrefsToID(id, record, showLog);
         }
-        if constexpr (E::episode == 4) {
+        if constexpr (E::marksOptionsExist) {
             seams.setInt(kOptionsExistKey, 0);
         }
         return record;
@@ -143,7 +143,7 @@ public:
 
     void SavePrefs() {
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             if (!optionsData) {
                 optionsData = FrameworkOptionsValues{};
                 optionsData->language = languageNumber_;

@@ -1,17 +1,18 @@
 #include "GameTypes.h"
 
-#include "SceneTimer.h"
 #include "achievements/AchievementsTypes.h"
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/FrameworkInputSeams.h"
+#include "framework_integration/FrameworkIntegrationTypes.h"
 #include "input/InputTypes.h"
+#include "launcher/LauncherTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "media/MediaTypes.h"
 #include "save/SaveTypes.h"
 #include "ui/UiTypes.h"
-
-namespace vantrell {
 
 void RegisterGameTypes() {
     Qv_Episode01::RegisterTypes();
@@ -26,7 +27,8 @@ void RegisterGameTypes() {
     RegisterMediaTypes();
     SaveTypes::Register();
     RegisterUiTypes();
-    SceneTimer::Register();
+    RegisterFrameworkIntegrationTypes();
+    RegisterLauncherTypes();
+    EpisodeResourceSceneSeams::InstallAll();
+    FrameworkInputSeams::InstallAll();
 }
-
-}  // namespace vantrell

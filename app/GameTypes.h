@@ -1,9 +1,5 @@
 #pragma once
 
-namespace vantrell {
-
-// Registers every reflected type the game's content can name, layer by layer; runs before any
-// content is read.
+// The composition of the game: registers every reflected type that the game's content can name, area by
+// area, and installs the system's seams into the framework copies; runs before any content is read.
 void RegisterGameTypes();
-
-}  // namespace vantrell

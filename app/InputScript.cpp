@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/FileSystem.h"
 #include "engine/NumberFormat.h"
+#include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
 
@@ -55,6 +58,77 @@ std::string RestAfterWords(std::string_view line, int n) {
     }
     const std::size_t last = line.find_last_not_of(" \t\r");
     return std::string(line.substr(first, last - first + 1));
+}
+
+// Where a '#' starts the comment; one inside a double-quoted text belongs to the text.
+std::size_t CommentStart(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (quoted && line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && line[i] == '#') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
+    {"text", ScriptEvent::Property::Text},
+    {"interactable", ScriptEvent::Property::Interactable},
+    {"active", ScriptEvent::Property::Active},
+    {"selected", ScriptEvent::Property::Selected}};
+
+std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
+    for (const auto& [name, property] : kProperties) {
+        if (word == name) {
+            return property;
+        }
+    }
+    return std::nullopt;
+}
+
+// true or false; a text plain or in double quotes (with the screen picture's escapes).
+std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
+    if (e.property != ScriptEvent::Property::Text) {
+        return ParseBool(value, e.flag)
+                   ? ""
+                   : "expect " + std::string(ScriptEvent::PropertyName(e.property)) + " wants true or false";
+    }
+    if (value.empty()) {
+        return "expect text wants a text; \"\" is the empty one";
+    }
+    if (value.front() != '"') {
+        e.text = value;
+        return {};
+    }
+    std::optional<std::string> text = engine::ScreenPicture::Unquote(value);
+    if (!text) {
+        return "expect text: bad quoted text " + value;
+    }
+    e.text = std::move(*text);
+    return {};
+}
+
+// "expect PATH PROPERTY VALUE": the path (which may hold blanks) ends before the first word after it
+// that names a property.
+std::string ParseExpect(std::string_view line, ScriptEvent& e) {
+    const std::string rest = RestAfterWords(line, 2);
+    for (std::size_t start = rest.find_first_of(" \t"); start != std::string::npos;
+         start = rest.find_first_of(" \t", start)) {
+        // The rest is trimmed, so a word follows every blank.
+        start = rest.find_first_not_of(" \t", start);
+        const std::size_t end = std::min(rest.find_first_of(" \t", start), rest.size());
+        if (const std::optional<ScriptEvent::Property> property =
+                PropertyNamed(rest.substr(start, end - start))) {
+            e.path = rest.substr(0, rest.find_last_not_of(" \t", start - 1) + 1);
+            e.property = *property;
+            return ParseExpectedValue(RestAfterWords(std::string_view(rest).substr(start), 1), e);
+        }
+    }
+    return "usage: expect OBJECT/PATH text \"TEXT\" | interactable|active|selected true|false";
 }
 
 std::string ParseLine(std::string_view line, ScriptEvent& e) {
@@ -118,6 +192,17 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
         e.path = RestAfterWords(line, 2);
         return e.path.empty() ? "usage: button OBJECT/PATH" : "";
     }
+    if (verb == "slider") {
+        // The value is the last word; the object path (which may hold blanks) is what stands between.
+        e.verb = ScriptEvent::Verb::Slider;
+        const std::string rest = RestAfterWords(line, 2);
+        const std::size_t blank = rest.find_last_of(" \t");
+        if (blank == std::string::npos || !ParseNumber(rest.substr(blank + 1), e.value)) {
+            return "usage: slider OBJECT/PATH VALUE";
+        }
+        e.path = rest.substr(0, rest.find_last_not_of(" \t", blank) + 1);
+        return {};
+    }
     if (verb == "axis") {
         e.verb = ScriptEvent::Verb::Axis;
         if (args != 2 || !ParseNumber(w[3], e.value)) {
@@ -137,20 +222,38 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
         e.verb = ScriptEvent::Verb::Quit;
         return args == 0 ? "" : "quit takes no arguments";
     }
+    if (verb == "screen") {
+        e.verb = ScriptEvent::Verb::Screen;
+        return args == 0 ? "" : "screen takes no arguments";
+    }
+    if (verb == "expect") {
+        e.verb = ScriptEvent::Verb::Expect;
+        return ParseExpect(line, e);
+    }
     return "unknown verb '" + verb + "'";
 }
 
 }  // namespace
 
+std::string_view ScriptEvent::PropertyName(Property property) {
+    for (const auto& [name, each] : kProperties) {
+        if (each == property) {
+            return name;
+        }
+    }
+    return {};
+}
+
 engine::Status InputScript::Parse(std::string_view text, const std::string& origin, InputScript& out) {
     out.events_.clear();
+    out.origin_ = origin;
     std::istringstream lines{std::string(text)};
     std::string raw;
     int number = 0;
     while (std::getline(lines, raw)) {
         ++number;
         std::string_view line(raw);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+        if (const std::size_t hash = CommentStart(line); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) {

@@ -12,8 +12,9 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Axis, Focus, Pause, Quit };
+    enum class Verb { Key, Mouse, Button, Slider, Axis, Focus, Pause, Quit, Screen, Expect };
     enum class Action { Tap, Down, Up, Move };
+    enum class Property { Text, Interactable, Active, Selected };
 
     double time = 0.0;
     int line = 0;
@@ -22,14 +23,20 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button object path, or axis name
+    std::string path;  // button, slider or expect object path, or axis name
     float value = 0.0f;
     bool flag = false;
+    Property property = Property::Text;
+    std::string text;  // the text an expect wants
+
+    // The property's word in a script.
+    static std::string_view PropertyName(Property property);
 };
 
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
-// axis NAME VALUE; focus true|false; pause true|false; quit.
+// slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
+// expect OBJECT/PATH text|interactable|active|selected VALUE.
 class InputScript {
 public:
     // Errors name the file and the line.
@@ -38,9 +45,12 @@ public:
 
     // In time order; events of one time keep their order in the file.
     const std::vector<ScriptEvent>& Events() const { return events_; }
+    // The file it was read from.
+    const std::string& Origin() const { return origin_; }
 
 private:
     std::vector<ScriptEvent> events_;
+    std::string origin_;
 };
 
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #include "ScriptPlayer.h"
 
+#include "ScreenReport.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -8,11 +9,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace vantrell {
 
-ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()) {}
+ScriptPlayer::ScriptPlayer(const InputScript& script) : events_(script.Events()), origin_(script.Origin()) {}
 
 namespace {
 
@@ -37,8 +39,10 @@ engine::GameObject* FindBelowRoots(const std::vector<engine::GameObject*>& roots
 engine::GameObject* ScriptPlayer::FindByPath(std::string_view path) {
     const std::size_t slash = path.find('/');
     if (slash != std::string_view::npos) {
-        if (engine::Scene* scene = engine::SceneManager::GetSceneByName(path.substr(0, slash))) {
-            return FindBelowRoots(scene->RootObjects(), path.substr(slash + 1));
+        for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
+            if (scene->Name() == path.substr(0, slash)) {
+                return FindBelowRoots(scene->RootObjects(), path.substr(slash + 1));
+            }
         }
     }
     for (engine::Scene* scene : engine::SceneManager::LoadedScenesWithKept()) {
@@ -104,6 +108,24 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
                               (clicked ? std::string() : std::string(" (not interactable, ignored)")));
             break;
         }
+        case Verb::Slider: {
+            engine::GameObject* object = FindByPath(e.path);
+            if (object == nullptr) {
+                return engine::Status::Error(where + "no object at path '" + e.path + "'");
+            }
+            auto* slider = object->GetComponent<engine::Slider>();
+            if (slider == nullptr) {
+                return engine::Status::Error(where + "object '" + e.path + "' has no slider");
+            }
+            // As the player drags it: only an active, interactable slider moves.
+            const bool moved = slider->IsActiveAndEnabled() && slider->IsInteractable();
+            if (moved) {
+                slider->SetValue(e.value);
+            }
+            engine::Log::Info("Input script: set " + e.path + " to " + engine::FormatShortest(e.value) +
+                              (moved ? std::string() : std::string(" (not interactable, ignored)")));
+            break;
+        }
         case Verb::Axis:
             engine::Input::SetAxis(e.path, e.value);
             break;
@@ -117,6 +139,19 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
             engine::Log::Info("Input script: quit requested");
             engine::Application::Quit();
             break;
+        case Verb::Screen:
+            ScreenReport::LogPicture();
+            break;
+        case Verb::Expect: {
+            const std::string actual = ScreenReport::Actual(e, FindByPath(e.path));
+            if (actual != ScreenReport::Wanted(e)) {
+                expectationFailed_ = true;
+                return engine::Status::Error(origin_ + " line " + engine::FormatInt(e.line) + ": expected " +
+                                             ScreenReport::Describe(e) + ", found " + actual);
+            }
+            engine::Log::Info("Input script: expect " + ScreenReport::Describe(e) + " holds");
+            break;
+        }
     }
     return engine::Status::Ok();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "InputScript.h"
@@ -18,16 +19,22 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(const InputScript& script);
 
-    // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line.
+    // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line;
+    // so is an expectation that does not hold, naming the file and the actual value.
     engine::Status ApplyDue(double now);
+    // The last error was an expectation that did not hold.
+    bool ExpectationFailed() const { return expectationFailed_; }
 
-    // "Scene/Root/Child" inside a loaded scene of that name, or "Root/Child" in any loaded scene.
+    // "Scene/Root/Child" inside a loaded scene of that name (the kept-across-loads scene included), or
+    // "Root/Child" in any loaded scene.
     static engine::GameObject* FindByPath(std::string_view path);
 
 private:
     engine::Status Apply(const ScriptEvent& event);
 
     std::vector<ScriptEvent> events_;
+    std::string origin_;
+    bool expectationFailed_ = false;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> releases_;
 };

@@ -1,4 +1,5 @@
 // vantrell: runs the game headless on its content, driven by an optional input script.
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "GameTypes.h"
 #include "InputScript.h"
+#include "ScreenReport.h"
 #include "ScriptPlayer.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
@@ -17,13 +19,14 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "ui/UIScreenOverlays.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitContent = 3;
 constexpr int kExitScript = 4;
+constexpr int kExitExpectation = 5;
 
 // The user's data folder, so that the game keeps its saves between runs.
 std::string DefaultDataFolder() {
@@ -72,12 +75,16 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     std::string logFile;
     double seconds = 0.0;
+    double screenEvery = 0.0;
     bool realtime = false;
     app.add_option("--content", content, "content folder (build list, scenes, resources)");
     app.add_option("--data", data, "persistent-data folder (saves, preferences)");
     app.add_option("--streaming", streaming, "streaming-assets folder (packed content bundles)");
     app.add_option("--script", scriptFile, "input script of timed events");
     app.add_option("--seconds", seconds, "stop after this many seconds of game time (0: run until quit)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screen-every", screenEvery,
+                   "write the screen to the log every this many seconds of game time (0: never)")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
@@ -114,8 +121,8 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
-    vantrell::RegisterGameTypes();
-    EpisodeResourceSceneSeams::InstallAll();
+    RegisterGameTypes();
+    UIScreenOverlays::Install();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
         return Fail(kExitContent, s.Message());
@@ -133,14 +140,20 @@ int main(int argc, char** argv) {
     engine::Log::Info("vantrell: content " + content + ", data " + data + (realtime ? ", real time" : ""));
     engine::SceneManager::LoadScene(0);
     vantrell::ScriptPlayer player(script);
+    double nextPicture = screenEvery;
     while (!runtime.HasQuit()) {
         const double now = engine::Time::UnscaledTime();
+        if (screenEvery > 0.0 && now + 1e-9 >= nextPicture) {
+            vantrell::ScreenReport::LogPicture();
+            // On whole multiples of the period, one picture a frame at most.
+            nextPicture = (std::floor((now + 1e-9) / screenEvery) + 1.0) * screenEvery;
+        }
         if (seconds > 0.0 && now >= seconds - 1e-9) {
             engine::Log::Info("vantrell: stopped after " + engine::FormatFixed(now, 3) + " seconds");
             return 0;
         }
         if (engine::Status s = player.ApplyDue(now); !s) {
-            return Fail(kExitScript, s.Message());
+            return Fail(player.ExpectationFailed() ? kExitExpectation : kExitScript, s.Message());
         }
         runtime.Step();
     }

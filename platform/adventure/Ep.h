@@ -57,6 +57,10 @@ struct Ep {
     static constexpr bool routesPauseThroughApplication = N == 4;
     // Whether an options record was found is kept under "DoesOptionsDataExist".
     static constexpr bool marksOptionsExist = N == 4;
+    // The oldest release's save-file records have no autosave flag, and its options record keeps
+    // neither save labels nor the last save id.
+    static constexpr bool hasAutosaveFlag = N != 1;
+    static constexpr bool keepsSaveLabelsInOptions = N != 1;
 
     // Input: an empty button name reads as not pressed; the cursor lock reaches the position delegate.
     static constexpr bool ignoresEmptyButtonNames = N == 1;

@@ -57,12 +57,15 @@
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkRuntimeVariables.h"
+#include "adventure/FrameworkSaveAction.h"
 #include "adventure/FrameworkSaveData.h"
 #include "adventure/FrameworkSaveFile.h"
 #include "adventure/FrameworkSaveSystem.h"
+#include "adventure/FrameworkSaveText.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSceneInfo.h"
 #include "adventure/FrameworkSceneSettings.h"
+#include "adventure/FrameworkSceneSwitchAction.h"
 #include "adventure/FrameworkScriptData.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -127,11 +130,14 @@
     X(FrameworkRuntimeInventory, E)       \
     X(FrameworkRuntimeVariables, E)       \
     X(FrameworkSaveData, E)               \
+    X(FrameworkSaveAction, E)             \
     X(FrameworkSaveFile, E)               \
     X(FrameworkSaveSystem, E)             \
+    X(FrameworkSaveText, E)               \
     X(FrameworkSceneChanger, E)           \
     X(FrameworkSceneInfo, E)              \
     X(FrameworkSceneSettings, E)          \
+    X(FrameworkSceneSwitchAction, E)      \
     X(FrameworkScriptData, E)             \
     X(FrameworkSeams, E)                  \
     X(FrameworkServiceLocator, E)         \

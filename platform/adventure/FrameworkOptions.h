@@ -113,7 +113,17 @@ public:
         }
     }
 
-    FrameworkOptionsValues LoadPrefsFromID(int id, bool showLog, bool doSave) {
+    // Episodes 2 to 4: the reload of the active profile's record is a class-level operation; it
+    // stores a default record when none is stored, and the options component, when present, takes
+    // the record.
+    static void ReloadPrefs() requires(E::hasProfiles) {
+        FrameworkOptionsValues record = LoadPrefsFromID(GetActiveProfileID(), false, true);
+        if (auto* options = engine::Object::FindObjectOfType<FrameworkOptions>()) {
+            options->optionsData = std::move(record);
+        }
+    }
+
+    static FrameworkOptionsValues LoadPrefsFromID(int id, bool showLog, bool doSave) {
         auto& seams = FrameworkSeams<E>::Get();
         const std::string key = GetPrefKeyName(id);
         if (seams.hasKey(key)) {
@@ -131,7 +141,6 @@ public:
             }
         }
         auto record = DefaultRecord(id);
-        optionsData = record;
         if (doSave) {
             SavePrefsToID(id, record, showLog);
         }

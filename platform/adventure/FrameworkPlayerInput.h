@@ -28,6 +28,8 @@ public:
         ScreenArrows = 5
     };
 
+    // The time scale of play that the copy returns to when it unpauses.
+    float timeScale = 1.0f;
     float doubleClickDelay = 1.0f;
     float doubleClickTime = 0.0f;
     engine::Vector2 mousePosition;

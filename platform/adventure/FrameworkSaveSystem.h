@@ -12,7 +12,7 @@
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkRuntimeVariables.h"
 #include "adventure/FrameworkSaveFile.h"
-#include "adventure/FrameworkSaveSlot.h"
+#include "adventure/FrameworkSaveText.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -33,7 +33,7 @@ namespace adventure {
 template <class E>
 class FrameworkSaveSystem : public engine::Component {
 public:
-    using SaveFile = FrameworkSaveFile<E>;
+    using SaveFile = FrameworkSaveText<E>;
 
     static constexpr std::array<std::string_view, 3> kExtensions{".save", ".savx", ".savj"};
     static constexpr int kAutosaveSlot = 0;
@@ -43,8 +43,10 @@ public:
         bool loadSceneObjects = true;
     };
 
-    std::vector<FrameworkSaveSlot> foundSaveFiles;
+    std::vector<FrameworkSaveFile<E>> foundSaveFiles;
     SelectiveLoad activeSelectiveLoad;
+    // Set while a load changes to the saved scene, so that the scene does not run its start list.
+    bool loadingGame = false;
 
     static std::string GetSaveFileName(int slot, std::string_view extension = kExtensions[0]) {
         return std::string(E::saveFilePrefix) + "_" + engine::FormatInt(slot) + std::string(extension);
@@ -53,22 +55,35 @@ public:
     static std::string GetSavePath(int slot, std::string_view extension = kExtensions[0]) {
         return engine::FileSystem::Join(GetSaveFolder(), GetSaveFileName(slot, extension));
     }
+    static std::string GetDefaultLabel(int slot) {
+        return slot == kAutosaveSlot ? "Autosave" : "Save " + engine::FormatInt(slot);
+    }
+
+    // The file of a slot: the first of the extensions that exists.
+    static std::optional<std::string> FindSaveFile(int slot) {
+        for (std::string_view extension : kExtensions) {
+            std::string path = GetSavePath(slot, extension);
+            if (engine::FileSystem::IsFile(path)) {
+                return path;
+            }
+        }
+        return std::nullopt;
+    }
 
     // Lists the slots that have a file (a slot with several extensions once, by the first
     // extension found) and labels them.
-    std::vector<FrameworkSaveSlot> GatherSaveFiles() {
+    std::vector<FrameworkSaveFile<E>> GatherSaveFiles() {
         foundSaveFiles.clear();
         for (int slot = 0; slot <= MaxSaves(); ++slot) {
-            for (std::string_view extension : kExtensions) {
-                if (engine::FileSystem::IsFile(GetSavePath(slot, extension))) {
-                    FrameworkSaveSlot found;
-                    found.saveID = slot;
+            if (std::optional<std::string> path = FindSaveFile(slot)) {
+                FrameworkSaveFile<E> found;
+                found.ID = slot;
+                if constexpr (E::hasAutosaveFlag) {
                     found.isAutoSave = slot == kAutosaveSlot;
-                    found.label = found.isAutoSave ? "Autosave" : "Save " + engine::FormatInt(slot);
-                    found.fileName = GetSaveFileName(slot, extension);
-                    foundSaveFiles.push_back(found);
-                    break;
                 }
+                found.label = GetDefaultLabel(slot);
+                found.fileName = *path;
+                foundSaveFiles.push_back(found);
             }
         }
         LabelFromOptions();
@@ -129,11 +144,51 @@ public:
         return true;
     }
 
+    // Saves into the slot and, in the releases that keep save labels in the options record,
+    // relabels the slot (with the new label, or its default label when none is given) and stores
+    // the labels and the slot as the last save in the current options.
+    bool SaveGame(int slot, bool overwriteLabel, std::string_view newLabel) {
+        if (!SaveGame(slot)) {
+            return false;
+        }
+        if constexpr (E::keepsSaveLabelsInOptions) {
+            GatherSaveFiles();
+            if (overwriteLabel) {
+                for (auto& file : foundSaveFiles) {
+                    if (file.ID == slot) {
+                        file.label = newLabel.empty() ? GetDefaultLabel(slot) : std::string(newLabel);
+                    }
+                }
+            }
+            if (auto* options = FrameworkServiceLocator<E>::Options()) {
+                if (!options->optionsData) {
+                    options->optionsData =
+                        FrameworkOptions<E>::DefaultRecord(FrameworkOptions<E>::GetActiveProfileID());
+                }
+                options->optionsData->saveFileNames = SaveLabelsText();
+                options->optionsData->lastSaveID = slot;
+                options->SavePrefs();
+            }
+        }
+        return true;
+    }
+
+    // Loads the slot's file: the one the last gathering listed for it, else the first extension
+    // that exists.
     bool LoadGame(int slot) {
-        const std::string path = GetSavePath(slot);
-        const auto text = engine::FileSystem::ReadText(path);
+        std::optional<std::string> path;
+        for (const auto& file : foundSaveFiles) {
+            if (file.ID == slot && engine::FileSystem::IsFile(file.fileName)) {
+                path = file.fileName;
+                break;
+            }
+        }
+        if (!path) {
+            path = FindSaveFile(slot);
+        }
+        const auto text = path ? engine::FileSystem::ReadText(*path) : std::nullopt;
         if (!text) {
-            engine::Log::Error("No save file at " + path);
+            engine::Log::Error("No save file at " + path.value_or(GetSavePath(slot)));
             return false;
         }
         return LoadSaveGame(*text);
@@ -188,6 +243,7 @@ private:
         if (options == nullptr || !options->optionsData) {
             return;
         }
+        // Each part is split at ':'; its second piece labels the save of the id in the first.
         FrameworkTextParts::ForEach(options->optionsData->saveFileNames, '|', [this](std::string_view entry) {
             const auto colon = entry.find(':');
             int id = 0;
@@ -195,12 +251,31 @@ private:
                 !FrameworkTextParts::ParseInt(entry.substr(0, colon), id)) {
                 return;
             }
-            for (auto& slot : foundSaveFiles) {
-                if (slot.saveID == id) {
-                    slot.label = std::string(entry.substr(colon + 1));
+            const std::string_view rest = entry.substr(colon + 1);
+            const std::string_view label = rest.substr(0, rest.find(':'));
+            for (auto& file : foundSaveFiles) {
+                if (file.ID == id) {
+                    file.label = std::string(label);
                 }
             }
         });
+    }
+
+    // "id:label" for each listed file, joined by '|'; the separators are taken out of the labels.
+    std::string SaveLabelsText() const {
+        std::string text;
+        for (const auto& file : foundSaveFiles) {
+            if (!text.empty()) {
+                text += '|';
+            }
+            text += engine::FormatInt(file.ID) + ":";
+            for (char c : file.label) {
+                if (c != ':' && c != '|') {
+                    text += c;
+                }
+            }
+        }
+        return text;
     }
 
     void Apply(const typename SaveFile::Contents& contents, bool withLevels) {
@@ -232,6 +307,7 @@ private:
             FrameworkSeams<E>::Get().unloadUnusedAssets();
         }
         if (auto* changer = FrameworkServiceLocator<E>::SceneChanger()) {
+            loadingGame = true;
             changer->ChangeScene({player->currentSceneName, player->currentScene}, false, true);
             changer->previousSceneInfo = {player->previousSceneName, player->previousScene};
         }

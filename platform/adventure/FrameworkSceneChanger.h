@@ -25,6 +25,10 @@ class FrameworkSceneChanger : public engine::Component {
 public:
     FrameworkSceneInfo<E> previousSceneInfo;
 
+    // How far the last change has loaded its scene: 0 from the start of a change, 1 once a scene
+    // has loaded in single mode (the system's loads complete within a frame).
+    float GetLoadingProgress() const { return loadingProgress_; }
+
     FrameworkSceneInfo<E> GetCurrentSceneInfo() const {
         return {EngineVersionHandler<E>::GetCurrentSceneName(),
                 EngineVersionHandler<E>::GetCurrentSceneNumber()};
@@ -38,6 +42,7 @@ public:
             StoreCurrentScene(current.number);
         }
         previousSceneInfo = current;
+        loadingProgress_ = 0.0f;
         StartRoutine(OpenWhenReady(next, forceReload));
     }
 
@@ -99,6 +104,7 @@ private:
             return;
         }
         subScenes_.clear();
+        loadingProgress_ = 1.0f;
         FrameworkServiceLocator<E>::ClearCache();
         if (auto* storage = FrameworkServiceLocator<E>::LevelStorage()) {
             storage->ReturnLevelData(FrameworkSeams<E>::Get().sceneNumber(scene),
@@ -120,6 +126,7 @@ private:
 
     std::vector<engine::Ref<SubScene<E>>> subScenes_;
     engine::ListenerId loadedListener_ = 0;
+    float loadingProgress_ = 0.0f;
 };
 
 }  // namespace adventure

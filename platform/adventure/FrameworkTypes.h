@@ -30,7 +30,9 @@
 #include "adventure/FrameworkPlayer.h"
 #include "adventure/FrameworkReferences.h"
 #include "adventure/FrameworkRuntimeActionList.h"
+#include "adventure/FrameworkSaveAction.h"
 #include "adventure/FrameworkSceneSettings.h"
+#include "adventure/FrameworkSceneSwitchAction.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
 #include "adventure/FrameworkSound.h"
@@ -153,6 +155,7 @@ private:
             .Field("lockSave", &Menus::lockSave);
         using Input = FrameworkPlayerInput<E>;
         TypeRegistry::Component<Input>(Name("FrameworkPlayerInput"))
+            .Field("timeScale", &Input::timeScale)
             .Field("doubleClickDelay", &Input::doubleClickDelay)
             .Field("clickDurationHint", &Input::clickDurationHint);
         TypeRegistry::Component<FrameworkPlayerInteraction<E>>(Name("FrameworkPlayerInteraction"));
@@ -160,7 +163,8 @@ private:
         TypeRegistry::Component<FrameworkActionListManager<E>>(Name("FrameworkActionListManager"));
         TypeRegistry::Component<FrameworkActionListAssetManager<E>>(Name("FrameworkActionListAssetManager"));
         TypeRegistry::Component<FrameworkDialog<E>>(Name("FrameworkDialog"));
-        TypeRegistry::Component<FrameworkSceneSettings<E>>(Name("FrameworkSceneSettings"));
+        TypeRegistry::Component<FrameworkSceneSettings<E>>(Name("FrameworkSceneSettings"))
+            .Field("cutsceneOnStart", &FrameworkSceneSettings<E>::cutsceneOnStart);
         TypeRegistry::Component<FrameworkMainCamera<E>>(Name("FrameworkMainCamera"));
         TypeRegistry::Component<FrameworkMarker<E>>(Name("FrameworkMarker"));
         TypeRegistry::Component<FrameworkConstantID<E>>(Name("FrameworkConstantID"))
@@ -203,7 +207,8 @@ private:
             .Field("assetFile", &List::assetFile)
             .Field("useParameters", &List::useParameters)
             .Field("syncParamValues", &List::syncParamValues)
-            .Field("parameters", &List::parameters);
+            .Field("parameters", &List::parameters)
+            .Operation("Interact", static_cast<void (List::*)()>(&List::Interact));
         TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList"))
             .template Base<List>();
         using Conversation = FrameworkConversation<E>;
@@ -327,6 +332,16 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        using SaveAction = FrameworkSaveAction<E>;
+        Table::template Register<SaveAction>(Name("ActionSaveHandle"))
+            .template Base<Action>()
+            .Field("saveHandling", &SaveAction::saveHandling)
+            .Field("saveID", &SaveAction::saveID);
+        using SceneSwitch = FrameworkSceneSwitchAction<E>;
+        Table::template Register<SceneSwitch>(Name("ActionSceneSwitch"))
+            .template Base<Action>()
+            .Field("sceneName", &SceneSwitch::sceneName)
+            .Field("saveRoomData", &SceneSwitch::saveRoomData);
         using InputCheck = FrameworkInputCheckAction<E>;
         Table::template Register<InputCheck>(Name("ActionInputCheck"))
             .template Base<Check>()

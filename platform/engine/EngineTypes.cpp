@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -60,6 +61,11 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Struct<SpriteState>("SpriteState")
+        .Field("highlightedSprite", &SpriteState::highlightedSprite)
+        .Field("pressedSprite", &SpriteState::pressedSprite)
+        .Field("disabledSprite", &SpriteState::disabledSprite);
+
     TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
@@ -77,6 +83,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("spriteState", &Selectable::spriteState)
         .Operation("Select", &Selectable::Select)
         .Operation("SetInteractable", &Selectable::SetInteractable);
     TypeRegistry::Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);

@@ -22,9 +22,11 @@ struct SlotTable {
     std::uint64_t nextInstanceId = 1;
 };
 
+// Never destroyed: assets held by class-level caches are released at exit, after every function-local
+// static, and their destructors still give their slot back.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable();
+    return *table;
 }
 
 bool VisitTree(GameObject& object, bool includeInactive, const std::function<bool(Component&)>& visit) {

@@ -12,6 +12,7 @@
 #include "engine/RuntimeOptions.h"
 #include "engine/SceneManager.h"
 #include "engine/Status.h"
+#include "engine/ui/ScreenOverlays.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ public:
     Prefs& GetPrefs() { return prefs_; }
     Input& GetInput() { return input_; }
     Application& GetApplication() { return application_; }
+    ScreenOverlays& GetScreenOverlays() { return overlays_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
 
 private:
@@ -77,6 +79,7 @@ private:
     Prefs prefs_;
     Resources resources_;
     SceneManager scenes_;
+    ScreenOverlays overlays_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
     std::chrono::steady_clock::time_point frameStart_;

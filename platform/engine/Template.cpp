@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -28,6 +29,24 @@ GameObject* Template::Instantiate(GameObject* parent) const {
     }
     Runtime::Current().GetDispatcher().RefreshActive(*object);
     return object;
+}
+
+bool Template::RootHasComponent(const TypeInfo& type) const {
+    const auto components = root_.find("components");
+    if (components == root_.end() || !components->is_array()) {
+        return false;
+    }
+    for (const nlohmann::json& component : *components) {
+        const auto name = component.find("type");
+        if (name == component.end() || !name->is_string()) {
+            continue;
+        }
+        const TypeInfo* found = TypeRegistry::Find(name->get<std::string>());
+        if (found != nullptr && found->IsA(type)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class TypeInfo;
 
 // An object tree authored once and copied into scenes on demand.
 class Template final : public Asset {
@@ -19,6 +20,9 @@ public:
     // components are awake and enabled on return. Logs and returns nullptr on bad data.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
     const std::string& Origin() const { return origin_; }
+    // Whether the root object of the tree holds a component of that registered type (or of a
+    // type derived from it), without building a copy.
+    bool RootHasComponent(const TypeInfo& type) const;
 
 private:
     nlohmann::json root_;

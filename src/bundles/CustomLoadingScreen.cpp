@@ -82,14 +82,17 @@ void CustomLoadingScreen::StartFade(bool toBlack, std::function<void()> callback
         StopRoutine(_crt);
     }
     _crt = {};
-    const engine::RoutineHandle handle = StartRoutine(FadeCRT(toBlack, std::move(callback)));
+    if (callback) {
+        _fadeCallbacks.push_back(std::move(callback));
+    }
+    const engine::RoutineHandle handle = StartRoutine(FadeCRT(toBlack));
     // A fade of no length has ended inside StartRoutine, and its handle refers to nothing still running.
     if (CurrentFadeState == FadeStateType::FadingToBlack) {
         _crt = handle;
     }
 }
 
-engine::Routine CustomLoadingScreen::FadeCRT(bool toBlack, std::function<void()> callback) {
+engine::Routine CustomLoadingScreen::FadeCRT(bool toBlack) {
     Show(LoadingCanvas, false);
     if (!UseFadeValueAsLoadingValue) {
         SetLoadingValue(0.0f);
@@ -118,7 +121,10 @@ engine::Routine CustomLoadingScreen::FadeCRT(bool toBlack, std::function<void()>
         Show(Canvas, false);
     }
     _crt = {};
-    if (callback) {
+    // Oldest first: an interrupted fade's action runs before the action of the fade that replaced it.
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(_fadeCallbacks);
+    for (const std::function<void()>& callback : callbacks) {
         callback();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -41,9 +42,13 @@ protected:
 
 private:
     void StartFade(bool toBlack, std::function<void()> callback);
-    engine::Routine FadeCRT(bool toBlack, std::function<void()> callback);
+    engine::Routine FadeCRT(bool toBlack);
     void SetAlpha(float alpha);
     static void Show(const engine::Ref<engine::Canvas>& canvas, bool shown);
+
+    // The completion actions of the running fade and of the fades it interrupted: a caller waiting for
+    // a fade is never left waiting because another fade took over.
+    std::vector<std::function<void()>> _fadeCallbacks;
 };
 
 }  // namespace VTL_123

@@ -49,9 +49,15 @@ void FrameworkCopyAccess::RestoreLastNonPausedState(int episode) {
 }
 
 void FrameworkCopyAccess::UnpauseSceneSettingsWithPlayerInputTimeScale() {
-    // Episode 1's player input holds the time scale of normal play, which its framework keeps at 1.
-    constexpr double playerInputTimeScale = 1.0;
-    engine::Time::SetTimeScale(playerInputTimeScale);
+    using E = adventure::Ep<1>;
+    // The time scale of play that the player input holds; normal speed when the copy has none.
+    const auto* input = Locator<E>::PlayerInput();
+    const float timeScale = input != nullptr ? input->timeScale : 1.0f;
+    if (auto* settings = Locator<E>::SceneSettings()) {
+        settings->UnpauseGame(timeScale);
+    } else {
+        engine::Time::SetTimeScale(timeScale);
+    }
 }
 
 void FrameworkCopyAccess::ChangeSceneByName(int episode, const char* sceneName) {
@@ -82,8 +88,12 @@ void FrameworkCopyAccess::GatherSaveFiles(int episode) {
 
 void FrameworkCopyAccess::ReloadOptions(int episode) {
     EpisodeCopyDispatch::Visit(episode, []<class E>() {
-        if (auto* options = Locator<E>::Options()) {
-            options->LoadPrefs();
+        if constexpr (E::episode == 1) {
+            if (auto* options = Locator<E>::Options()) {
+                options->LoadPrefs();
+            }
+        } else {
+            adventure::FrameworkOptions<E>::ReloadPrefs();
         }
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "bundles/ABResourcesRuntimeManager.h"
@@ -62,8 +63,11 @@ public:
         };
 
         EpisodeSceneChangeProgress::Install(
-            E::episode,
-            {[] { return adventure::FrameworkServiceLocator<E>::SceneChanger() != nullptr; }, nullptr});
+            E::episode, {[] { return adventure::FrameworkServiceLocator<E>::SceneChanger() != nullptr; },
+                         [] {
+                             auto* changer = adventure::FrameworkServiceLocator<E>::SceneChanger();
+                             return changer != nullptr ? changer->GetLoadingProgress() : 0.0f;
+                         }});
     }
 
 private:

@@ -33,7 +33,11 @@ void SaveInto(int saveID, const char* menuName, bool fade) {
             menu->TurnOff(fade);
         }
     }
-    saveSystem->SaveGame(saveID);
+    if constexpr (E::episode == 1) {
+        saveSystem->SaveGame(saveID);
+    } else {
+        saveSystem->SaveGame(saveID, true, "");
+    }
 }
 
 }  // namespace

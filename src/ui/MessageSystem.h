@@ -27,6 +27,8 @@ public:
     // The localization keys of the shown message.
     static const std::string& TitleKey() { return _titleKey; }
     static const std::string& MessageKey() { return _messageKey; }
+    static const std::string& YesKey() { return _yesKey; }
+    static const std::string& NoKey() { return _noKey; }
 
     // The buttons: close the box, resume the framework, then run that button's action once. A hidden
     // button does nothing.

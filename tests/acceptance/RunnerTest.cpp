@@ -1,58 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "RunnerFixture.h"
 
 namespace {
 
-// Runs the vantrell executable in a fresh folder and reads what a user would see.
-class RunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vantrell-run-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
-    std::string Path(const std::string& name) const { return (fs::path(folder_) / name).string(); }
-
-    void Write(const std::string& name, const std::string& text) const {
-        fs::create_directories(fs::path(Path(name)).parent_path());
-        std::ofstream(Path(name)) << text;
-    }
-
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name));
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
-
-    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt.
-    int Run(const std::string& arguments) const {
-        const std::string command = std::string("'") + VANTRELL_EXE + "' --data '" + Path("data") +
-                                    "' --log '" + Path("log.txt") + "' " + arguments + " 2>'" +
-                                    Path("stderr.txt") + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
-
-    std::string folder_;
-};
+using vantrell::acceptance::RunnerTest;
 
 TEST_F(RunnerTest, DemoRunShowsTheSplashThenTheLauncherAndQuitsCleanly) {
     const int status = Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/demo.script'");
@@ -66,13 +22,16 @@ TEST_F(RunnerTest, DemoRunShowsTheSplashThenTheLauncherAndQuitsCleanly) {
     ASSERT_NE(quit, std::string::npos) << log;
     EXPECT_LT(splash, launcher);
     EXPECT_LT(launcher, quit);
-    EXPECT_NE(log.find("clicked Launcher/Canvas/NewGameEp1"), std::string::npos) << log;
+    EXPECT_NE(log.find("clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp2"), std::string::npos)
+        << log;
 }
 
 TEST_F(RunnerTest, RunsAreDeterministic) {
     const std::string args = "--content '" + DemoContent() + "' --script '" + DemoContent() + "/demo.script'";
     ASSERT_EQ(Run(args), 0);
     const std::string first = Read("log.txt");
+    // A run leaves saves behind that the next one lists; the same start gives the same run.
+    std::filesystem::remove_all(Path("data"));
     ASSERT_EQ(Run(args), 0);
     EXPECT_EQ(Read("log.txt"), first);
 }

@@ -5,6 +5,7 @@
 
 #include "adventure/Episode01.h"
 #include "adventure/Episode02.h"
+#include "adventure/Episode03.h"
 #include "adventure/Episode04.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
@@ -29,6 +30,11 @@ struct Episode2 {
     using PersistentEngine = Qv_Episode02::FrameworkPersistentEngine;
     using SaveSystem = Qv_Episode02::FrameworkSaveSystem;
     using Locator = Qv_Episode02::FrameworkServiceLocator;
+};
+struct Episode3 {
+    using PersistentEngine = Qv_Episode03::FrameworkPersistentEngine;
+    using SaveSystem = Qv_Episode03::FrameworkSaveSystem;
+    using Locator = Qv_Episode03::FrameworkServiceLocator;
 };
 struct Episode4 {
     using PersistentEngine = Qv_Episode04::FrameworkPersistentEngine;
@@ -63,12 +69,12 @@ TEST(SaveSystemTest, ASaveWrittenByACopyReadsBackInTheSameCopy) {
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->allScriptData, room.allScriptData);
     ASSERT_TRUE(copy.saveSystem->LastLoaded().has_value());
-    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(*copy.saveSystem->LastLoaded()).text, *text);
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveText::Write(*copy.saveSystem->LastLoaded()).text, *text);
 
     const auto found = copy.saveSystem->GatherSaveFiles();
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].saveID, 3);
-    EXPECT_EQ(found[0].fileName, "VantrellE2_3.save");
+    EXPECT_EQ(found[0].ID, 3);
+    EXPECT_EQ(found[0].fileName, path);
 }
 
 TEST(SaveSystemTest, AutosaveIsSlotZeroAndSlotLabelsComeFromTheOptions) {
@@ -77,13 +83,54 @@ TEST(SaveSystemTest, AutosaveIsSlotZeroAndSlotLabelsComeFromTheOptions) {
     ASSERT_TRUE(copy.saveSystem->SaveGame(2));
     auto* options = Qv_Episode04::FrameworkServiceLocator::Options();
     ASSERT_TRUE(options->optionsData.has_value());
-    options->optionsData->saveFileNames = "2:Roof|x:Bad|7:Missing";
+    // Each part's second piece is the label; a third piece is not part of it.
+    options->optionsData->saveFileNames = "2:Roof:Tuesday|x:Bad|7:Missing";
     const auto found = copy.saveSystem->GatherSaveFiles();
     ASSERT_EQ(found.size(), 2u);
     EXPECT_TRUE(found[0].isAutoSave);
-    EXPECT_EQ(found[0].fileName, "VTL_Episode_4_0.save");
+    EXPECT_FALSE(found[1].isAutoSave);
+    EXPECT_EQ(found[0].fileName,
+              engine::FileSystem::Join(copy.world.PersistentDataPath(), "VTL_Episode_4_0.save"));
     EXPECT_EQ(found[0].label, "Autosave");
     EXPECT_EQ(found[1].label, "Roof");
+}
+
+TEST(SaveSystemTest, SavingWithALabelStoresTheLabelsAndTheLastSaveInTheOptions) {
+    RunningCopy<Episode3> copy;
+    auto* saves = copy.saveSystem;
+    ASSERT_TRUE(saves->SaveGame(0, true, ""));
+    ASSERT_TRUE(saves->SaveGame(2, true, "At the: tower|top"));
+    auto* options = Qv_Episode03::FrameworkServiceLocator::Options();
+    EXPECT_EQ(options->optionsData->saveFileNames, "0:Autosave|2:At the towertop");
+    EXPECT_EQ(options->optionsData->lastSaveID, 2);
+    const auto stored = adventure::FrameworkOptionsJson::FromText(
+        Qv_Episode03::FrameworkSeams::Get().getString(Qv_Episode03::FrameworkOptions::GetPrefKeyName(0)));
+    ASSERT_TRUE(stored.has_value()) << "the options were saved";
+    EXPECT_EQ(stored->lastSaveID, 2);
+    ASSERT_TRUE(saves->SaveGame(2, true, ""));
+    EXPECT_EQ(options->optionsData->saveFileNames, "0:Autosave|2:Save 2") << "the default label comes back";
+    ASSERT_TRUE(saves->SaveGame(0, false, "ignored"));
+    EXPECT_EQ(saves->GatherSaveFiles()[1].label, "Save 2");
+}
+
+TEST(SaveSystemTest, ASlotListedFromAnotherExtensionLoads) {
+    RunningCopy<Episode2> copy;
+    ASSERT_TRUE(copy.saveSystem->SaveGame(1));
+    const std::string save = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_1.save");
+    const std::string savj = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_4.savj");
+    ASSERT_TRUE(engine::FileSystem::WriteText(savj, *engine::FileSystem::ReadText(save)));
+    const auto found = copy.saveSystem->GatherSaveFiles();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[1].fileName, savj);
+    engine::LogCapture log;
+    EXPECT_TRUE(copy.saveSystem->LoadGame(4));
+    EXPECT_FALSE(log.Has(
+        engine::LogLevel::Error,
+        "No save file at " + engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_4.save")));
+    EXPECT_FALSE(copy.saveSystem->LoadGame(3));
+    EXPECT_TRUE(log.Has(
+        engine::LogLevel::Error,
+        "No save file at " + engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_3.save")));
 }
 
 TEST(SaveSystemTest, GatheringWithoutOptionsRecordLogsTheGuardInEpisodesTwoAndThree) {
@@ -150,7 +197,7 @@ TEST(SaveSystemTest, BrokenSaveTextsAreRefusedWithAnError) {
         {"wrong root", "AAEAAAD/////AQAAAAAAAAAGAQAAAAF4Cw==||"},
     };
     for (const auto& [label, text] : cases) {
-        const auto read = Qv_Episode01::FrameworkSaveFile::Read(text);
+        const auto read = Qv_Episode01::FrameworkSaveText::Read(text);
         EXPECT_FALSE(read.contents.has_value()) << label;
         EXPECT_FALSE(read.error.empty()) << label;
     }

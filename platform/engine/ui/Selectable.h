@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/SpriteState.h"
 
 namespace engine {
 
@@ -10,6 +12,9 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     Navigation navigation;
+    // The image that shows the control's state, and the sprites it swaps to.
+    Ref<Image> targetGraphic;
+    SpriteState spriteState;
 
     // Interactable itself and not blocked by a non-interactable canvas group above it.
     bool IsInteractable() const;

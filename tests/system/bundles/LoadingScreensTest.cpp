@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BundleTestWorld.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "bundles/EpisodeSceneChangeProgress.h"
 #include "bundles/LoadingProgressCanvas.h"
 #include "bundles/LoadingScreenActivationOnWait.h"
+#include "engine/NumberFormat.h"
+#include "engine/ui/ScreenPicture.h"
+#include "ui/UIScreenOverlays.h"
 
 namespace {
 
@@ -64,22 +70,22 @@ TEST_F(CustomLoadingScreenTest, FadeToBlackShowsTheBarAndAnotherRequestCompletes
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(CustomLoadingScreenTest, FadeFromBlackInterruptsAndDropsTheFirstAction) {
-    int toBlack = 0;
-    int fromBlack = 0;
-    screen_->FadeToBlack([&] { ++toBlack; });
+TEST_F(CustomLoadingScreenTest, AnInterruptedFadeStillCompletesItsActionWhenTheNextFadeEnds) {
+    std::vector<std::string> done;
+    screen_->FadeToBlack([&] { done.push_back("to black"); });
     bundles_.World().RunFor(0.3);
-    screen_->FadeFromBlack([&] { ++fromBlack; });
+    screen_->FadeFromBlack([&] { done.push_back("from black"); });
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);  // a fade from black starts from black
-    bundles_.World().RunFor(1.2);
-    EXPECT_EQ(toBlack, 0);
-    EXPECT_EQ(fromBlack, 1);
+    bundles_.World().RunFor(0.5);
+    EXPECT_TRUE(done.empty()) << "nothing completes before the fade that took over has ended";
+    bundles_.World().RunFor(0.7);
+    EXPECT_EQ(done, (std::vector<std::string>{"to black", "from black"}));
     EXPECT_EQ(screen_->CurrentFadeState, FadeState::Transparent);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     EXPECT_FALSE(screen_->Canvas->IsEnabled());
 
-    screen_->FadeFromBlack([&] { ++fromBlack; });
-    EXPECT_EQ(fromBlack, 2);
+    screen_->FadeFromBlack([&] { done.push_back("again"); });
+    EXPECT_EQ(done.back(), "again");
 }
 
 TEST_F(CustomLoadingScreenTest, OnlyASingleLoadWhileBlackFadesBackIn) {
@@ -114,6 +120,36 @@ TEST_F(CustomLoadingScreenTest, ASecondScreenDestroysItself) {
     bundles_.World().Step();
     EXPECT_EQ(engine::GameObject::Find("Another"), nullptr);
     EXPECT_EQ(CustomLoadingScreen::Instance(), screen_);
+}
+
+TEST_F(CustomLoadingScreenTest, TheScreenPictureShowsTheFadeWhileTheFaderIsShown) {
+    UIScreenOverlays::Install();
+    auto fadeLine = [] {
+        std::vector<std::string> lines;
+        UIScreenOverlays::DescribeFade(lines);
+        return lines;
+    };
+    EXPECT_EQ(fadeLine(), std::vector<std::string>{});
+    screen_->FadeToBlack(nullptr);
+    bundles_.World().RunFor(0.5);
+    ASSERT_EQ(fadeLine().size(), 1u);
+    EXPECT_EQ(fadeLine()[0], "fade " + engine::FormatFixed(Alpha(), 2));
+    bundles_.World().RunFor(0.6);
+    const std::vector<std::string> picture = engine::ScreenPicture::Draw();
+    EXPECT_EQ(picture.front(), "canvas KeptAcrossLoads/LoadingScreen/Fade");
+    EXPECT_EQ(picture.back(), "fade 1.00");
+    screen_->FadeFromBlack(nullptr);
+    bundles_.World().RunFor(1.1);
+    EXPECT_EQ(fadeLine(), std::vector<std::string>{});
+}
+
+TEST(UIScreenOverlaysTest, DrawingTheFadeCreatesNoLoadingScreen) {
+    BundleTestWorld bundles;
+    bundles.EnterScene("Launcher");
+    std::vector<std::string> lines;
+    UIScreenOverlays::DescribeFade(lines);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(engine::Object::FindObjectOfType<CustomLoadingScreen>(true), nullptr);
 }
 
 TEST(LoadingProgressCanvasTest, ShowsTheHighestEpisodesProgressScaledToTheHeldLoad) {

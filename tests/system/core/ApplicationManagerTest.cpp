@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -66,6 +67,7 @@ struct Journal {
 
 TEST(ApplicationManager, LoadingTheLauncherLogsTheSceneAndMakesEpisodeZeroActive) {
     TestWorld world(DemoContent());
+    RegisterGameTypes();
     world.Step();
     ApplicationManager::Instance();
     EXPECT_EQ(ApplicationManager::GetCurrentActiveEpisode(false), -1) << "before any scene load";
@@ -252,6 +254,7 @@ TEST(ApplicationManager, PauseRequestCreatesTheManager) {
 
 TEST(ApplicationManager, GoToMainMenuWithoutAFrameworkCopyLoadsTheLauncherDirectly) {
     TestWorld world(DemoContent());
+    RegisterGameTypes();
     world.Step();
     ApplicationManager::Instance();
     int refreshes = 0;
@@ -269,6 +272,7 @@ TEST(ApplicationManager, GoToMainMenuWithoutAFrameworkCopyLoadsTheLauncherDirect
 
 TEST(ApplicationManager, AdditiveLoadUsesTheLoadedScenesName) {
     TestWorld world(DemoContent());
+    RegisterGameTypes();
     ApplicationManager::Instance();
     engine::SceneManager::LoadScene("Launcher");
     world.Step();

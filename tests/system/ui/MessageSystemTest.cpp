@@ -5,6 +5,8 @@
 #include "core/ApplicationManager.h"
 #include "engine/LogCapture.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/ScreenPicture.h"
+#include "ui/UIScreenOverlays.h"
 
 using engine::LogLevel;
 
@@ -99,6 +101,23 @@ TEST_F(MessageSystemTest, HiddenButtonAndCloseWithoutActions) {
     MessageSystem::CloseCurrentMessage();
     EXPECT_EQ(PauseCount(), 0) << "a close with nothing shown releases nothing";
     EXPECT_EQ(log.Count(LogLevel::Error, "UIMessageDisplay :- Resume Qv Called"), 1u);
+}
+
+TEST_F(MessageSystemTest, TheScreenPictureShowsTheOpenBoxWithItsButtons) {
+    UIScreenOverlays::Install();
+    EXPECT_EQ(engine::ScreenPicture::Draw(), std::vector<std::string>{});
+    MessageSystem::ShowMessage(MessageSystemMessageType::UknownSaveError, nullptr, nullptr);
+    EXPECT_EQ(engine::ScreenPicture::Draw(), (std::vector<std::string>{
+                                                 "message box UknownSaveError",
+                                                 "  title \"save_error_title\"",
+                                                 "  text \"save_error_text\"",
+                                                 "  button yes \"retry\"",
+                                                 "  button no \"cancel\"",
+                                             }));
+    MessageSystem::ShowMessage(MessageSystemMessageType::SaveConfirmationNotification, nullptr, nullptr);
+    EXPECT_EQ(engine::ScreenPicture::Draw().back(), "  button yes \"ok\"") << "a hidden button is not drawn";
+    MessageSystem::CloseCurrentMessage();
+    EXPECT_EQ(engine::ScreenPicture::Draw(), std::vector<std::string>{});
 }
 
 }  // namespace

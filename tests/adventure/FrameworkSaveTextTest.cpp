@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(LegacySavesTest, EpisodeOneFilesReadToTheirRecordsAndWriteBackToTheSameText) {
-    using SaveFile = Qv_Episode01::FrameworkSaveFile;
+    using SaveFile = Qv_Episode01::FrameworkSaveText;
     std::string text;
     auto first = ReadExpected<SaveFile>("ep1", "Vantrell_0.save", text);
     EXPECT_TRUE(first.binaryTag);
@@ -79,18 +79,18 @@ TEST_F(LegacySavesTest, EpisodeOneFilesReadToTheirRecordsAndWriteBackToTheSameTe
 
 TEST_F(LegacySavesTest, EpisodeTwoAndThreeFilesWriteBackToTheSameText) {
     std::string text;
-    auto two = ReadExpected<Qv_Episode02::FrameworkSaveFile>("ep2", "VantrellE2_1.save", text);
-    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(two).text, text);
+    auto two = ReadExpected<Qv_Episode02::FrameworkSaveText>("ep2", "VantrellE2_1.save", text);
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveText::Write(two).text, text);
     ASSERT_EQ(two.levels.size(), 2u);
     EXPECT_EQ(two.levels[1].sceneNumber, 8);
     EXPECT_TRUE(two.levels[1].allScriptData.empty());
 
-    auto twoPlayers = ReadExpected<Qv_Episode02::FrameworkSaveFile>("ep2", "VantrellE2_2.save", text);
-    EXPECT_EQ(Qv_Episode02::FrameworkSaveFile::Write(twoPlayers).text, text);
+    auto twoPlayers = ReadExpected<Qv_Episode02::FrameworkSaveText>("ep2", "VantrellE2_2.save", text);
+    EXPECT_EQ(Qv_Episode02::FrameworkSaveText::Write(twoPlayers).text, text);
     ASSERT_EQ(twoPlayers.saveData.playerData.size(), 2u);
 
-    auto three = ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);
-    EXPECT_EQ(Qv_Episode03::FrameworkSaveFile::Write(three).text, text);
+    auto three = ReadExpected<Qv_Episode03::FrameworkSaveText>("ep3", "VTL_Episode_3_1.save", text);
+    EXPECT_EQ(Qv_Episode03::FrameworkSaveText::Write(three).text, text);
     EXPECT_EQ(three.saveData.mainData.runtimeVariablesData, std::string(300, 'x'));
 }
 
@@ -100,27 +100,27 @@ TEST_F(LegacySavesTest, SeparatelySoldSavesBindToTheCopyAndWriteAsItsOwn) {
     for (const auto& [folder, name] : files) {
         const auto original = ReadFile(LegacySaves() / folder / name);
         const auto expected = WithoutMarker(ReadFile(LegacySaves() / folder / "expected" / name));
-        const auto read = Qv_Episode01::FrameworkSaveFile::Read(original);
+        const auto read = Qv_Episode01::FrameworkSaveText::Read(original);
         ASSERT_TRUE(read.contents.has_value()) << name << ": " << read.error;
-        EXPECT_EQ(Qv_Episode01::FrameworkSaveFile::Write(*read.contents).text, expected) << name;
+        EXPECT_EQ(Qv_Episode01::FrameworkSaveText::Write(*read.contents).text, expected) << name;
     }
     const auto two =
-        Qv_Episode02::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep2" / "VantrellE2_2.save"));
+        Qv_Episode02::FrameworkSaveText::Read(ReadFile(LegacySaves() / "ep2" / "VantrellE2_2.save"));
     ASSERT_TRUE(two.contents.has_value()) << two.error;
     EXPECT_EQ(two.contents->saveData.playerData.size(), 2u);
     const auto three =
-        Qv_Episode03::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
+        Qv_Episode03::FrameworkSaveText::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
     ASSERT_TRUE(three.contents.has_value()) << three.error;
     EXPECT_EQ(three.contents->levels.at(0).sceneNumber, 50);
 }
 
 TEST_F(LegacySavesTest, EpisodeFourDoesNotTakeOtherNamespacesAsItsOwn) {
     const auto read =
-        Qv_Episode04::FrameworkSaveFile::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
+        Qv_Episode04::FrameworkSaveText::Read(ReadFile(LegacySaves() / "ep3" / "VTL_Episode_3_1.save"));
     EXPECT_FALSE(read.contents.has_value());
     std::string text;
-    ReadExpected<Qv_Episode03::FrameworkSaveFile>("ep3", "VTL_Episode_3_1.save", text);
-    EXPECT_FALSE(Qv_Episode04::FrameworkSaveFile::Read(text).contents.has_value())
+    ReadExpected<Qv_Episode03::FrameworkSaveText>("ep3", "VTL_Episode_3_1.save", text);
+    EXPECT_FALSE(Qv_Episode04::FrameworkSaveText::Read(text).contents.has_value())
         << "another copy's records are not this copy's";
 }
 

@@ -1,0 +1,62 @@
+#include "ScreenReport.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/ScreenPicture.h"
+
+namespace vantrell {
+
+namespace {
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+void ScreenReport::LogPicture() {
+    const std::vector<std::string> lines = engine::ScreenPicture::Draw();
+    engine::Log::Info(lines.empty() ? "Screen: nothing shown" : "Screen:");
+    for (const std::string& line : lines) {
+        engine::Log::Info("| " + line);
+    }
+}
+
+std::string ScreenReport::Describe(const ScriptEvent& expect) {
+    return expect.path + " " + std::string(ScriptEvent::PropertyName(expect.property)) + " " + Wanted(expect);
+}
+
+std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameObject* object) {
+    using Property = ScriptEvent::Property;
+    const bool present = object != nullptr && !object->IsDestroyPending();
+    if (expect.property == Property::Active) {
+        // What is gone is not shown: an absent object reads as inactive.
+        return Bool(present && object->ActiveInHierarchy());
+    }
+    if (!present) {
+        return "no object at that path";
+    }
+    switch (expect.property) {
+        case Property::Text:
+            return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
+        case Property::Interactable: {
+            const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);
+            return interactable ? Bool(*interactable) : "no button, toggle or slider there";
+        }
+        case Property::Selected:
+            return Bool(engine::ScreenPicture::IsSelected(*object));
+        case Property::Active:
+            break;
+    }
+    return {};
+}
+
+std::string ScreenReport::Wanted(const ScriptEvent& expect) {
+    return expect.property == ScriptEvent::Property::Text ? engine::ScreenPicture::Quote(expect.text)
+                                                          : Bool(expect.flag);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,282 @@
+#include "engine/ui/ScreenPicture.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/GameObject.h"
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenOverlays.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// An object destroyed this frame is gone before the player could see it.
+bool Drawn(const GameObject& object) {
+    return object.ActiveInHierarchy() && !object.IsDestroyPending();
+}
+
+const Text* OwnText(const GameObject& object) {
+    const Text* text = object.GetComponent<Text>();
+    return text != nullptr && text->IsEnabled() ? text : nullptr;
+}
+
+const Image* OwnImage(const GameObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    return image != nullptr && image->IsEnabled() ? image : nullptr;
+}
+
+const Text* FirstDrawnText(const GameObject& object) {
+    if (!Drawn(object)) {
+        return nullptr;
+    }
+    if (const Text* text = OwnText(object)) {
+        return text;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (const Text* text = FirstDrawnText(*object.Child(i))) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+float Alpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (group->IsEnabled()) {
+                alpha *= group->alpha;
+            }
+        }
+    }
+    if (const Text* text = OwnText(object)) {
+        alpha *= text->color.a;
+    } else if (const Image* image = OwnImage(object)) {
+        alpha *= image->color.a;
+    }
+    return alpha;
+}
+
+void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
+    if (!Drawn(object)) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (canvas->IsEnabled()) {
+            canvases.push_back(&object);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectCanvases(*object.Child(i), canvases);
+    }
+}
+
+std::string Describe(const GameObject& object) {
+    std::string line(ScreenPicture::KindOf(object));
+    line += ' ';
+    line += ScreenPicture::PathOf(object);
+    if (const Text* text = OwnText(object)) {
+        line += ' ' + ScreenPicture::Quote(text->text);
+    }
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->sortingOrder != 0) {
+        line += " order " + FormatInt(canvas->sortingOrder);
+    }
+    if (const auto* toggle = object.GetComponent<Toggle>()) {
+        line += toggle->isOn ? " on" : " off";
+    } else if (const auto* slider = object.GetComponent<Slider>()) {
+        line += " value " + FormatFixed(slider->value, 2);
+    }
+    if (const std::optional<bool> interactable = ScreenPicture::Interactable(object)) {
+        line += *interactable ? " interactable" : " not interactable";
+    }
+    if (ScreenPicture::IsSelected(object)) {
+        line += " selected";
+    }
+    if (const std::string alpha = FormatFixed(Alpha(object), 2); alpha != "1.00") {
+        line += " alpha " + alpha;
+    }
+    return line;
+}
+
+void DrawElement(const GameObject& object, int depth, std::vector<std::string>& lines) {
+    if (!Drawn(object)) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->IsEnabled()) {
+        return;
+    }
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        DrawElement(*object.Child(i), depth + 1, lines);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenPicture::Draw() {
+    std::vector<GameObject*> canvases;
+    for (Scene* scene : SceneManager::LoadedScenesWithKept()) {
+        for (GameObject* root : scene->RootObjects()) {
+            CollectCanvases(*root, canvases);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
+        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    });
+    std::vector<std::string> lines;
+    for (const GameObject* canvas : canvases) {
+        DrawElement(*canvas, 0, lines);
+    }
+    ScreenOverlays::Describe(lines);
+    return lines;
+}
+
+std::string ScreenPicture::PathOf(const GameObject& object) {
+    const Scene* scene = object.GetScene();
+    return scene != nullptr ? scene->Name() + "/" + object.Path() : object.Path();
+}
+
+std::string_view ScreenPicture::KindOf(const GameObject& object) {
+    if (object.GetComponent<Canvas>() != nullptr) {
+        return "canvas";
+    }
+    if (object.GetComponent<Button>() != nullptr) {
+        return "button";
+    }
+    if (object.GetComponent<Toggle>() != nullptr) {
+        return "toggle";
+    }
+    if (object.GetComponent<Slider>() != nullptr) {
+        return "slider";
+    }
+    if (OwnText(object) != nullptr) {
+        return "text";
+    }
+    if (OwnImage(object) != nullptr) {
+        return "image";
+    }
+    return "panel";
+}
+
+std::string ScreenPicture::ShownText(const GameObject& object) {
+    const Text* text = OwnText(object);
+    if (text == nullptr) {
+        for (std::size_t i = 0; i < object.ChildCount() && text == nullptr; ++i) {
+            text = FirstDrawnText(*object.Child(i));
+        }
+    }
+    return text != nullptr ? text->text : std::string();
+}
+
+std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {
+    const Selectable* selectable = object.GetComponent<Selectable>();
+    if (selectable == nullptr) {
+        return std::nullopt;
+    }
+    return selectable->IsActiveAndEnabled() && selectable->IsInteractable();
+}
+
+bool ScreenPicture::IsSelected(const GameObject& object) {
+    const EventSystem* events = EventSystem::Current();
+    return events != nullptr && events->CurrentSelectedGameObject() == &object;
+}
+
+std::string ScreenPicture::Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    quoted += "\\x";
+                    quoted += kHexDigits[byte >> 4];
+                    quoted += kHexDigits[byte & 0xf];
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    return quoted + "\"";
+}
+
+std::optional<std::string> ScreenPicture::Unquote(std::string_view quoted) {
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
+        return std::nullopt;
+    }
+    std::string text;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        const char c = quoted[i];
+        if (c == '"') {
+            return std::nullopt;
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (++i + 1 >= quoted.size()) {
+            return std::nullopt;
+        }
+        switch (quoted[i]) {
+            case '\\':
+                text += '\\';
+                break;
+            case '"':
+                text += '"';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 'x': {
+                unsigned value = 0;
+                const char* first = quoted.data() + i + 1;
+                const char* last = first + 2;
+                if (i + 3 >= quoted.size() || std::from_chars(first, last, value, 16).ptr != last) {
+                    return std::nullopt;
+                }
+                text += static_cast<char>(value);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return text;
+}
+
+}  // namespace engine

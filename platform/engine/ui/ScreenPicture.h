@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// The headless engine's drawing: a text picture of what the user interface shows, for players of the
+// headless build, bug reports and tests. One element a line, so two runs of one game draw the same lines.
+//
+// Canvases come in draw order (the furthest back first: sorting order, then scene load order with the
+// kept-across-loads scene last, then hierarchy order); a canvas shows while its object is active and the
+// component enabled. Under each canvas, indented two blanks a level, every active object in hierarchy
+// order. A line reads "<kind> <path>" and then, where they apply: the shown text in double quotes; "on" or
+// "off" (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle, slider);
+// "selected"; "alpha A" when the canvas groups above it and its own colour leave less than 1. The
+// overlays' lines come last.
+class ScreenPicture {
+public:
+    static std::vector<std::string> Draw();
+
+    // "<scene>/<root>/.../<name>", the path the picture names the object by.
+    static std::string PathOf(const GameObject& object);
+    // canvas, button, toggle, slider, text, image or panel (anything else).
+    static std::string_view KindOf(const GameObject& object);
+    // The text of its own enabled text component; an element without one shows the first drawn text
+    // below it (a button's label), else nothing.
+    static std::string ShownText(const GameObject& object);
+    // Whether a button, toggle or slider takes clicks now; nothing for other elements.
+    static std::optional<bool> Interactable(const GameObject& object);
+    // The event system's current selection.
+    static bool IsSelected(const GameObject& object);
+
+    // Text in double quotes with \\, \", \n, \r, \t and \xHH escapes, so an element stays on one line.
+    static std::string Quote(std::string_view text);
+    // The text back from its quoted form; nothing when it is not one.
+    static std::optional<std::string> Unquote(std::string_view quoted);
+};
+
+}  // namespace engine

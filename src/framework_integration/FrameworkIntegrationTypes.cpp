@@ -1,0 +1,20 @@
+#include "framework_integration/FrameworkIntegrationTypes.h"
+
+#include "engine/TypeBuilder.h"
+#include "framework_integration/CustomPlayerReferenceHolder.h"
+#include "framework_integration/TnwFrameworkPlayerReferenceManager.h"
+
+void RegisterFrameworkIntegrationTypes() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    using Holder = CustomPlayerReferenceHolder;
+    engine::TypeRegistry::Component<Holder>("CustomPlayerReferenceHolder")
+        .Field("DefaultPlayerTemplate", &Holder::DefaultPlayerTemplate)
+        .Field("PlayerTemplates", &Holder::PlayerTemplates)
+        .Field("FrameworkInventoryManager", &Holder::FrameworkInventoryManager)
+        .Field("FrameworkMenuManager", &Holder::FrameworkMenuManager);
+    engine::TypeRegistry::Component<TnwFrameworkPlayerReferenceManager>("TnwFrameworkPlayerReferenceManager");
+}

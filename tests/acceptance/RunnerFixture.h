@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vantrell::acceptance {
+
+// Runs the vantrell executable in a fresh folder and reads what a user would see.
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrell-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    std::string Path(const std::string& name) const {
+        return (std::filesystem::path(folder_) / name).string();
+    }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+        std::ofstream(Path(name)) << text;
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name));
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+
+    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt.
+    int Run(const std::string& arguments) const {
+        const std::string command = std::string("'") + VANTRELL_EXE + "' --data '" + Path("data") +
+                                    "' --log '" + Path("log.txt") + "' " + arguments + " 2>'" +
+                                    Path("stderr.txt") + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
+
+    std::string folder_;
+};
+
+}  // namespace vantrell::acceptance

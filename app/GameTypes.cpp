@@ -5,10 +5,12 @@
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
+#include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
 #include "input/InputTypes.h"
 #include "launcher/LauncherTypes.h"
+#include "legacy_transfer/LegacyTransferTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "media/MediaTypes.h"
 #include "save/SaveTypes.h"
@@ -29,6 +31,8 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
+    LegacyTransferTypes::Register();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
+    EpisodeSystemSeams::InstallAll();
 }

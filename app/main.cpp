@@ -1,4 +1,5 @@
 // vantrell: runs the game headless on its content, driven by an optional input script.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
 #include "ui/UIScreenOverlays.h"
 
 namespace {
@@ -88,6 +90,12 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
+    std::array<std::string, 3> legacySaves;
+    for (int episode = 1; episode <= 3; ++episode) {
+        app.add_option("--legacy-saves-ep" + std::to_string(episode), legacySaves[episode - 1],
+                       "save folder of the separately sold episode " + std::to_string(episode) +
+                           ", offered by the launcher's transfer panel (default: none)");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -122,6 +130,7 @@ int main(int argc, char** argv) {
     options.language = LanguageFromEnvironment();
     engine::Runtime runtime(options);
     RegisterGameTypes();
+    VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {

@@ -32,9 +32,10 @@ public:
         std::string text = label;
         auto& seams = FrameworkSeams<E>::Get();
         if constexpr (E::hasStudioLocalization) {
-            if (text.find("Autosave") != std::string::npos) {
+            // Only a leading word is one of the framework's own; a player's label can hold it anywhere.
+            if (text.starts_with("Autosave")) {
                 text.replace(0, 8, seams.localeText("autosave"));
-            } else if (text.find("Save") != std::string::npos) {
+            } else if (text.starts_with("Save")) {
                 text.replace(0, 4, seams.localeText("save"));
             }
         }

@@ -204,7 +204,8 @@ public:
             const auto& marker = seams.transferMarker;
             if (!marker.empty() && saveText.size() >= marker.size() &&
                 saveText.compare(saveText.size() - marker.size(), marker.size(), marker) == 0) {
-                saveText.erase(saveText.find(marker), marker.size());
+                // The marker ends the text; the same letters can occur inside its Base64 data.
+                saveText.resize(saveText.size() - marker.size());
                 transferred = true;
             }
         }

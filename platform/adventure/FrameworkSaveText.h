@@ -8,6 +8,7 @@
 
 #include "adventure/FrameworkLevelData.h"
 #include "adventure/FrameworkSaveData.h"
+#include "adventure/FrameworkTypeBinder.h"
 #include "serialization/Base64.h"
 #include "serialization/NrbfBuildObject.h"
 #include "serialization/NrbfGraphBuilder.h"
@@ -30,7 +31,6 @@ public:
     static constexpr std::string_view kBinaryTag = "Binary";
     static constexpr std::string_view kSeparator = "||";
     static constexpr std::string_view kRoomDelimiter = "|ROOMDELIMITER|";
-    static constexpr std::string_view kLegacyPrefix = "Qv.";
 
     struct Contents {
         bool binaryTag = true;
@@ -101,13 +101,8 @@ public:
 
     // A stored class name as this copy binds it.
     static std::string BindTypeName(std::string_view stored) {
-        std::string name(stored);
+        std::string name = FrameworkTypeBinder<E>::BindNamespace(stored);
         if constexpr (E::rewritesLegacyTypeNames) {
-            const std::string prefix(E::namespacePrefix);
-            for (auto at = name.find(kLegacyPrefix); at != std::string::npos;
-                 at = name.find(kLegacyPrefix, at + prefix.size())) {
-                name.replace(at, kLegacyPrefix.size(), prefix);
-            }
             if (name.find("System.Collections.Generic.List`1") != std::string::npos &&
                 name.find("PlayerData") != std::string::npos) {
                 return ListName("PlayerData");
@@ -199,10 +194,8 @@ private:
     static serialization::NrbfAllowList AllowList() {
         serialization::NrbfAllowList allow;
         for (std::string_view shortName : {"SaveData", "MainData", "PlayerData", "LevelData", "ScriptData"}) {
-            allow.Allow(ClassName(shortName)).Allow(ClassName(shortName) + "[]");
-            if constexpr (E::rewritesLegacyTypeNames) {
-                allow.Allow(std::string(kLegacyPrefix) + std::string(shortName))
-                    .Allow(std::string(kLegacyPrefix) + std::string(shortName) + "[]");
+            for (const auto& stored : FrameworkTypeBinder<E>::StoredNamesOf(shortName)) {
+                allow.Allow(stored).Allow(stored + "[]");
             }
         }
         allow.AllowPrefix("System.Collections.Generic.List`1[[");

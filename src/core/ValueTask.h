@@ -3,7 +3,6 @@
 #include <any>
 #include <exception>
 #include <optional>
-#include <string>
 #include <typeinfo>
 
 #include "core/YieldingRoutine.h"
@@ -14,7 +13,7 @@ namespace VTL_123 {
 // Runs a frame-stepped task and keeps the first value of type T it yields (a value of
 // another type, derived or not, does not count), or the error that ended it. The owner
 // starts InternalRoutine as a routine, keeps its handle in `task`, waits for it to end and
-// then reads Value.
+// then reads Value, which raises the kept error again.
 template <typename T>
 class ValueTask {
 public:
@@ -40,31 +39,16 @@ public:
         }
     }
 
-    // The captured value (the default of T when none was yielded); nothing when an error
-    // ended the wrapped task, whose message ErrorMessage gives.
+    // The captured value; nothing when the wrapped task ended without yielding a T. An error that
+    // ended the wrapped task is raised again here, to the caller that asks, within its own frame.
     std::optional<T> Value() const {
         if (e) {
-            return std::nullopt;
+            std::rethrow_exception(e);
         }
         return returnVal;
     }
 
-    bool Failed() const { return static_cast<bool>(e); }
-
-    std::string ErrorMessage() const {
-        if (!e) {
-            return {};
-        }
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& error) {
-            return error.what();
-        } catch (...) {
-            return "unknown error";
-        }
-    }
-
-    T returnVal{};
+    std::optional<T> returnVal;
     std::exception_ptr e;
     engine::RoutineHandle task;
 };

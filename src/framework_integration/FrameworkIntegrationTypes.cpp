@@ -2,6 +2,7 @@
 
 #include "engine/TypeBuilder.h"
 #include "framework_integration/CustomPlayerReferenceHolder.h"
+#include "framework_integration/ExitHotspotUIDisplay.h"
 #include "framework_integration/TnwFrameworkPlayerReferenceManager.h"
 
 void RegisterFrameworkIntegrationTypes() {
@@ -17,4 +18,7 @@ void RegisterFrameworkIntegrationTypes() {
         .Field("FrameworkInventoryManager", &Holder::FrameworkInventoryManager)
         .Field("FrameworkMenuManager", &Holder::FrameworkMenuManager);
     engine::TypeRegistry::Component<TnwFrameworkPlayerReferenceManager>("TnwFrameworkPlayerReferenceManager");
+    engine::TypeRegistry::Component<ExitHotspotUIDisplay>("ExitHotspotUIDisplay")
+        .Field("ExitLabelText", &ExitHotspotUIDisplay::ExitLabelText)
+        .Field("ExitIconImage", &ExitHotspotUIDisplay::ExitIconImage);
 }

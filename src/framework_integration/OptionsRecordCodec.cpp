@@ -1,5 +1,6 @@
 #include "framework_integration/OptionsRecordCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -71,8 +72,8 @@ std::string OptionsRecordCodec::ToBinaryText(std::string_view className, const V
     return serialization::Base64::Encode(stream.bytes);
 }
 
-std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(std::string_view text,
-                                                                             std::string_view className) {
+std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(
+    std::string_view text, std::string_view className, const std::vector<std::string>& storedNames) {
     const std::optional<std::vector<std::uint8_t>> bytes = serialization::Base64::Decode(text);
     if (!bytes) {
         engine::Log::Error("OptionsData :- stored text is not valid Base64, it is ignored");
@@ -80,13 +81,19 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(std
     }
     serialization::NrbfReadOptions options;
     options.allowList.Allow(std::string(className));
+    for (const std::string& stored : storedNames) {
+        options.allowList.Allow(stored);
+    }
     serialization::NrbfReadResult read = serialization::NrbfReader::Read(*bytes, options);
     if (!read.ok()) {
         engine::Log::Error("OptionsData :- stored record is not readable: " + read.error);
         return std::nullopt;
     }
     const serialization::NrbfObjectView root = read.graph->RootView();
-    if (!root.IsClass() || root.ClassName() != className) {
+    const bool bound =
+        root.IsClass() && (root.ClassName() == className || std::find(storedNames.begin(), storedNames.end(),
+                                                                      root.ClassName()) != storedNames.end());
+    if (!bound) {
         engine::Log::Error("OptionsData :- stored record is not a " + std::string(className) +
                            ", it is ignored");
         return std::nullopt;

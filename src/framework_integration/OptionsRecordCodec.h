@@ -29,8 +29,10 @@ public:
 
     // Base64 of the binary stream of one object of `className`, without a method name.
     static std::string ToBinaryText(std::string_view className, const Values& values);
-    // Only an object of exactly `className` is read; anything else is refused with a logged reason.
-    static std::optional<Values> FromBinaryText(std::string_view text, std::string_view className);
+    // Only an object of exactly `className`, or of one of the `storedNames` that the copy binds to it, is
+    // read; anything else is refused with a logged reason.
+    static std::optional<Values> FromBinaryText(std::string_view text, std::string_view className,
+                                                const std::vector<std::string>& storedNames = {});
     static std::string ToJsonText(const Values& values);
     static std::optional<Values> FromJsonText(std::string_view text);
 

@@ -171,8 +171,32 @@ Status VTLLegacyLoadDiagnostics::CopyWithoutOverwriting(const std::string& from,
     return FileSystem::Copy(from, to);
 }
 
+bool VTLLegacyLoadDiagnostics::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+Status VTLLegacyLoadDiagnostics::CheckNames(const std::vector<std::string>& fileList) {
+    for (const auto& name : fileList) {
+        if (!IsPlainFileName(name)) {
+            return Report(Status::Error("refused file name '" + name + "'"));
+        }
+    }
+    return Status::Ok();
+}
+
+std::optional<std::string> VTLLegacyLoadDiagnostics::CurrentTransferFolder() {
+    if (!Report(EnsureTransferFolder())) {
+        return std::nullopt;
+    }
+    return _currentTransferFolderPath;
+}
+
 Status VTLLegacyLoadDiagnostics::WriteBackupFiles(const std::vector<std::string>& fileList) {
     if (Status status = WriteTransferLog("WriteBackupFiles STARTED", false); !status) {
+        return status;
+    }
+    if (Status status = CheckNames(fileList); !status) {
         return status;
     }
     _backupFilesListCached = fileList;
@@ -198,6 +222,9 @@ Status VTLLegacyLoadDiagnostics::WritStandaloneSaveFilesForDebuggingPurposes(
     if (Status status = WriteTransferLog("WriteOriginalFilesForDebuggingPurposes START", false); !status) {
         return status;
     }
+    if (Status status = CheckNames(fileList); !status) {
+        return status;
+    }
     if (Status status = EnsureTransferFolder(); !status) {
         return Report(status);
     }
@@ -216,6 +243,9 @@ Status VTLLegacyLoadDiagnostics::RestoreBackupFiles() {
     }
     if (!_backupFilesListCached) {
         return WriteTransferLog("_backupFilesListCached is null!!! RestoreBackupFiles FAILED", true);
+    }
+    if (Status status = CheckNames(*_backupFilesListCached); !status) {
+        return status;
     }
     if (Status status = EnsureTransferFolder(); !status) {
         return Report(status);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Status.h"
@@ -34,6 +35,11 @@ public:
     // Closes the current load log: the next line opens a new one.
     static engine::Status MarkLoadProcessFinished();
 
+    // The folder of the transfer under way, made when there is none; nothing when it cannot be made.
+    static std::optional<std::string> CurrentTransferFolder();
+    // A file name that stays inside the folder it is joined to: not empty, no folder separator, no "..".
+    static bool IsPlainFileName(std::string_view name);
+
     // Day, month, four-digit year, hour on the 12-hour clock (01 to 12, no marker), minute,
     // second: 14 digits.
     static std::string TimeStamp(const std::tm& localTime);
@@ -55,6 +61,7 @@ private:
     static engine::Status MakeNewLoadLog();
     static engine::Status Append(const std::string& path, const std::string& debugString, bool isError);
     static engine::Status CopyWithoutOverwriting(const std::string& from, const std::string& to);
+    static engine::Status CheckNames(const std::vector<std::string>& fileList);
     static engine::Status Report(engine::Status status);
     static std::string Now();
 

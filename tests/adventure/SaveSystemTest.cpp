@@ -11,6 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Object.h"
 #include "engine/testing/TestWorld.h"
+#include "serialization/Base64.h"
 
 namespace {
 
@@ -170,6 +171,31 @@ TEST(SaveSystemTest, OnlyATextEndingWithTheMarkerIsConverted) {
     copy.saveSystem->activeSelectiveLoad.loadSceneObjects = false;
     ASSERT_TRUE(copy.saveSystem->LoadSaveGame(*text + seams.transferMarker));
     EXPECT_EQ(conversions, 1) << "a load without scene objects never converts";
+    Qv_Episode02::FrameworkSeams::Reset();
+}
+
+TEST(SaveSystemTest, TheMarkerCountsOnlyAtTheEndOfTheText) {
+    RunningCopy<Episode2> copy;
+    const std::string marker = "VTLStandaloneEpisodeSaveFile";
+    // Stored bytes whose Base64 spells the marker, at each of the three alignments until one shows it.
+    const auto spelled = *serialization::Base64::Decode(marker);
+    Qv_Episode02::FrameworkSaveText::Contents contents;
+    contents.saveData.playerData.emplace_back();
+    std::string text;
+    for (int pad = 0; pad < 3 && text.find(marker) == std::string::npos; ++pad) {
+        contents.saveData.mainData.menuLockData =
+            std::string(pad, 'a') + std::string(spelled.begin(), spelled.end());
+        text = Qv_Episode02::FrameworkSaveText::Write(contents).text;
+    }
+    ASSERT_NE(text.find(marker), std::string::npos);
+    int conversions = 0;
+    Qv_Episode02::FrameworkSeams::Get().convertTransferredSave = [&](auto&, auto&) { ++conversions; };
+    ASSERT_TRUE(copy.saveSystem->LoadSaveGame(text + marker));
+    EXPECT_EQ(conversions, 1);
+    EXPECT_EQ(copy.saveSystem->LastLoaded()->saveData.mainData.menuLockData,
+              contents.saveData.mainData.menuLockData);
+    ASSERT_TRUE(copy.saveSystem->LoadSaveGame(text));
+    EXPECT_EQ(conversions, 1) << "the marker inside the data does not make the save a transferred one";
     Qv_Episode02::FrameworkSeams::Reset();
 }
 

@@ -1,5 +1,8 @@
 #include "framework_integration/ep01/OptionsData.h"
 
+#include "adventure/Ep.h"
+#include "adventure/FrameworkTypeBinder.h"
+
 namespace Qv_Episode01 {
 
 OptionsData::OptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume,
@@ -16,7 +19,9 @@ std::string OptionsData::ToText() const {
 }
 
 std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
-    std::optional<OptionsRecordCodec::Values> values = OptionsRecordCodec::FromBinaryText(text, ClassName);
+    // A record stored by the separately sold episode names the published framework's class.
+    std::optional<OptionsRecordCodec::Values> values = OptionsRecordCodec::FromBinaryText(
+        text, ClassName, adventure::FrameworkTypeBinder<adventure::Ep<1>>::StoredNamesOf("OptionsData"));
     if (!values) {
         return std::nullopt;
     }

@@ -52,21 +52,26 @@ TEST_F(ValueTaskTest, KeepsTheFirstValueOfItsTypeAfterHonouringWaits) {
     EXPECT_EQ(owner->stepsAfterValue, 0);
 }
 
-TEST_F(ValueTaskTest, AnEndWithoutAValueLeavesTheDefault) {
+TEST_F(ValueTaskTest, AnEndWithoutAValueGivesNothing) {
     owner->Run(owner->NoValue());
     world.Step(5);
     EXPECT_FALSE(Running());
-    EXPECT_FALSE(owner->valueTask.Failed());
-    EXPECT_EQ(owner->valueTask.Value(), "");
+    EXPECT_EQ(owner->valueTask.Value(), std::nullopt);
 }
 
-TEST_F(ValueTaskTest, AnErrorOfTheWrappedTaskIsKeptForTheReader) {
+TEST_F(ValueTaskTest, AnErrorOfTheWrappedTaskIsRaisedAgainToTheReader) {
     owner->Run(owner->Throws());
+    // The error ends the wrapped task inside the frame; nothing escapes the frame's step.
     world.Step(3);
     EXPECT_FALSE(Running());
-    EXPECT_TRUE(owner->valueTask.Failed());
-    EXPECT_EQ(owner->valueTask.Value(), std::nullopt);
-    EXPECT_EQ(owner->valueTask.ErrorMessage(), "import failed");
+    try {
+        (void)owner->valueTask.Value();
+        ADD_FAILURE() << "the kept error was not raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "import failed");
+    }
+    // Every read raises it again.
+    EXPECT_THROW((void)owner->valueTask.Value(), std::runtime_error);
 }
 
 }  // namespace

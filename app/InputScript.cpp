@@ -272,7 +272,7 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
 }
 
 engine::Status InputScript::Read(const std::string& file, InputScript& out) {
-    std::optional<std::string> text = engine::FileSystem::ReadText(file);
+    base::Result<std::string> text = engine::FileSystem::ReadText(file);
     if (!text) {
         return engine::Status::Error("cannot read input script " + file);
     }

@@ -8,6 +8,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ Runtime::~Runtime() {
     // Bundles belong to the run that opened them; the next runtime starts without them.
     ContentBundle::UnloadAll();
     routines_.Clear();
+    // Class-level state belongs to the run: the next runtime starts as a fresh process would.
+    ResetList::RunAll();
     Log::SetTimeSource(nullptr);
     g_current = nullptr;
 }

@@ -32,6 +32,8 @@ namespace engine {
 //   9. end-of-frame routines
 //  10. deferred destroys
 //  11. a requested quit: OnApplicationQuit, the quitting event, the preferences are saved
+// When the runtime ends, its objects go first and then the reset list runs (engine/ResetList.h), so
+// that no class-level state outlives the run.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options);

@@ -5,6 +5,7 @@
 
 #include "adventure/FrameworkPlayerInputBase.h"
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Ref.h"
@@ -19,9 +20,9 @@ public:
     static constexpr std::string_view TemplatePath = "CrossPlatformInputManager";
 
     // Seconds of scaled time since the last gamepad click on a hotspot icon; only that click resets it.
-    static inline float TimeSinceLastAction = 0.0f;
+    static inline engine::ClassState<float> TimeSinceLastAction;
     // (episode, icon id) of a gamepad click on a hotspot button.
-    static inline Brindlemark::SafeEvent<int, int> OnClickButton;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int, int>> OnClickButton;
 
     // The input layer found among the loaded objects, else one made from the template of that name,
     // else a new object with the layer and its input-mode component; kept across scene loads.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -25,7 +26,7 @@ private:
     engine::Routine RebakeAfterFrame();
 
     static inline engine::Ref<NavigableMenuInputManager> _currentManager;
-    static inline std::vector<engine::Ref<NavigableMenuInputManager>> _managerStack;
+    static inline engine::ClassState<std::vector<engine::Ref<NavigableMenuInputManager>>> _managerStack;
 
     engine::RoutineHandle _rebakeRoutine;
 };

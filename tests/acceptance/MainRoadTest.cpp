@@ -45,11 +45,9 @@ protected:
 
     SaveLoadUtilityData KeyStore() const {
         const nlohmann::json prefs = nlohmann::json::parse(Read("data/prefs.json"));
-        std::string error;
-        const auto record =
-            SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                                 prefs.at("strings").at(kKeyStoreKey).get<std::string>(), error);
-        EXPECT_TRUE(record.has_value()) << error;
+        const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
+                                                 prefs.at("strings").at(kKeyStoreKey).get<std::string>());
+        EXPECT_TRUE(record) << record.Message();
         return record ? std::get<SaveLoadUtilitySave>(*record).ToData() : SaveLoadUtilityData{};
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -61,6 +64,19 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Struct<ColorBlock>("ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
+
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("position", &Camera::position)
+        .Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
@@ -83,6 +99,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
+        .Field("colors", &Selectable::colors)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("spriteState", &Selectable::spriteState)
         .Operation("Select", &Selectable::Select)

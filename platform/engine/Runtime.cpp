@@ -46,6 +46,7 @@ Runtime::Runtime(RuntimeOptions options)
       application_(SettingsOf(options_)),
       prefs_(options_.persistentDataFolder),
       resources_(ResourcesFolder(options_)),
+      screen_(options_.screenWidth, options_.screenHeight),
       frameStart_(std::chrono::steady_clock::now()) {
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
@@ -83,6 +84,7 @@ void Runtime::Step() {
     }
     frameStart_ = std::chrono::steady_clock::now();
     clock_.BeginFrame();
+    guiLayout_.BeginFrame();
     scenes_.ProcessPending();
     input_.BeginFrame();
     application_.DeliverEvents();

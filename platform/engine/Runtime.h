@@ -5,12 +5,14 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
+#include "engine/GUILayout.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/RuntimeOptions.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Status.h"
 #include "engine/ui/ScreenOverlays.h"
 
@@ -21,8 +23,9 @@ namespace engine {
 // SceneManager, Resources, Prefs, Input, Application) read the current one.
 //
 // The frame order, fixed here and nowhere else:
+//   0. the immediate-mode layout of the frame before is dropped
 //   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
-//   2. input events, then application focus / pause events are delivered
+//   2. input events, then the input-applied listeners, then application focus / pause events
 //   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then fixed-update routines
 //   4. Start of components that have not started (before their first update)
 //   5. Update, in creation order
@@ -63,6 +66,8 @@ public:
     Input& GetInput() { return input_; }
     Application& GetApplication() { return application_; }
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
+    Screen& GetScreen() { return screen_; }
+    GUILayout& GetGUILayout() { return guiLayout_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
 
 private:
@@ -82,6 +87,8 @@ private:
     Resources resources_;
     SceneManager scenes_;
     ScreenOverlays overlays_;
+    Screen screen_;
+    GUILayout guiLayout_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
     std::chrono::steady_clock::time_point frameStart_;

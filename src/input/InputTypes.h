@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the reflected types of the global input layer, so that content can name them; more calls do
-// nothing.
+// Registers the input area's components and data assets, and the input-mapping layer's, for scenes,
+// templates and data; once per process.
 void RegisterInputTypes();

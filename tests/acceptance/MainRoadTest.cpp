@@ -29,16 +29,6 @@ protected:
         Write("script.txt", script);
         return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "' " + extra);
     }
-    // Fails the test unless every text stands in the log, each after the one before it.
-    void ExpectInOrder(const std::vector<std::string>& texts) const {
-        const std::string log = Read("log.txt");
-        std::size_t at = 0;
-        for (const std::string& text : texts) {
-            const std::size_t found = log.find(text, at);
-            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
-            at = found + text.size();
-        }
-    }
     bool DataHas(const std::string& name) const {
         return std::filesystem::is_regular_file(Path("data/" + name));
     }

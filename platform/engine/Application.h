@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EnumRange.h"
 #include "engine/EventList.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ enum class RuntimePlatform {
     Switch,
     WebGLPlayer
 };
+constexpr engine::EnumRange<RuntimePlatform> EnumRangeOf(RuntimePlatform) {
+    return {RuntimePlatform::WindowsPlayer, RuntimePlatform::WebGLPlayer};
+}
 
 enum class SystemLanguage { English, French, German, Italian, Russian, Spanish, Unknown };
 

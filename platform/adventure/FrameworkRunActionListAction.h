@@ -15,6 +15,9 @@ template <class E>
 class FrameworkRunActionListAction : public FrameworkAction<E> {
 public:
     enum class ListSource { InScene = 0, AssetFile = 1 };
+    friend constexpr engine::EnumRange<ListSource> EnumRangeOf(ListSource) {
+        return {ListSource::InScene, ListSource::AssetFile};
+    }
 
     ListSource listSource = ListSource::InScene;
     engine::Ref<FrameworkActionList<E>> actionList;

@@ -29,6 +29,10 @@ constexpr engine::EnumRange<RuntimePlatform> EnumRangeOf(RuntimePlatform) {
 
 enum class SystemLanguage { English, French, German, Italian, Russian, Spanish, Unknown };
 
+constexpr engine::EnumRange<SystemLanguage> EnumRangeOf(SystemLanguage) {
+    return {SystemLanguage::English, SystemLanguage::Unknown};
+}
+
 std::string_view RuntimePlatformName(RuntimePlatform platform);
 
 struct ApplicationSettings {

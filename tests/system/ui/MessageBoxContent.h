@@ -10,6 +10,7 @@
 #include "core/CoreTypes.h"
 #include "engine/Object.h"
 #include "engine/testing/TestWorld.h"
+#include "input/InputTypes.h"
 #include "ui/UIMessageDisplay.h"
 #include "ui/UiTypes.h"
 
@@ -19,6 +20,7 @@ namespace message_box_test {
 
 inline void WriteMessageBox(engine::testing::TestWorld& world, std::string_view entries, double gap = 0.0) {
     RegisterCoreTypes();
+    RegisterInputTypes();
     RegisterUiTypes();
     std::ifstream in(std::string(VANTRELL_SOURCE_DIR) + "/content/Resources/UI/MessageDisplay.json");
     std::stringstream text;

@@ -30,6 +30,9 @@ enum class CocktailGlassType {
     Bucket = 3,
     None = 4
 };
+constexpr engine::EnumRange<CocktailGlassType> EnumRangeOf(CocktailGlassType) {
+    return {CocktailGlassType::MartiniGlass, CocktailGlassType::None};
+}
 
 // The cocktails the bar knows; their member names are stored as texts, so they are part of the saves.
 enum class CocktailName {

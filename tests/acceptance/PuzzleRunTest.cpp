@@ -56,7 +56,19 @@ TEST_F(PuzzleRunTest, TheCocktailOrderIsMixedByScriptAndRememberedInTheContinued
     EXPECT_TRUE(Has("Input script: expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach "
                     "was just right.\\\"\" holds"))
         << Log();
-    EXPECT_TRUE(DataHas("VTL_Episode_4_0.save"));
+    EXPECT_TRUE(DataHas("VTL_Episode_4_0.save")) << "mixing the order wrote the autosave";
+
+    // Another run on the same data folder continues the same save: the bar holds the chosen glass and Vuv
+    // still remembers his drink.
+    ASSERT_EQ(RunScript(" 6.0  button Launcher/LauncherManager/Canvas/MainMenu/ContinueEp4\n"
+                        " 6.5  button Launcher/LauncherManager/Canvas/ContinueScreen/Ep04Saves/Slot0\n"
+                        "10.0  expect [Ep04] Cocktail Bar/Bar/Glass sprite GlassHurricaneEmpty\n"
+                        "10.1  button [Ep04] Cocktail Bar/Canvas/Ask\n"
+                        "10.2  expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach was "
+                        "just right.\\\"\"\n"
+                        "10.5  quit\n"),
+              0)
+        << Read("stderr.txt") << Log();
 }
 
 TEST_F(PuzzleRunTest, TheFactoryFloorJigsawAndSwitchboardScriptsReachTheirSolutions) {

@@ -87,8 +87,9 @@ TEST_F(SwitchboardTest, TheGamepadCarriesAJackWhileItsButtonIsHeld) {
     engine::Input::QueueJoystickButton(0, engine::JoystickButton::Y, false);
     world.Step();
     ASSERT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Gamepad);
+    // The layer places its cursor at the end of a frame; the framework finds the hotspot under it in the next.
     layer->SetCursorPosition(Screen(-3, -2));
-    world.Step();
+    world.Step(2);
     engine::Input::QueueJoystickButton(0, engine::JoystickButton::A, true);
     world.Step();
     EXPECT_TRUE(red->IsDragged()) << "the press over the jack's own hotspot picks it up";

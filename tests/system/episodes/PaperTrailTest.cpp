@@ -221,7 +221,9 @@ TEST_F(PaperTrailTest, TheGamepadPicksUpGroupsByTheirRootAndAModeChangeDropsThem
     ASSERT_NE(layer, nullptr);
     PressPad(engine::JoystickButton::Y);
     ASSERT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Gamepad);
+    // The layer places its cursor at the end of a frame, so the press comes a frame later.
     layer->SetCursorPosition(Screen(2.5f, 0));
+    world.Step();
     PressPad(engine::JoystickButton::A);
     EXPECT_TRUE(pieces[0]->ShouldFollowCursor()) << "B's area picks up its root";
     world.Step();

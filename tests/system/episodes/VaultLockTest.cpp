@@ -82,7 +82,8 @@ TEST_F(VaultLockTest, EachKeyStepsTheCircleAndWrapsAtBothEnds) {
     };
     for (const Case c : {Case{1, kEarth, 4}, Case{1, kWater, 8}, Case{1, kAir, 2}, Case{1, kFire, 6},
                          Case{8, kEarth, 3}, Case{2, kFire, 7}}) {
-        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker = manager->fireKeyBlocker = false;
+        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker =
+            manager->fireKeyBlocker = false;
         manager->circleToggleIndex = c.from;
         const bool wasOpen = Lock(c.to)->IsOpen;
         c.key(*manager);
@@ -270,7 +271,8 @@ TEST(VaultLockToggleTest, SlidingLocksMoveWithTheirSoundsAndOnlyOnAChange) {
     world.RunFor(2.1);
     EXPECT_EQ(lockObject->Position(), (engine::Vector3{1, 1, 0}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"In", "Out"}));
-    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty()) << "sliding never swaps sprites";
+    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty())
+        << "sliding never swaps sprites";
 }
 
 TEST(VaultLockBadDataTest, MissingLocksAndMarkersAreReportedNotFollowed) {

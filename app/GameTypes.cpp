@@ -4,6 +4,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "episodes/EpisodeTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();
+    episodes::RegisterEpisodeTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
     EpisodeSystemSeams::InstallAll();

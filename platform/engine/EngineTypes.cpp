@@ -1,10 +1,18 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
@@ -65,6 +73,53 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Component<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Struct<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
+    TypeRegistry::Struct<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    TypeRegistry::Struct<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    TypeRegistry::Asset<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+    TypeRegistry::Component<Renderer>("Renderer")
+        .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color);
+    TypeRegistry::Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    TypeRegistry::Component<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset);
+    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D")
+        .Base<Collider2D>()
+        .Field("size", &BoxCollider2D::size);
+    TypeRegistry::Component<CircleCollider2D>("CircleCollider2D")
+        .Base<Collider2D>()
+        .Field("radius", &CircleCollider2D::radius);
+    TypeRegistry::Component<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("paths", &PolygonCollider2D::paths);
+    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController");
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
     TypeRegistry::Struct<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
@@ -74,9 +129,6 @@ void RegisterEngineTypes() {
         .Field("colorMultiplier", &ColorBlock::colorMultiplier)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 
-    TypeRegistry::Component<Camera>("Camera")
-        .Field("position", &Camera::position)
-        .Field("orthographicSize", &Camera::orthographicSize);
     TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
@@ -119,7 +171,6 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
-    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

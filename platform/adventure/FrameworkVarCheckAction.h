@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/EnumRange.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkLocalVariables.h"
 #include "adventure/FrameworkRuntimeVariables.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 

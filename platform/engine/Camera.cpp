@@ -36,7 +36,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float height = static_cast<float>(Screen::Height());
     const float u = width > 0.0f ? screen.x / width : 0.5f;
     const float v = height > 0.0f ? screen.y / height : 0.5f;
-    return {centre.x + (u - 0.5f) * 2.0f * half.x, centre.y + (v - 0.5f) * 2.0f * half.y, centre.z + screen.z};
+    return {centre.x + (u - 0.5f) * 2.0f * half.x, centre.y + (v - 0.5f) * 2.0f * half.y,
+            centre.z + screen.z};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EnumRange.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 
 namespace engine {
 
@@ -10,7 +10,9 @@ namespace engine {
 class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
-    friend constexpr EnumRange<BodyType> EnumRangeOf(BodyType) { return {BodyType::Dynamic, BodyType::Static}; }
+    friend constexpr EnumRange<BodyType> EnumRangeOf(BodyType) {
+        return {BodyType::Dynamic, BodyType::Static};
+    }
 
     BodyType bodyType = BodyType::Dynamic;
 

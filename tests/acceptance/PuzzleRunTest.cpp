@@ -29,9 +29,11 @@ protected:
 
 TEST_F(PuzzleRunTest, TheVaultIsSolvedByScriptAndStaysOpenInTheContinuedSave) {
     ASSERT_EQ(RunPuzzleScript("vault.script"), 0) << Read("stderr.txt") << Log();
-    EXPECT_TRUE(Has("Input script: expect [Ep03] Vault/Canvas/DoorOpen text \"The vault door swings open.\" holds"));
+    EXPECT_TRUE(
+        Has("Input script: expect [Ep03] Vault/Canvas/DoorOpen text \"The vault door swings open.\" holds"));
     for (int lock = 1; lock <= 8; ++lock) {
-        EXPECT_TRUE(Has("| sprite [Ep03] Vault/Vault/Locks/Lock" + std::to_string(lock) + " \"VaultLockOpen\""))
+        EXPECT_TRUE(
+            Has("| sprite [Ep03] Vault/Vault/Locks/Lock" + std::to_string(lock) + " \"VaultLockOpen\""))
             << lock;
     }
     EXPECT_TRUE(Has("Input script: expect [Ep03] Vault/Canvas/DoorOpen active true holds"))
@@ -52,22 +54,25 @@ TEST_F(PuzzleRunTest, TheVaultIsSolvedByScriptAndStaysOpenInTheContinuedSave) {
 
 TEST_F(PuzzleRunTest, TheCocktailOrderIsMixedByScriptAndRememberedInTheContinuedSave) {
     ASSERT_EQ(RunPuzzleScript("cocktail-bar.script"), 0) << Read("stderr.txt") << Log();
-    EXPECT_TRUE(Has("Input script: expect [Ep04] Cocktail Bar/Bar/Glass sprite \"CocktailSixOnTheBeach\" holds"));
-    EXPECT_TRUE(Has("Input script: expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach "
-                    "was just right.\\\"\" holds"))
+    EXPECT_TRUE(
+        Has("Input script: expect [Ep04] Cocktail Bar/Bar/Glass sprite \"CocktailSixOnTheBeach\" holds"));
+    EXPECT_TRUE(
+        Has("Input script: expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach "
+            "was just right.\\\"\" holds"))
         << Log();
     EXPECT_TRUE(DataHas("VTL_Episode_4_0.save")) << "mixing the order wrote the autosave";
 
     // Another run on the same data folder continues the same save: the bar holds the chosen glass and Vuv
     // still remembers his drink.
-    ASSERT_EQ(RunScript(" 6.0  button Launcher/LauncherManager/Canvas/MainMenu/ContinueEp4\n"
-                        " 6.5  button Launcher/LauncherManager/Canvas/ContinueScreen/Ep04Saves/Slot0\n"
-                        "10.0  expect [Ep04] Cocktail Bar/Bar/Glass sprite GlassHurricaneEmpty\n"
-                        "10.1  button [Ep04] Cocktail Bar/Canvas/Ask\n"
-                        "10.2  expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach was "
-                        "just right.\\\"\"\n"
-                        "10.5  quit\n"),
-              0)
+    ASSERT_EQ(
+        RunScript(" 6.0  button Launcher/LauncherManager/Canvas/MainMenu/ContinueEp4\n"
+                  " 6.5  button Launcher/LauncherManager/Canvas/ContinueScreen/Ep04Saves/Slot0\n"
+                  "10.0  expect [Ep04] Cocktail Bar/Bar/Glass sprite GlassHurricaneEmpty\n"
+                  "10.1  button [Ep04] Cocktail Bar/Canvas/Ask\n"
+                  "10.2  expect [Ep04] Cocktail Bar/Canvas/Reply text \"Vuv: \\\"That Six on the Beach was "
+                  "just right.\\\"\"\n"
+                  "10.5  quit\n"),
+        0)
         << Read("stderr.txt") << Log();
 }
 
@@ -88,8 +93,9 @@ TEST_F(PuzzleRunTest, AFailedPuzzleExpectationStopsTheRunWithItsLine) {
                         "10.6  button [Ep03] Vault/Canvas/Keys/Earth\n"
                         "10.7  expect [Ep03] Vault/Vault/Locks/Lock1 sprite VaultLockOpen\n"),
               5);
-    EXPECT_NE(Read("stderr.txt").find("line 5: expected [Ep03] Vault/Vault/Locks/Lock1 sprite \"VaultLockOpen\", found "
-                                      "\"VaultLockClosed\""),
+    EXPECT_NE(Read("stderr.txt")
+                  .find("line 5: expected [Ep03] Vault/Vault/Locks/Lock1 sprite \"VaultLockOpen\", found "
+                        "\"VaultLockClosed\""),
               std::string::npos)
         << Read("stderr.txt");
 }

@@ -139,12 +139,14 @@ TEST_F(Physics2DTest, CircleQueriesCountOverlapsButNotTouchingOutlines) {
               (std::vector<std::string>{"Near", "Far"}));
     EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll({0.0f, 0}, 5.0f)),
               (std::vector<std::string>{"Near", "Far", "Round"}));
-    EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll({0.0f, 1.2f}, 0.31f)), std::vector<std::string>{"Round"});
+    EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll({0.0f, 1.2f}, 0.31f)),
+              std::vector<std::string>{"Round"});
 }
 
 TEST_F(Physics2DTest, TriggersReportExitsThenEntersInPairOrderAtFixedSteps) {
     auto* mover = Collider<engine::BoxCollider2D>("Mover", {0, 0, 0});
-    mover->GetGameObject()->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+    mover->GetGameObject()->AddComponent<engine::Rigidbody2D>()->bodyType =
+        engine::Rigidbody2D::BodyType::Kinematic;
     auto* left = Collider<engine::BoxCollider2D>("Left", {0, 0, 0});
     left->isTrigger = true;
     auto* right = Collider<engine::BoxCollider2D>("Right", {0.9f, 0, 0});
@@ -183,7 +185,8 @@ TEST_F(Physics2DTest, BodiesGatherTheirChildCollidersAndNeverMeetThemselves) {
         << "the body's object hears its part's pair as well; body and part never pair";
 
     journal_.clear();
-    body->GetGameObject()->GetComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Static;
+    body->GetGameObject()->GetComponent<engine::Rigidbody2D>()->bodyType =
+        engine::Rigidbody2D::BodyType::Static;
     FixedStep();
     EXPECT_EQ(journal_, (std::vector<std::string>{"Body exit Gate", "Gate exit Body", "Part exit Gate",
                                                   "Body exit Gate", "Gate exit Part"}))
@@ -197,7 +200,9 @@ TEST_F(Physics2DTest, PointerPressAndReleaseGoToTheColliderUnderThePointer) {
     camera->AddComponent<engine::Camera>();
     auto* back = Square("Back", {1, 1, 1}, 0.5f);
     auto* front = Square("Front", {1, 1, 0}, 0.5f);
-    Square("Hidden", {-1, 0, -1}, 0.5f)->GetGameObject()->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+    Square("Hidden", {-1, 0, -1}, 0.5f)
+        ->GetGameObject()
+        ->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
     (void)back;
 
     const auto screenOf = [&](Vector2 world) {
@@ -214,7 +219,8 @@ TEST_F(Physics2DTest, PointerPressAndReleaseGoToTheColliderUnderThePointer) {
     engine::Input::QueueMousePosition(screenOf({5, 5}));
     engine::Input::QueueMouseButton(0, false);
     world_.Step();
-    EXPECT_EQ(journal_, (std::vector<std::string>{"Front down", "Front up"})) << "released wherever the pointer is";
+    EXPECT_EQ(journal_, (std::vector<std::string>{"Front down", "Front up"}))
+        << "released wherever the pointer is";
 
     journal_.clear();
     engine::Input::QueueMousePosition(screenOf({-1, 0}));

@@ -43,10 +43,10 @@ TEST(PlacementTest, PositionsAddUpTheHierarchyAndReparentingKeepsTheWorldPlaceWh
 
 TEST(PlacementTest, ScenesGiveObjectsTheirPositionAndRejectBadOnes) {
     engine::testing::TestWorld world;
-    ASSERT_TRUE(world.WriteScenes(
-        {{"Room", R"({"objects": [{"name": "Table", "position": {"x": 1, "y": -2},
+    ASSERT_TRUE(
+        world.WriteScenes({{"Room", R"({"objects": [{"name": "Table", "position": {"x": 1, "y": -2},
                        "children": [{"name": "Cup", "position": {"x": 0.5, "y": 0.25, "z": 3}}]}]})"},
-         {"Bad", R"({"objects": [{"name": "Table", "position": {"x": "left"}}]})"}}));
+                           {"Bad", R"({"objects": [{"name": "Table", "position": {"x": "left"}}]})"}}));
     ASSERT_TRUE(engine::SceneManager::LoadScene("Room"));
     world.Step();
     const engine::GameObject* cup = engine::GameObject::Find("Table/Cup");

@@ -16,7 +16,8 @@ namespace {
 using Glass = CocktailGlassType;
 using Ingredient = CocktailIngredient;
 
-Cocktail Recipe(std::vector<Ingredient> ingredients, Glass glass, bool anyGlass = false, bool minOne = false) {
+Cocktail Recipe(std::vector<Ingredient> ingredients, Glass glass, bool anyGlass = false,
+                bool minOne = false) {
     Cocktail recipe;
     recipe.CocktailIngredients = std::move(ingredients);
     recipe.GlassType = glass;
@@ -36,17 +37,54 @@ TEST(CocktailRecipeTest, ComparesContentOrderGlassAndRepeats) {
         bool matches;
     };
     const Case cases[] = {
-        {"any order", Recipe({BlueHoney, CarrotJuice}, Glass::Bucket), {CarrotJuice, BlueHoney}, Glass::Bucket, false, true},
-        {"order kept", Recipe({BlueHoney, CarrotJuice}, Glass::Bucket), {CarrotJuice, BlueHoney}, Glass::Bucket, true, false},
-        {"same order", Recipe({BlueHoney, CarrotJuice}, Glass::Bucket), {BlueHoney, CarrotJuice}, Glass::Bucket, true, true},
-        {"repeats allowed", Recipe({CarrotJuice, BlueHoney}, Glass::Bucket, false, true),
-         {BlueHoney, CarrotJuice, CarrotJuice}, Glass::Bucket, false, true},
-        {"three is not two", Recipe({CarrotJuice, BlueHoney}, Glass::Bucket), {BlueHoney, CarrotJuice, CarrotJuice},
-         Glass::Bucket, false, false},
-        {"twice the same is not both", Recipe({CarrotJuice, BlueHoney}, Glass::Bucket), {CarrotJuice, CarrotJuice},
-         Glass::Bucket, false, false},
-        {"wrong glass", Recipe({CarrotJuice}, Glass::MartiniGlass), {CarrotJuice}, Glass::Bucket, false, false},
-        {"any glass", Recipe({CarrotJuice}, Glass::MartiniGlass, true), {CarrotJuice}, Glass::None, false, true},
+        {"any order",
+         Recipe({BlueHoney, CarrotJuice}, Glass::Bucket),
+         {CarrotJuice, BlueHoney},
+         Glass::Bucket,
+         false,
+         true},
+        {"order kept",
+         Recipe({BlueHoney, CarrotJuice}, Glass::Bucket),
+         {CarrotJuice, BlueHoney},
+         Glass::Bucket,
+         true,
+         false},
+        {"same order",
+         Recipe({BlueHoney, CarrotJuice}, Glass::Bucket),
+         {BlueHoney, CarrotJuice},
+         Glass::Bucket,
+         true,
+         true},
+        {"repeats allowed",
+         Recipe({CarrotJuice, BlueHoney}, Glass::Bucket, false, true),
+         {BlueHoney, CarrotJuice, CarrotJuice},
+         Glass::Bucket,
+         false,
+         true},
+        {"three is not two",
+         Recipe({CarrotJuice, BlueHoney}, Glass::Bucket),
+         {BlueHoney, CarrotJuice, CarrotJuice},
+         Glass::Bucket,
+         false,
+         false},
+        {"twice the same is not both",
+         Recipe({CarrotJuice, BlueHoney}, Glass::Bucket),
+         {CarrotJuice, CarrotJuice},
+         Glass::Bucket,
+         false,
+         false},
+        {"wrong glass",
+         Recipe({CarrotJuice}, Glass::MartiniGlass),
+         {CarrotJuice},
+         Glass::Bucket,
+         false,
+         false},
+        {"any glass",
+         Recipe({CarrotJuice}, Glass::MartiniGlass, true),
+         {CarrotJuice},
+         Glass::None,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         std::vector<Ingredient> shaker = c.shaker;
@@ -57,7 +95,8 @@ TEST(CocktailRecipeTest, ComparesContentOrderGlassAndRepeats) {
 TEST(CocktailRecipeTest, ARepeatsRecipeLeavesTheShakerSortedForTheRecipesAfterIt) {
     using enum CocktailIngredient;
     std::vector<Ingredient> shaker{BlueHoney, CarrotJuice, CarrotJuice};
-    EXPECT_FALSE(Recipe({CarrotJuice, BlueHoney}, Glass::MartiniGlass, false, true).IsEqualTo(shaker, Glass::Bucket, false));
+    EXPECT_FALSE(Recipe({CarrotJuice, BlueHoney}, Glass::MartiniGlass, false, true)
+                     .IsEqualTo(shaker, Glass::Bucket, false));
     EXPECT_EQ(shaker, (std::vector<Ingredient>{CarrotJuice, BlueHoney}));
     EXPECT_TRUE(Recipe({BlueHoney, CarrotJuice}, Glass::Bucket).IsEqualTo(shaker, Glass::Bucket, false))
         << "the next recipe sees the de-duplicated content";
@@ -78,10 +117,16 @@ protected:
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(variables, nullptr);
     }
-    void Click(const std::string& path) { ASSERT_TRUE(Get<engine::Button>("Canvas/" + path)->Press()) << path; }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(Get<engine::Button>("Canvas/" + path)->Press()) << path;
+    }
     std::string GlassSprite() const { return Get<engine::SpriteRenderer>("Bar/Glass")->sprite; }
-    bool Shelf(const std::string& glass) const { return Object("Bar/Shelf/" + glass + "Glass")->ActiveSelf(); }
-    int Plays(const std::string& sound) const { return Get<engine::AudioSource>("Bar/Sounds/" + sound)->PlayCount(); }
+    bool Shelf(const std::string& glass) const {
+        return Object("Bar/Shelf/" + glass + "Glass")->ActiveSelf();
+    }
+    int Plays(const std::string& sound) const {
+        return Get<engine::AudioSource>("Bar/Sounds/" + sound)->PlayCount();
+    }
 
     CocktailBarMinigameCoreLogic* bar = nullptr;
     Qv_Episode04::FrameworkLocalVariables* variables = nullptr;
@@ -176,8 +221,9 @@ TEST_F(CocktailBarTest, TheShakerAndGlassComeBackFromTheStoredVariablesInIngredi
     again->GlassGraphicsList = bar->GlassGraphicsList;
     again->FilledShakerSprite = "ShakerFilled";
     world.Step();
-    EXPECT_EQ(again->ShakerIngredients, (std::vector<Ingredient>{Ingredient::CarrotJuice, Ingredient::CarrotJuice,
-                                                                 Ingredient::CrushedIce}));
+    EXPECT_EQ(
+        again->ShakerIngredients,
+        (std::vector<Ingredient>{Ingredient::CarrotJuice, Ingredient::CarrotJuice, Ingredient::CrushedIce}));
     EXPECT_TRUE(variables->GetBooleanValue(4));
     EXPECT_EQ(again->SelectedGlassType, Glass::HighballGlass);
     EXPECT_EQ(GlassSprite(), "GlassHighballEmpty");
@@ -200,19 +246,22 @@ TEST_F(CocktailBarTest, BadStoredDataAndAnEmptyRecipeListAreReportedNotFollowed)
     auto* restored = Object("Bar")->AddComponent<CocktailBarMinigameCoreLogic>();
     world.Step();
     EXPECT_TRUE(restored->ShakerIngredients.empty());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "CocktailBarMinigameCoreLogic: the shaker counter 7 holds "
-                                                 "2000000000; the shaker is restored with none of it"));
-    EXPECT_EQ(restored->SelectedGlassType, Glass::None);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error,
-                        "CocktailBarMinigameCoreLogic: the glass choice \"martini\" is not a glass number; no glass "
-                        "is in hand"));
+                        "CocktailBarMinigameCoreLogic: the shaker counter 7 holds "
+                        "2000000000; the shaker is restored with none of it"));
+    EXPECT_EQ(restored->SelectedGlassType, Glass::None);
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error,
+                "CocktailBarMinigameCoreLogic: the glass choice \"martini\" is not a glass number; no glass "
+                "is in hand"));
 
     restored->AddCarrotJuice();
     restored->CreateCocktail();
     EXPECT_FALSE(restored->CurrentCocktail().has_value());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
-                        "CocktailBarMinigameCoreLogic: no recipe matches the shaker and the scene has no failed "
-                        "cocktail for the glass in hand; nothing is made"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error,
+                "CocktailBarMinigameCoreLogic: no recipe matches the shaker and the scene has no failed "
+                "cocktail for the glass in hand; nothing is made"));
     restored->SetCocktailGlassSprite();
     restored->PlayShakerAudio();
     restored->ResetBar();

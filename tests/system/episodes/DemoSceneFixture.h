@@ -41,7 +41,8 @@ protected:
     }
 
     static std::string SceneText(const std::string& bundle, const std::string& scene) {
-        std::ifstream in(std::string(VANTRELL_SOURCE_DIR) + "/content/bundles/" + bundle + "/scenes/" + scene + ".json");
+        std::ifstream in(std::string(VANTRELL_SOURCE_DIR) + "/content/bundles/" + bundle + "/scenes/" +
+                         scene + ".json");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();

@@ -38,11 +38,15 @@ protected:
         ASSERT_NE(package, nullptr);
         ASSERT_NE(crane, nullptr);
     }
-    void Click(const std::string& path) { ASSERT_TRUE(Get<engine::Button>("Canvas/" + path)->Press()) << path; }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(Get<engine::Button>("Canvas/" + path)->Press()) << path;
+    }
     std::string Lights() const {
         std::string on;
         for (int i = 1; i <= 11; ++i) {
-            on += Get<engine::SpriteRenderer>("Factory/Floor/Lights/Light" + std::to_string(i))->IsEnabled() ? '1' : '0';
+            on += Get<engine::SpriteRenderer>("Factory/Floor/Lights/Light" + std::to_string(i))->IsEnabled()
+                      ? '1'
+                      : '0';
         }
         return on;
     }
@@ -82,7 +86,8 @@ TEST_F(FactoryFloorDemoTest, ADeadEndSendsTheCraneAndStartsOver) {
     EXPECT_FALSE(package->IsStarted);
     EXPECT_TRUE(package->Picture()->IsEnabled());
     EXPECT_EQ(Lights(), "00000000000");
-    EXPECT_TRUE(Get<engine::Button>("Canvas/Start")->IsInteractable()) << "the reset list restored the start button";
+    EXPECT_TRUE(Get<engine::Button>("Canvas/Start")->IsInteractable())
+        << "the reset list restored the start button";
 }
 
 TEST_F(FactoryFloorDemoTest, ResetWhileTheCraneCarriesPutsEverythingBack) {
@@ -113,7 +118,8 @@ protected:
         shared->ActiveSpriteRight = "Right";
         shared->InactiveTileAlpha = 0.5f;
         for (int i = 0; i < 11; ++i) {
-            auto* light = world.CreateObject("Light" + std::to_string(i), floor)->AddComponent<engine::SpriteRenderer>();
+            auto* light = world.CreateObject("Light" + std::to_string(i), floor)
+                              ->AddComponent<engine::SpriteRenderer>();
             light->SetEnabled(false);
             shared->LightsList.emplace_back(light);
         }
@@ -171,12 +177,14 @@ TEST_F(FactoryFloorRulesTest, PlusSendsUpOnAVerticalTileAndMinusLeftOnAHorizonta
     ASSERT_TRUE(world.RunUntil([&] { return package->MyCurrentTrack.Get() == first; }, 3.0));
     EXPECT_EQ(Belt(first)->Direction, (engine::Vector2{-1, 0})) << "plus pans the belt one way";
     EXPECT_EQ(Belt(first)->Speed, 1.0f);
-    EXPECT_EQ(first->GetGameObject()->FindChild("Belt")->GetComponent<engine::SpriteRenderer>()->sprite, "Right");
+    EXPECT_EQ(first->GetGameObject()->FindChild("Belt")->GetComponent<engine::SpriteRenderer>()->sprite,
+              "Right");
     ASSERT_TRUE(world.RunUntil([&] { return package->MoveDirection == engine::Vector3{0, 1, 0}; }, 3.0));
     ASSERT_TRUE(world.RunUntil([&] { return package->MyCurrentTrack.Get() == second; }, 3.0));
     ASSERT_TRUE(world.RunUntil([&] { return !package->IsTransitioning(); }, 3.0));
     EXPECT_EQ(package->MoveDirection, (engine::Vector3{-1, 0, 0}));
-    EXPECT_NEAR(package->GetGameObject()->Position().y, 3.0f, 1e-5f) << "on the centre line of its new direction";
+    EXPECT_NEAR(package->GetGameObject()->Position().y, 3.0f, 1e-5f)
+        << "on the centre line of its new direction";
     EXPECT_EQ(Belt(second)->Direction, (engine::Vector2{1, 0}));
     world.RunFor(0.5);
     EXPECT_FALSE(first->IsTrackActive()) << "a tile left stops its belt";
@@ -265,7 +273,8 @@ TEST_F(FactoryFloorRulesTest, BadSequencesAreReportedAndFallBackToMinus) {
     EXPECT_EQ(package->PackageSequenceWorkingCopy, (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(log.Contains("the sequence holds 2 switches instead of 11"));
     package->SetPlusAtIndex(11);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "FactoryFloorMinigamePackage: no switch 11 in the sequence"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error, "FactoryFloorMinigamePackage: no switch 11 in the sequence"));
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SwitchboardTest, TheGamepadCarriesAJackWhileItsButtonIsHeld) {
     engine::Input::QueueJoystickButton(0, engine::JoystickButton::Y, false);
     world.Step();
     ASSERT_EQ(InputModeManager::Instance()->CurrentInputMode(), InputModeManager::InputMode::Gamepad);
-    // The layer places its cursor at the end of a frame; the framework finds the hotspot under it in the next.
+    // The layer places its cursor at the end of a frame; the framework finds the hotspot under it in the
+    // next.
     layer->SetCursorPosition(Screen(-3, -2));
     world.Step(2);
     engine::Input::QueueJoystickButton(0, engine::JoystickButton::A, true);
@@ -105,7 +106,8 @@ TEST_F(SwitchboardTest, TheGamepadCarriesAJackWhileItsButtonIsHeld) {
 
 TEST_F(SwitchboardTest, ARefusedJackGoesBackToItsStart) {
     Drag({3, -2}, {-1.5f, 1.5f});
-    EXPECT_EQ(blue->GetGameObject()->Position(), (Vector3{3, -2, 0})) << "the red socket offers nothing for blue";
+    EXPECT_EQ(blue->GetGameObject()->Position(), (Vector3{3, -2, 0}))
+        << "the red socket offers nothing for blue";
     EXPECT_TRUE(variables->GetBooleanValue(JackHotspot::kReturnedVariable));
     EXPECT_EQ(Picture(blue)->sprite, "JackBlueOut");
     EXPECT_EQ(Picture(blue)->sortingOrder, 2);
@@ -115,7 +117,8 @@ TEST_F(SwitchboardTest, ARefusedJackGoesBackToItsStart) {
     Drag({-3, -2}, {-1.5f, 1.5f});
     ASSERT_EQ(variables->GetIntegerValue(20), 101);
     auto* socket = Get<SocketHotspot>("Switchboard/Sockets/RedSocket");
-    Qv_Episode04::FrameworkHotspot* hotspot = socket->GetGameObject()->GetComponent<Qv_Episode04::FrameworkHotspot>();
+    Qv_Episode04::FrameworkHotspot* hotspot =
+        socket->GetGameObject()->GetComponent<Qv_Episode04::FrameworkHotspot>();
     hotspot->invButtons.push_back({-1, false, 2, {}});
     EXPECT_FALSE(socket->PlugInJack(blue)) << "an occupied socket takes no second jack";
     hotspot->invButtons[0].isDisabled = true;
@@ -132,7 +135,8 @@ TEST_F(SwitchboardTest, PlugOutReleasesTheRememberedJackAndAReloadShowsIt) {
     EXPECT_EQ(Picture(red)->sprite, "JackRedOut");
     variables->SetBooleanValue(JackHotspot::kReturnedVariable, false);
     socket->PlugOutJack();
-    EXPECT_FALSE(variables->GetBooleanValue(JackHotspot::kReturnedVariable)) << "an empty socket only writes 0";
+    EXPECT_FALSE(variables->GetBooleanValue(JackHotspot::kReturnedVariable))
+        << "an empty socket only writes 0";
 
     variables->SetIntegerValue(21, 102);
     Get<SocketHotspot>("Switchboard/Sockets/BlueSocket")->UpdatePluggedJack();
@@ -151,7 +155,8 @@ TEST_F(SwitchboardTest, SocketsThatRememberNothingAcceptAnyOfferedJack) {
     engine::Object::Destroy(blue->GetGameObject()->GetComponent<Qv_Episode04::FrameworkConstantID>());
     world.Step();
     EXPECT_TRUE(socket->PlugInJack(blue));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "The plugged in jack does not have a ConstantID component."));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Warning, "The plugged in jack does not have a ConstantID component."));
     EXPECT_EQ(variables->GetIntegerValue(21), 0) << "accepted, not remembered";
 }
 

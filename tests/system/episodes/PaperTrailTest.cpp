@@ -242,8 +242,9 @@ TEST(PaperTrailBadDataTest, MissingMarkersAndAMissingManagerAreReported) {
     episodes::RegisterEpisodeTypes();
     engine::LogCapture log;
     EXPECT_EQ(PaperTrailMiniGameManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
-                        "An instance of PaperTrailMiniGameManager is needed in the scene, but there is none!"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error,
+                "An instance of PaperTrailMiniGameManager is needed in the scene, but there is none!"));
     engine::GameObject* root = world.CreateObject("Desk");
     root->SetActive(false);
     auto* manager = world.CreateObject("Manager", root)->AddComponent<PaperTrailMiniGameManager>();
@@ -258,7 +259,8 @@ TEST(PaperTrailBadDataTest, MissingMarkersAndAMissingManagerAreReported) {
     root->SetActive(true);
     EXPECT_TRUE(log.Contains("PaperTrailMiniGameManager: the scene has fewer markers than the 2 pieces"));
     world.Step();
-    const bool firstMoved = manager->DocumentPieceHotspots[0]->GetGameObject()->Position() == Vector3{1, 1, 0};
+    const bool firstMoved =
+        manager->DocumentPieceHotspots[0]->GetGameObject()->Position() == Vector3{1, 1, 0};
     EXPECT_TRUE(firstMoved) << "the first piece took the only marker";
     EXPECT_EQ(manager->DocumentPieceHotspots[1]->GetGameObject()->Position(), (Vector3{7, 7, 0}));
 }

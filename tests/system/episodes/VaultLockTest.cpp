@@ -17,6 +17,13 @@ namespace {
 using Qv_Episode03::VTLVaultLockManager;
 using Qv_Episode03::VTLVaultLockToggler;
 
+// The four keys as plain functions, so that the tables below call them without member pointers.
+using Press = void (*)(VTLVaultLockManager&);
+constexpr Press kEarth = [](VTLVaultLockManager& m) { m.ToggleEarthKey(); };
+constexpr Press kWater = [](VTLVaultLockManager& m) { m.ToggleWaterKey(); };
+constexpr Press kAir = [](VTLVaultLockManager& m) { m.ToggleAirKey(); };
+constexpr Press kFire = [](VTLVaultLockManager& m) { m.ToggleFireKey(); };
+
 class VaultLockTest : public episodes_test::DemoSceneTest {
 protected:
     void SetUp() override {
@@ -70,16 +77,16 @@ protected:
 TEST_F(VaultLockTest, EachKeyStepsTheCircleAndWrapsAtBothEnds) {
     struct Case {
         int from;
-        void (VTLVaultLockManager::*key)();
+        Press key;
         int to;
     };
-    for (const Case c : {Case{1, &VTLVaultLockManager::ToggleEarthKey, 4}, Case{1, &VTLVaultLockManager::ToggleWaterKey, 8},
-                         Case{1, &VTLVaultLockManager::ToggleAirKey, 2}, Case{1, &VTLVaultLockManager::ToggleFireKey, 6},
-                         Case{8, &VTLVaultLockManager::ToggleEarthKey, 3}, Case{2, &VTLVaultLockManager::ToggleFireKey, 7}}) {
-        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker = manager->fireKeyBlocker = false;
+    for (const Case c : {Case{1, kEarth, 4}, Case{1, kWater, 8}, Case{1, kAir, 2}, Case{1, kFire, 6},
+                         Case{8, kEarth, 3}, Case{2, kFire, 7}}) {
+        manager->earthKeyBlocker = manager->waterKeyBlocker = manager->airKeyBlocker =
+            manager->fireKeyBlocker = false;
         manager->circleToggleIndex = c.from;
         const bool wasOpen = Lock(c.to)->IsOpen;
-        (manager->*c.key)();
+        c.key(*manager);
         EXPECT_EQ(manager->circleToggleIndex, c.to) << "from " << c.from;
         EXPECT_NE(Lock(c.to)->IsOpen, wasOpen) << "the lock at the new position toggles";
         EXPECT_EQ(Stored(5 + c.to - 1), Lock(c.to)->IsOpen) << "and is stored";
@@ -118,14 +125,11 @@ TEST_F(VaultLockTest, AKeyWorksOnceACycleAndAllFourUsedBringThemBackAfterTheDela
 }
 
 TEST_F(VaultLockTest, TheSolutionUnlocksTheVaultForGood) {
-    using M = VTLVaultLockManager;
-    const std::vector<std::vector<void (M::*)()>> cycles = {
-        {&M::ToggleEarthKey, &M::ToggleWaterKey, &M::ToggleFireKey, &M::ToggleAirKey},
-        {&M::ToggleEarthKey, &M::ToggleAirKey, &M::ToggleWaterKey, &M::ToggleFireKey},
-        {&M::ToggleAirKey, &M::ToggleFireKey, &M::ToggleWaterKey, &M::ToggleEarthKey}};
+    const std::vector<std::vector<Press>> cycles = {
+        {kEarth, kWater, kFire, kAir}, {kEarth, kAir, kWater, kFire}, {kAir, kFire, kWater, kEarth}};
     for (const auto& cycle : cycles) {
-        for (auto key : cycle) {
-            (manager->*key)();
+        for (Press key : cycle) {
+            key(*manager);
         }
         world.RunFor(2.1);
     }
@@ -267,7 +271,8 @@ TEST(VaultLockToggleTest, SlidingLocksMoveWithTheirSoundsAndOnlyOnAChange) {
     world.RunFor(2.1);
     EXPECT_EQ(lockObject->Position(), (engine::Vector3{1, 1, 0}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"In", "Out"}));
-    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty()) << "sliding never swaps sprites";
+    EXPECT_TRUE(lockObject->GetComponent<engine::SpriteRenderer>()->sprite.empty())
+        << "sliding never swaps sprites";
 }
 
 TEST(VaultLockBadDataTest, MissingLocksAndMarkersAreReportedNotFollowed) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/EnumRange.h"
 #include "adventure/Episode04.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"

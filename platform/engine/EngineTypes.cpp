@@ -1,7 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/Animation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/AudioSource.h"
@@ -111,15 +113,47 @@ void RegisterEngineTypes() {
         .Base<Collider2D>()
         .Field("paths", &PolygonCollider2D::paths);
     TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Asset<AudioClip>("AudioClip")
+        .Field("length", &AudioClip::length)
+        .Field("frequency", &AudioClip::frequency);
     TypeRegistry::Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("volume", &AudioSource::volume)
         .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
-    TypeRegistry::Asset<AnimatorController>("AnimatorController");
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
+    TypeRegistry::Struct<AnimationClip>("AnimationClip")
+        .Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length);
+    TypeRegistry::Struct<AnimatorState>("AnimatorState")
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("loop", &AnimatorState::loop)
+        .Field("next", &AnimatorState::next);
+    TypeRegistry::Struct<AnimatorTransition>("AnimatorTransition")
+        .Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("trigger", &AnimatorTransition::trigger);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController")
+        .Field("animationClips", &AnimatorController::animationClips)
+        .Field("states", &AnimatorController::states)
+        .Field("transitions", &AnimatorController::transitions)
+        .Field("defaultState", &AnimatorController::defaultState);
     TypeRegistry::Component<Animator>("Animator")
-        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+        .Field("speed", &Animator::speed)
+        .Field("onStateEntered", &Animator::onStateEntered)
+        .Operation("Play", &Animator::Play)
+        .Operation("SetTrigger", &Animator::SetTrigger);
+    TypeRegistry::Component<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Field("loop", &Animation::loop)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Operation("Play", &Animation::Play)
+        .Operation("Stop", &Animation::Stop);
     TypeRegistry::Struct<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)

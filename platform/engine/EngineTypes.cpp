@@ -5,6 +5,7 @@
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Rigidbody.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -75,6 +77,7 @@ void RegisterEngineTypes() {
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 
     TypeRegistry::Component<Camera>("Camera")
+        .Field("cullingMask", &Camera::cullingMask)
         .Field("position", &Camera::position)
         .Field("orthographicSize", &Camera::orthographicSize);
     TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
@@ -83,7 +86,15 @@ void RegisterEngineTypes() {
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("disabledSprite", &SpriteState::disabledSprite);
 
-    TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Component<Rigidbody>("Rigidbody")
+        .Field("position", &Rigidbody::position)
+        .Field("eulerAngles", &Rigidbody::eulerAngles)
+        .Field("velocity", &Rigidbody::velocity);
+    TypeRegistry::Component<ScrollRect>("ScrollRect")
+        .Field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -3,6 +3,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();
+    RegisterDevtoolsTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
     EpisodeSystemSeams::InstallAll();

@@ -17,11 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
-class Scene;
-enum class LoadSceneMode;
-}  // namespace engine
-
 // The developer save loader: a canvas kept across scene loads, hidden until its key sequence is typed,
 // listing the save files of the running episode's developer folder and the save texts referenced by the
 // save-data asset; a click loads that save into the running episode's framework copy.

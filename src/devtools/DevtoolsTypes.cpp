@@ -25,7 +25,9 @@
 #include "devtools/ep02/LoadingTimeDisplayManager.h"
 #include "devtools/ep02/SceneDurationTracker.h"
 #include "devtools/ep02/TestingCanvasManager.h"
+#include "devtools/ep03/PauseActionOnHotspot.h"
 #include "devtools/ep04/FPSDisplay.h"
+#include "devtools/ep04/PauseActionOnHotspot.h"
 #include "devtools/ep04/TimescaleDisplay.h"
 #include "engine/TypeBuilder.h"
 
@@ -171,6 +173,12 @@ void RegisterScaffoldingTypes() {
         .Field("timeLimitInSeconds", &VTL_Episode01::TimeKeeper::timeLimitInSeconds);
     TypeRegistry::Component<VTL_Episode02::CustomLoad>("VTL_Episode02.CustomLoad")
         .Field("IsCustomInputEnabled", &VTL_Episode02::CustomLoad::IsCustomInputEnabled);
+    TypeRegistry::Component<VTL_Episode04::PauseActionOnHotspot>("VTL_Episode04.PauseActionOnHotspot")
+        .Field("hotspot", &VTL_Episode04::PauseActionOnHotspot::hotspot)
+        .Field("btn", &VTL_Episode04::PauseActionOnHotspot::btn);
+    TypeRegistry::Component<Qv_Episode03::PauseActionOnHotspot>("Qv_Episode03.PauseActionOnHotspot")
+        .Field("hotspot", &Qv_Episode03::PauseActionOnHotspot::hotspot)
+        .Field("btn", &Qv_Episode03::PauseActionOnHotspot::btn);
     TypeRegistry::Component<TestChangeScene>("TestChangeScene")
         .Field("SceneName", &TestChangeScene::SceneName)
         .Operation("ChangeScene", &TestChangeScene::ChangeScene);

@@ -16,6 +16,8 @@
 #include "devtools/ep01/MessagingTest.h"
 #include "devtools/ep01/TimeKeeper.h"
 #include "devtools/ep02/CustomLoad.h"
+#include "devtools/ep03/PauseActionOnHotspot.h"
+#include "devtools/ep04/PauseActionOnHotspot.h"
 #include "engine/Cursor.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
@@ -136,6 +138,32 @@ TEST(TestChangeScene, InEpisodeFourItChangesThroughTheFrameworkSavingTheScene) {
     world.Step(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "[Ep04] ZOV Cinema - Entrance");
     EXPECT_EQ(copy.changer->previousSceneInfo.name, "Room");
+}
+
+template <class E, class Component>
+void ExpectHotspotPause() {
+    engine::testing::TestWorld world;
+    framework_test::WriteRooms(world);
+    framework_test::Copy<E> copy;
+    copy.Build(world);
+    framework_test::EnterRoom(world);
+    auto* pause = world.CreateWith<Component>("Pause");
+    world.Step();
+    auto* door = copy.AddHotspot(world, "Door", {{4, false}});
+    copy.interaction->SetActiveHotspot(door);
+    EXPECT_EQ(copy.input->timeScale, 0.001f);
+    copy.interaction->DeselectHotspot();
+    EXPECT_EQ(copy.input->timeScale, 0.5f);
+    // The listeners outlive the component.
+    engine::Object::Destroy(pause->GetGameObject());
+    world.Step();
+    copy.interaction->SetActiveHotspot(door);
+    EXPECT_EQ(copy.input->timeScale, 0.001f);
+}
+
+TEST(PauseActionOnHotspot, SelectingAHotspotNearlyStopsTheCopyAndLettingItGoHalvesItsSpeed) {
+    ExpectHotspotPause<adventure::Ep<4>, VTL_Episode04::PauseActionOnHotspot>();
+    ExpectHotspotPause<adventure::Ep<3>, Qv_Episode03::PauseActionOnHotspot>();
 }
 
 TEST(MessagingTest, TheMessageReachesTheReceiverAndItsChildren) {

@@ -14,6 +14,7 @@
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -75,7 +77,9 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
-    TypeRegistry::Component<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("orthographicSize", &Camera::orthographicSize);
     TypeRegistry::Struct<MaterialColor>("MaterialColor")
         .Field("name", &MaterialColor::name)
         .Field("value", &MaterialColor::value);
@@ -169,7 +173,15 @@ void RegisterEngineTypes() {
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("disabledSprite", &SpriteState::disabledSprite);
 
-    TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Component<Rigidbody>("Rigidbody")
+        .Field("position", &Rigidbody::position)
+        .Field("eulerAngles", &Rigidbody::eulerAngles)
+        .Field("velocity", &Rigidbody::velocity);
+    TypeRegistry::Component<ScrollRect>("ScrollRect")
+        .Field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

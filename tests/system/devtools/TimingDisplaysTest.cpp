@@ -219,7 +219,10 @@ TEST(RuntimeProfilingManager, MemoryFiguresInOneLine) {
     auto* text = world.CreateWith<engine::Text>("Text");
     profiling->SetTotalAllocatedMemoryMBToText(text);
     EXPECT_EQ(text->text, profiling->GetTotalAllocatedMemoryMB());
+#ifndef VANTRELL_SANITIZE
+    // The address sanitizer's allocator reports no heap through mallinfo2.
     EXPECT_GT(profiling->GetTotalMemory(true), 0);
+#endif
     EXPECT_EQ(VTL_123::RuntimeProfilingManager::Instance(), profiling);
 }
 

@@ -4,6 +4,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "episodes/EpisodeTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();
     episodes::RegisterEpisodeTypes();
+    RegisterDevtoolsTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
     EpisodeSystemSeams::InstallAll();

@@ -182,21 +182,9 @@ void GameObject::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? position - parent_->Position() : position;
 }
 
-Quaternion GameObject::Rotation() const {
-    Quaternion rotation = localRotation_;
-    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {
-        rotation = o->localRotation_ * rotation;
-    }
-    return rotation;
-}
-
-void GameObject::SetRotation(Quaternion rotation) {
-    localRotation_ = parent_ != nullptr ? parent_->Rotation().Inverse() * rotation : rotation;
-}
-
 Vector3 GameObject::TransformPoint(Vector3 local) const {
     const Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-    return Position() + Rotation() * scaled;
+    return Position() + Quaternion::Euler(eulerAngles_) * scaled;
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -210,7 +198,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     }
     const Vector3 world = Position();
-    const Quaternion worldRotation = Rotation();
     std::unique_ptr<GameObject> owned = DetachFromContainer();
     if (parent != nullptr) {
         parent_ = parent;
@@ -222,7 +209,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         SetPosition(world);
-        SetRotation(worldRotation);
     }
     Runtime::Current().GetDispatcher().RefreshActive(*this);
 }

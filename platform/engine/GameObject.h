@@ -46,22 +46,21 @@ public:
     // object keeps its place in the world and its local position changes; else the other way round.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
-    // Placement: a position, rotation and scale relative to the parent (the world for a root). A parent's
-    // rotation and scale do not move its children: the position in the world is the sum of the local
-    // positions up to the root, and the rotation in the world the product of the local rotations.
+    // Placement: a position relative to the parent (the world for a root). Objects only translate;
+    // the position in the world is the sum of the local positions up to the root.
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
-    Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
-    Quaternion Rotation() const;
-    void SetRotation(Quaternion rotation);
+    // Rotation (Euler angles in degrees, z about the axis into the screen) and scale are the object's own:
+    // headless runs do not compose them with the parents'.
+    Vector3 EulerAngles() const { return eulerAngles_; }
+    void SetEulerAngles(Vector3 angles) { eulerAngles_ = angles; }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
-    // The object's axes in the world.
-    Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
-    Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
+    // The object's axes in the world, turned by its own rotation.
+    Vector3 Right() const { return Quaternion::Euler(eulerAngles_) * Vector3{1, 0, 0}; }
+    Vector3 Up() const { return Quaternion::Euler(eulerAngles_) * Vector3{0, 1, 0}; }
     // A point of the object's own space in the world: scaled, turned, then moved.
     Vector3 TransformPoint(Vector3 local) const;
     std::size_t ChildCount() const { return children_.size(); }
@@ -165,7 +164,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Vector3 localPosition_;
-    Quaternion localRotation_;
+    Vector3 eulerAngles_;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

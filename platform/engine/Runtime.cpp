@@ -102,6 +102,7 @@ void Runtime::Step() {
     routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
                      clock_.RealtimeSinceStartup());
     dispatcher_.Run(Callback::LateUpdate);
+    dispatcher_.Run(Callback::GUI);
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame, clock_.FrameCount(), fixedSteps_,
                      clock_.ScaledTime(), clock_.RealtimeSinceStartup());
     dispatcher_.ProcessDestroys();

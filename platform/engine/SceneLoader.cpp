@@ -161,11 +161,9 @@ Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, S
                 return Status::Error(s.Message() + " (\"position\")");
             }
         } else if (key == "rotation") {
-            Vector3 euler;
-            if (Status s = FieldCodec<Vector3>::Read(v, euler, context); !s) {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->eulerAngles_, context); !s) {
                 return Status::Error(s.Message() + " (\"rotation\")");
             }
-            object->localRotation_ = Quaternion::Euler(euler);
         } else if (key == "scale") {
             if (Status s = FieldCodec<Vector3>::Read(v, object->localScale_, context); !s) {
                 return Status::Error(s.Message() + " (\"scale\")");

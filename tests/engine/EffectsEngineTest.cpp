@@ -31,19 +31,19 @@ TEST(QuaternionTest, EulerAnglesRoundTripAndTurnVectors) {
     EXPECT_NEAR(q.EulerAngles().z, 70.0f, 1e-3f);
 }
 
-TEST(QuaternionTest, ChildrenTakeTheirParentsRotationButStayWhereTheirPositionsSay) {
+TEST(QuaternionTest, ObjectsTurnTheirAxesAndPointsByTheirOwnRotationAndScale) {
     engine::testing::TestWorld world;
     engine::GameObject* parent = world.CreateObject("Parent");
     engine::GameObject* child = world.CreateObject("Child", parent);
-    child->SetLocalPosition({1, 0, 0});
-    parent->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
-    child->SetLocalRotation(engine::Quaternion::Euler(0, 0, 10));
-    EXPECT_NEAR(child->Rotation().EulerAngles().z, 100.0f, 1e-3f);
-    child->SetRotation(engine::Quaternion::Euler(0, 0, 45));
-    EXPECT_NEAR(child->LocalRotation().EulerAngles().z, 315.0f, 1e-3f);
-    EXPECT_EQ(child->Position(), (engine::Vector3{1, 0, 0}));
-    child->SetParent(nullptr, true);
-    EXPECT_NEAR(child->LocalRotation().EulerAngles().z, 45.0f, 1e-3f) << "the world rotation stays";
+    parent->SetLocalPosition({1, 0, 0});
+    parent->SetEulerAngles({0, 0, 90});
+    child->SetEulerAngles({0, 0, 45});
+    const engine::Vector3 right = child->Right();
+    EXPECT_NEAR(right.x, std::sqrt(0.5f), 1e-6f) << "the parent's rotation is not composed";
+    EXPECT_NEAR(right.y, std::sqrt(0.5f), 1e-6f);
+    const engine::Vector3 up = child->Up();
+    EXPECT_NEAR(up.x, -std::sqrt(0.5f), 1e-6f);
+    EXPECT_NEAR(up.y, std::sqrt(0.5f), 1e-6f);
     child->SetLocalScale({2, 1, 1});
     const engine::Vector3 p = child->TransformPoint({1, 0, 0});
     EXPECT_NEAR(p.x, 1.0f + std::sqrt(2.0f), 1e-5f);
@@ -59,7 +59,7 @@ TEST(QuaternionTest, ScenesGiveObjectsRotationAndScale) {
     world.Step();
     const engine::GameObject* turned = engine::GameObject::Find("Turned");
     ASSERT_NE(turned, nullptr);
-    EXPECT_NEAR(turned->Rotation().EulerAngles().z, 25.0f, 1e-3f);
+    EXPECT_NEAR(turned->EulerAngles().z, 25.0f, 1e-3f);
     EXPECT_EQ(turned->LocalScale(), (engine::Vector3{-1, 2, 1}));
 }
 

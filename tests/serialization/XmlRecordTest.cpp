@@ -160,8 +160,7 @@ TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
     const std::string specials = "&<>\"\n\t\r\x01\x1F\0\x7F\xC3"s;
     for (const std::string& filler :
          {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 x"s}) {
-        // The second filler is 17 bytes long: no text is longer than its filler.
-        for (std::size_t length = 1; length <= std::min<std::size_t>(19, filler.size()); ++length) {
+        for (std::size_t length = 1; length <= 19; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char first : specials) {
                     // The UTF-8 filler is shorter than the longest length: it repeats.

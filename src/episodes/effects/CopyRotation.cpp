@@ -14,6 +14,6 @@ void CopyRotation::LateUpdate() {
     engine::GameObject* own = _transform.Get();
     const engine::GameObject* source = Source.Get();
     if (own != nullptr && source != nullptr) {
-        own->SetRotation(source->Rotation());
+        own->SetEulerAngles(source->EulerAngles());
     }
 }

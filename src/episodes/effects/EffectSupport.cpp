@@ -29,6 +29,12 @@ RandomLeg RandomLeg::Draw(engine::Vector2 lengthRange, engine::Vector2 lowRange,
     return leg;
 }
 
+void TurnAboutZ(engine::GameObject& object, float degrees) {
+    const engine::Quaternion turned =
+        engine::Quaternion::Euler(object.EulerAngles()) * engine::Quaternion::Euler(0.0f, 0.0f, degrees);
+    object.SetEulerAngles(turned.EulerAngles());
+}
+
 int EmissionDue(float& remainder, float rate, float deltaTime) {
     const float due = remainder + rate * deltaTime;
     const float whole = std::floor(due);

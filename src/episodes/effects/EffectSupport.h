@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
@@ -40,6 +41,10 @@ struct RandomLeg {
         return Lerp(low, high, rising ? time / length : 1.0f - time / length);
     }
 };
+
+// Turns the object further by degrees about the axis into the screen, after its own rotation; the
+// angles read back stay within 0..360 however long it spins.
+void TurnAboutZ(engine::GameObject& object, float degrees);
 
 // Whole particles due this frame at the given rate; the fraction left over is carried in remainder.
 int EmissionDue(float& remainder, float rate, float deltaTime);

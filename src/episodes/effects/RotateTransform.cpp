@@ -15,6 +15,8 @@ void RotateTransform::Awake() {
 void RotateTransform::Update() {
     if (engine::GameObject* object = tr.Get()) {
         const float dt = static_cast<float>(engine::Time::DeltaTime());
-        object->SetLocalRotation(object->LocalRotation() * engine::Quaternion::Euler(RotationSpeed * dt));
+        const engine::Quaternion turned =
+            engine::Quaternion::Euler(object->EulerAngles()) * engine::Quaternion::Euler(RotationSpeed * dt);
+        object->SetEulerAngles(turned.EulerAngles());
     }
 }

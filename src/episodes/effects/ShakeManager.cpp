@@ -42,20 +42,20 @@ engine::Routine ShakeManager::Shake() {
         const float d = engine::Random::Range(MinMaxShakeDuration.x, MinMaxShakeDuration.y);
         engine::GameObject* target = TransformToShake.Get();
         const engine::Vector3 p = target != nullptr ? target->Position() : engine::Vector3{};
-        const engine::Quaternion q = target != nullptr ? target->Rotation() : engine::Quaternion{};
+        const engine::Vector3 angles = target != nullptr ? target->EulerAngles() : engine::Vector3{};
         OnShakeStart.Invoke();
         for (float t = 0.0f; t < d;) {
             const float c = curve.Evaluate(t / d);
             if (engine::GameObject* shaken = TransformToShake.Get()) {
                 shaken->SetPosition(p + engine::Vector3{0.0f, 1.0f, 0.0f} * (ShakeAmplitude * c));
-                shaken->SetRotation(q * engine::Quaternion::Euler(0.0f, 0.0f, AngleAmplitude * c));
+                shaken->SetEulerAngles(angles + engine::Vector3{0.0f, 0.0f, AngleAmplitude * c});
             }
             t += static_cast<float>(engine::Time::DeltaTime());
             co_await engine::NextFrame{};
         }
         if (engine::GameObject* shaken = TransformToShake.Get()) {
             shaken->SetPosition(p);
-            shaken->SetRotation(q);
+            shaken->SetEulerAngles(angles);
         }
         co_await engine::WaitForSeconds{
             engine::Random::Range(MinMaxDelayBetweenShakes.x, MinMaxDelayBetweenShakes.y)};

@@ -46,7 +46,7 @@ void SineRotate<Episode>::Update() {
     }
     const float angle =
         effects::LerpClamped(AngleStart, AngleEnd, Factor(engine::Time::RealtimeSinceStartup()));
-    target->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+    target->SetEulerAngles({0.0f, 0.0f, angle});
 }
 
 template class SineRotate<1>;

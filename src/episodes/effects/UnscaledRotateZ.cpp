@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
+#include "episodes/effects/EffectSupport.h"
 
 void UnscaledRotateZ::RegisterType() {
     engine::TypeRegistry::Component<UnscaledRotateZ>("UnscaledRotateZ")
@@ -18,6 +19,6 @@ void UnscaledRotateZ::Start() {
 void UnscaledRotateZ::Update() {
     if (engine::GameObject* object = MyTransform.Get()) {
         const float turn = static_cast<float>(engine::Time::UnscaledDeltaTime()) * RotationSpeed;
-        object->SetRotation(object->Rotation() * engine::Quaternion::Euler(0.0f, 0.0f, turn));
+        episodes::effects::TurnAboutZ(*object, turn);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 #include "episodes/RunActionList.h"
+#include "episodes/effects/EffectSupport.h"
 
 namespace episodes {
 
@@ -41,8 +42,7 @@ void VTLObjectRotator<Episode>::Update() {
     }
     engine::GameObject& object = *GetGameObject();
     const float dt = static_cast<float>(engine::Time::DeltaTime());
-    object.SetLocalRotation(object.LocalRotation() *
-                            engine::Quaternion::Euler(0.0f, 0.0f, 60.0f * dt * speed));
+    effects::TurnAboutZ(object, 60.0f * dt * speed);
     const float ratio = deltaCounter / delta;
     factor = ratio < 0.3f ? 4.0f : (ratio < 0.7f ? 2.0f : 1.0f);
     const float step = dt * factor;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "EffectsFixture.h"
+#include "adventure/Episode03.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/EventList.h"
 #include "engine/LogCapture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TypeRegistry.h"
+#include "episodes/audio/VTLParticleSystemSoundPlayer.h"
 #include "episodes/effects/EffectSupport.h"
 #include "episodes/effects/EmitFromCustomPaths.h"
 #include "episodes/effects/EmitFromTexture.h"
@@ -224,3 +228,45 @@ TEST_F(ParticleEmitterTest, SetterChangesSpeedOrderAndEmission) {
 }
 
 }  // namespace
+
+TEST_F(ParticleEmitterTest, ThunderPlaysInEachFrameTheStormsParticleCountGrew) {
+    auto* list = world.CreateObject("Thunder")->AddComponent<Qv_Episode03::FrameworkActionList>();
+    int thunders = 0;
+    auto step = std::make_unique<Qv_Episode03::FrameworkEventAction>();
+    step->unityEvent.AddListener([&thunders] { ++thunders; });
+    list->actions.push_back(std::move(step));
+    engine::GameObject* storm = Held("Storm");
+    ParticleSystem* system = System(storm, 0.0f);
+    system->main.startLifetime = 0.5f;
+    auto* player = Add<Qv_Episode03::VTLParticleSystemSoundPlayer>(storm);
+    player->PlayThunderSoundAL = list;
+    Wake(storm);
+    world.Step();
+    EXPECT_EQ(thunders, 0) << "no particles yet";
+    const engine::EmitParams at;
+    struct Case {
+        int emit;
+        double seconds;
+        int thunders;
+        int count;
+        const char* what;
+    };
+    for (const Case c : {Case{2, 0.0, 1, 2, "two flashes in one frame thunder once"},
+                         {0, 0.0, 1, 2, "a steady count is silent"},
+                         {1, 0.0, 2, 3, "one more flash thunders again"},
+                         {0, 0.6, 2, 0, "the flashes fading out are silent"},
+                         {1, 0.0, 3, 1, "a flash after the fall counts from the fallen count"}}) {
+        system->Emit(at, c.emit);
+        if (c.seconds > 0.0) {
+            world.RunFor(c.seconds);
+        } else {
+            world.Step();
+        }
+        EXPECT_EQ(thunders, c.thunders) << c.what;
+        EXPECT_EQ(player->_numberOfParticles, c.count) << c.what;
+    }
+    for (const char* name :
+         {"Qv_Episode03.VTLParticleSystemSoundPlayer", "VTL_Episode04.VTLParticleSystemSoundPlayer"}) {
+        EXPECT_NE(engine::TypeRegistry::Find(name), nullptr) << name;
+    }
+}

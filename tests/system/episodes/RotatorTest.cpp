@@ -19,7 +19,7 @@ namespace {
 using effects_test::EffectsTest;
 
 float ZAngle(const engine::GameObject& object) {
-    return object.LocalRotation().EulerAngles().z;
+    return object.EulerAngles().z;
 }
 
 TEST(SineRotateTest, TheSwingAndTheEpisodeOneRampGiveTheirAnglesAtGivenTimes) {

@@ -58,7 +58,7 @@ TEST_F(EffectsTest, TwoShakeLoopsOnOneObjectEachPutBackThePlaceTheyRemembered) {
     shake->StartShaking();
     world.Step(3);
     EXPECT_NEAR(object->Position().y, 2.1f, 1e-5f) << "p + up x amplitude x curve";
-    EXPECT_NEAR(object->Rotation().EulerAngles().z, 0.1f, 1e-3f);
+    EXPECT_NEAR(object->EulerAngles().z, 0.1f, 1e-3f);
     shake->StartShaking();
     world.RunFor(0.6);
     EXPECT_EQ(starts, 2);

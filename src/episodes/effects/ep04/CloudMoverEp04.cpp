@@ -21,8 +21,9 @@ void CloudMoverEp04::RegisterType() {
 void CloudMoverEp04::OnEnable() {
     myTransform = GetGameObject();
     _currentSpeed = engine::Random::Range(MoveSpeedRange.x, MoveSpeedRange.y);
-    _moveDirection =
-        UseLocalRotationDirection ? GetGameObject()->Rotation() * MoveDirectionScale : MoveDirectionScale;
+    _moveDirection = UseLocalRotationDirection
+                         ? engine::Quaternion::Euler(GetGameObject()->EulerAngles()) * MoveDirectionScale
+                         : MoveDirectionScale;
 }
 
 void CloudMoverEp04::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -14,6 +15,8 @@ public:
 
     Vector3 position;
     float orthographicSize = 5.0f;
+    // Where on the screen the camera draws, in fractions of the screen from the bottom-left corner.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // The first enabled camera on an active object tagged "MainCamera"; nothing without one.
     static Camera* Main();

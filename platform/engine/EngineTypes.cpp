@@ -5,6 +5,7 @@
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -73,16 +74,24 @@ void RegisterEngineTypes() {
         .Field("colorMultiplier", &ColorBlock::colorMultiplier)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 
+    TypeRegistry::Struct<Rect>("Rect")
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
     TypeRegistry::Component<Camera>("Camera")
         .Field("position", &Camera::position)
-        .Field("orthographicSize", &Camera::orthographicSize);
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect);
     TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("disabledSprite", &SpriteState::disabledSprite);
 
-    TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

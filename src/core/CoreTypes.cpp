@@ -1,7 +1,5 @@
 #include "core/CoreTypes.h"
 
-#include "achievements/CrossplatformAchievementManager.h"
-#include "achievements/TarnwickGameServicesManager.h"
 #include "core/BuildSettings.h"
 #include "core/BuildVersionText.h"
 #include "core/CrossPlatformObjectEnabling.h"
@@ -80,9 +78,6 @@ void RegisterCoreTypes() {
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
     engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
-    engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
-        .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
-    engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
     RegisterSceneComponents();
     // Scenes and templates of every area hold the input components.
     RegisterInputTypes();

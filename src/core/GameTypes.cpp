@@ -1,8 +1,10 @@
 #include "core/GameTypes.h"
 
+#include "achievements/AchievementsTypes.h"
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "display/DisplayTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     Qv_Episode03::RegisterTypes();
     Qv_Episode04::RegisterTypes();
     RegisterCoreTypes();
+    RegisterAchievementsTypes();
+    RegisterDisplayTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
     RegisterFrameworkIntegrationTypes();

@@ -36,6 +36,8 @@ enum class AchievementType : std::int32_t {
     DejaVu = 26,
 };
 
+inline constexpr int AchievementTypeCount = 27;
+
 inline std::string ToName(AchievementType value) {
     constexpr const char* names[] = {
         "GetALife",   "Hoarder",    "Comicon",       "Magnifier",     "Photo101",          "Hook",
@@ -45,7 +47,7 @@ inline std::string ToName(AchievementType value) {
         "PlacesToBe", "Caution",    "DejaVu",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 27 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementTypeCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode01

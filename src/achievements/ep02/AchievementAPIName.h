@@ -35,6 +35,8 @@ enum class AchievementAPIName : std::int32_t {
     DuckSeason = 25,
 };
 
+inline constexpr int AchievementAPINameCount = 26;
+
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {
         "Craftsman",
@@ -65,7 +67,7 @@ inline std::string ToName(AchievementAPIName value) {
         "DuckSeason",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 26 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementAPINameCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode02

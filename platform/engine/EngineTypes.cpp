@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Rect.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -127,6 +128,7 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

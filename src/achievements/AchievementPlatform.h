@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/EnumRange.h"
+
 // The platforms an achievement entry can support.
 enum class AchievementPlatform : std::int32_t {
     PS4 = 0,
@@ -12,3 +14,7 @@ enum class AchievementPlatform : std::int32_t {
     Steam = 5,
     Unknown = 6,
 };
+
+constexpr engine::EnumRange<AchievementPlatform> EnumRangeOf(AchievementPlatform) {
+    return {AchievementPlatform::PS4, AchievementPlatform::Unknown};
+}

@@ -15,11 +15,10 @@
 #include "engine/TypeBuilder.h"
 #include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
+#include "localization/LocalizationTypes.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
 #include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
+#include "ui/UiTypes.h"
 
 namespace {
 
@@ -72,12 +71,11 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
+    RegisterLocalizationTypes();
+    RegisterUiTypes();
     MoviePlayerDataManager::RegisterType();
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
     RegisterSceneComponents();
     // Scenes and templates of every area hold the input components.
     RegisterInputTypes();

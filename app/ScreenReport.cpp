@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -48,6 +50,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         }
         case Property::Selected:
             return Bool(engine::ScreenPicture::IsSelected(*object));
+        case Property::Size: {
+            const auto* camera = object->GetComponent<engine::Camera>();
+            return camera != nullptr ? engine::FormatFixed(camera->orthographicSize, 2) : "no camera there";
+        }
         case Property::Active:
             break;
     }
@@ -55,8 +61,14 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
 }
 
 std::string ScreenReport::Wanted(const ScriptEvent& expect) {
-    return expect.property == ScriptEvent::Property::Text ? engine::ScreenPicture::Quote(expect.text)
-                                                          : Bool(expect.flag);
+    switch (expect.property) {
+        case ScriptEvent::Property::Text:
+            return engine::ScreenPicture::Quote(expect.text);
+        case ScriptEvent::Property::Size:
+            return engine::FormatFixed(expect.value, 2);
+        default:
+            return Bool(expect.flag);
+    }
 }
 
 }  // namespace vantrell

@@ -5,6 +5,7 @@
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/PackagedImageEffects.h"
 #include "engine/Rect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
@@ -128,6 +129,15 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<VignetteEffect>("VignetteEffect")
+        .Field("radius", &VignetteEffect::radius)
+        .Field("darkness", &VignetteEffect::darkness);
+    TypeRegistry::Component<OldFilmEffect>("OldFilmEffect")
+        .Field("speed", &OldFilmEffect::speed)
+        .Field("luminosity", &OldFilmEffect::luminosity)
+        .Field("vignette", &OldFilmEffect::vignette)
+        .Field("negative", &OldFilmEffect::negative)
+        .Field("texture2", &OldFilmEffect::texture2);
     TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }

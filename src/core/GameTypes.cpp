@@ -5,6 +5,7 @@
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
 #include "display/DisplayTypes.h"
+#include "episodes/effects/EffectsTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterAchievementsTypes();
     RegisterDisplayTypes();
+    RegisterEffectsTypes();
     RegisterBundleTypes();
     SaveTypes::Register();
     RegisterFrameworkIntegrationTypes();

@@ -14,6 +14,7 @@
 #include "display/VTLFPSLimitManager.h"
 #include "display/VTLFPSLimitSetter.h"
 #include "display/VTLFPSLimitSettingsCycler.h"
+#include "display/ep01/CustomPostprocessingSet.h"
 #include "display/ep01/SpecialButtonsManager.h"
 #include "display/ep04/ResolutionManager.h"
 #include "engine/TypeBuilder.h"
@@ -71,6 +72,13 @@ void RegisterCameraFitting() {
         .Field("CameraTag", &Qv_Episode03::EventCameraEnforcer::CameraTag);
     TypeRegistry::Component<VTL_Episode04::EventCameraEnforcer>("VTL_Episode04.EventCameraEnforcer")
         .Field("CameraTag", &VTL_Episode04::EventCameraEnforcer::CameraTag);
+    using Postprocessing = VTL_Episode01::CustomPostprocessingSet;
+    TypeRegistry::Component<Postprocessing>("VTL_Episode01.CustomPostprocessingSet")
+        .Field("IsSet", &Postprocessing::IsSet)
+        .Field("FilmTexture", &Postprocessing::FilmTexture)
+        .Field("CanvasTemplate", &Postprocessing::CanvasTemplate)
+        .Operation("Set", &Postprocessing::Set)
+        .Operation("Unset", &Postprocessing::Unset);
     TypeRegistry::Component<VTL_Episode04::HDRManager>("VTL_Episode04.HDRManager")
         .Field("_useHDR", &VTL_Episode04::HDRManager::_useHDR);
 }

@@ -12,6 +12,8 @@
 #include "achievements/SteamAchievementHandler.h"
 #include "achievements/TarnwickGameServicesManager.h"
 #include "achievements/ep02/SlumbearMillionaireAchievementTracker.h"
+#include "achievements/ep02/SocialButterflyAchievementTracker.h"
+#include "adventure/Episode02.h"
 #include "adventure/Ep.h"
 #include "core/GameTypes.h"
 #include "engine/GameObject.h"
@@ -212,6 +214,26 @@ TEST_F(AchievementsTest, TheQuizUnlocksOnceAllSevenAnswersCame) {
     quiz->AddCorrectAnswer(4);
     EXPECT_EQ(quiz->Answers(), 127);
     EXPECT_EQ(MobileGameServices::UnlockedIds(), (std::vector<std::string>{"vtl_ep2_slumbear_millionaire"}));
+}
+
+TEST_F(AchievementsTest, TheSocialProgressLivesInTheScenesVariables) {
+    ASSERT_TRUE(SignIn());
+    world_.CreateWith<CrossplatformAchievementManager>("Achievements");
+    engine::GameObject* engineObject = world_.CreateObject("GameEngine");
+    engineObject->AddComponent<Qv_Episode02::FrameworkServiceLocator>();
+    auto* variables = engineObject->AddComponent<Qv_Episode02::FrameworkLocalVariables>();
+    variables->SetIntegerValue(0, 127);
+    using Tracker = VTL_Episode02::SocialButterflyAchievementTracker;
+    auto* tracker = world_.CreateWith<Tracker>("Social");
+    tracker->AddSocialInteraction(static_cast<Tracker::SocialNPCs>(3));
+    EXPECT_EQ(variables->GetIntegerValue(0), 127) << "rewritten unchanged";
+    variables->SetIntegerValue(0, 5);
+    tracker->AddSocialInteraction(static_cast<Tracker::SocialNPCs>(3));
+    EXPECT_EQ(variables->GetIntegerValue(0), 127) << "the tracker's own mask goes back";
+    EXPECT_TRUE(MobileGameServices::UnlockedIds().empty());
+    tracker->AddSocialInteraction(Tracker::SocialNPCs::Turtle);
+    EXPECT_EQ(variables->GetIntegerValue(0), 255);
+    EXPECT_EQ(MobileGameServices::UnlockedIds(), (std::vector<std::string>{"vtl_ep2_social_butterfly"}));
 }
 
 TEST_F(DesktopAchievementsTest, NoEntrySupportsADesktopPlayer) {

@@ -163,6 +163,8 @@ TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char first : specials) {
                     std::string text = filler.substr(0, length);
+                    // The UTF-8 filler is shorter than the longest length.
+                    text.resize(length, 'x');
                     text[at] = first;
                     text[(at * 5 + 3) % length] = specials[(at + length) % specials.size()];
                     std::string content;

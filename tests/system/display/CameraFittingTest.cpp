@@ -5,12 +5,14 @@
 #include "display/CameraAspectEnforcerNew.h"
 #include "display/CameraAspectRatioUltimateEnforcer.h"
 #include "display/CameraCopyViewportRect.h"
+#include "display/EventCameraEnforcer.h"
 #include "display/VTLCameraSizeEnforcer.h"
 #include "display/VTLResolutionChangeDispatcher.h"
 #include "engine/Camera.h"
 #include "engine/LogCapture.h"
 #include "engine/Screen.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
 
 using engine::LogLevel;
 
@@ -176,6 +178,20 @@ TEST_F(CameraFittingTest, TheViewportIsCopiedWhenItsHeightOrYDiffers) {
     world_.Step();
     EXPECT_FLOAT_EQ(mine->rect.x, 0.25f);
     EXPECT_FLOAT_EQ(mine->rect.height, 0.8f);
+}
+
+TEST_F(CameraFittingTest, ACanvasIsBoundAgainWhenItsCameraIsLost) {
+    engine::Camera* first = MakeCamera("First", 5.0f);
+    first->GetGameObject()->SetTag(engine::Camera::MainCameraTag);
+    auto* canvas = world_.CreateWith<engine::Canvas>("Canvas");
+    canvas->GetGameObject()->AddComponent<VTL_Episode04::EventCameraEnforcer>();
+    EXPECT_EQ(canvas->worldCamera.Get(), first);
+    engine::Object::Destroy(first->GetGameObject());
+    world_.Step();
+    engine::Camera* second = MakeCamera("Second", 5.0f);
+    second->GetGameObject()->SetTag(engine::Camera::MainCameraTag);
+    world_.Step();
+    EXPECT_EQ(canvas->worldCamera.Get(), second);
 }
 
 }  // namespace

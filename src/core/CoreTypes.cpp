@@ -13,12 +13,7 @@
 #include "core/ep01/ObjectDeactivator.h"
 #include "core/ep04/ChildActivator.h"
 #include "engine/TypeBuilder.h"
-#include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationTypes.h"
-#include "media/CrossPlatformMoviePlayerInvoker.h"
-#include "media/MoviePlayerDataManager.h"
-#include "ui/UiTypes.h"
 
 namespace {
 
@@ -71,12 +66,6 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    RegisterLocalizationTypes();
-    RegisterUiTypes();
-    MoviePlayerDataManager::RegisterType();
-    CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
     RegisterSceneComponents();
-    // Scenes and templates of every area hold the input components.
-    RegisterInputTypes();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "achievements/ActionUnlockAchievement.h"
 #include "achievements/CrossplatformAchievementDataManager.h"
 #include "achievements/CrossplatformAchievementManager.h"
@@ -15,7 +16,6 @@
 #include "achievements/ep02/SocialButterflyAchievementTracker.h"
 #include "adventure/Ep.h"
 #include "adventure/Episode02.h"
-#include "core/GameTypes.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/ResetList.h"

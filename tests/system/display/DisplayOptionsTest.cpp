@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "core/ApplicationManager.h"
-#include "core/GameTypes.h"
 #include "display/ResolutionManager.h"
 #include "display/VTLApplyButtonReferences.h"
 #include "display/VTLFPSLimitManager.h"

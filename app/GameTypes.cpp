@@ -1,4 +1,4 @@
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 
 #include "achievements/AchievementsTypes.h"
 #include "adventure/Episodes.h"
@@ -10,9 +10,13 @@
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
+#include "input/InputTypes.h"
 #include "launcher/LauncherTypes.h"
 #include "legacy_transfer/LegacyTransferTypes.h"
+#include "localization/LocalizationTypes.h"
+#include "media/MediaTypes.h"
 #include "save/SaveTypes.h"
+#include "ui/UiTypes.h"
 
 void RegisterGameTypes() {
     Qv_Episode01::RegisterTypes();
@@ -24,7 +28,11 @@ void RegisterGameTypes() {
     RegisterDisplayTypes();
     RegisterEffectsTypes();
     RegisterBundleTypes();
+    RegisterInputTypes();
+    RegisterLocalizationTypes();
+    RegisterMediaTypes();
     SaveTypes::Register();
+    RegisterUiTypes();
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();

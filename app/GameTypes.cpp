@@ -5,6 +5,7 @@
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
 #include "display/DisplayTypes.h"
+#include "episodes/EpisodeTypes.h"
 #include "episodes/effects/EffectsTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();
+    episodes::RegisterEpisodeTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
     EpisodeSystemSeams::InstallAll();

@@ -33,7 +33,7 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Interactable, Active, Selected, Size };
+    enum class Property { Text, Sprite, Interactable, Active, Selected, Size };
 
     double time = 0.0;
     int line = 0;
@@ -47,7 +47,9 @@ struct ScriptEvent {
     float value = 0.0f;
     bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
     Property property = Property::Text;
-    std::string text;  // the text an expect wants
+    std::string text;  // the text (or sprite name) an expect wants
+
+    bool WantsText() const { return property == Property::Text || property == Property::Sprite; }
 
     // The property's word in a script.
     static std::string_view PropertyName(Property property);
@@ -56,8 +58,8 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// resolution WIDTH HEIGHT; expect OBJECT/PATH text|interactable|active|selected|size VALUE (size: a
-// camera's orthographic size, to two decimals); gamepad 0: pad BUTTON [press|down|up],
+// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size VALUE (size:
+// a camera's orthographic size, to two decimals); gamepad 0: pad BUTTON [press|down|up],
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -44,6 +45,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
     switch (expect.property) {
         case Property::Text:
             return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
+        case Property::Sprite: {
+            const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object);
+            return sprite != nullptr ? engine::ScreenPicture::Quote(sprite->sprite) : "no sprite drawn there";
+        }
         case Property::Interactable: {
             const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);
             return interactable ? Bool(*interactable) : "no button, toggle or slider there";
@@ -61,14 +66,13 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
 }
 
 std::string ScreenReport::Wanted(const ScriptEvent& expect) {
-    switch (expect.property) {
-        case ScriptEvent::Property::Text:
-            return engine::ScreenPicture::Quote(expect.text);
-        case ScriptEvent::Property::Size:
-            return engine::FormatFixed(expect.value, 2);
-        default:
-            return Bool(expect.flag);
+    if (expect.WantsText()) {
+        return engine::ScreenPicture::Quote(expect.text);
     }
+    if (expect.property == ScriptEvent::Property::Size) {
+        return engine::FormatFixed(expect.value, 2);
+    }
+    return Bool(expect.flag);
 }
 
 }  // namespace vantrell

@@ -24,6 +24,7 @@
 #include "adventure/FrameworkCursorManager.h"
 #include "adventure/FrameworkCutscene.h"
 #include "adventure/FrameworkDialog.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkGlobalVariables.h"
 #include "adventure/FrameworkHelpers.h"
@@ -78,6 +79,7 @@
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -98,6 +100,7 @@
     X(FrameworkCursorManager, E)          \
     X(FrameworkCutscene, E)               \
     X(FrameworkDialog, E)                 \
+    X(FrameworkEventAction, E)            \
     X(FrameworkEventManager, E)           \
     X(FrameworkGlobalVariables, E)        \
     X(FrameworkHelpers, E)                \
@@ -152,6 +155,7 @@
     X(FrameworkSpeechAction, E)           \
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
+    X(FrameworkVarCheckAction, E)         \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

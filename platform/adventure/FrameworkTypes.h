@@ -14,6 +14,7 @@
 #include "adventure/FrameworkConversationAction.h"
 #include "adventure/FrameworkCursorManager.h"
 #include "adventure/FrameworkCutscene.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
@@ -41,6 +42,7 @@
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Animator.h"
@@ -90,7 +92,8 @@ private:
             .Field("type", &FrameworkGVar::type)
             .Field("val", &FrameworkGVar::val)
             .Field("floatVal", &FrameworkGVar::floatVal)
-            .Field("textVal", &FrameworkGVar::textVal);
+            .Field("textVal", &FrameworkGVar::textVal)
+            .Field("popUps", &FrameworkGVar::popUps);
         TypeRegistry::Struct<FrameworkButton>("FrameworkButton")
             .Field("iconID", &FrameworkButton::iconID)
             .Field("isDisabled", &FrameworkButton::isDisabled)
@@ -139,7 +142,9 @@ private:
         TypeRegistry::Component<FrameworkServiceLocator<E>>(Name("FrameworkServiceLocator"));
         TypeRegistry::Component<FrameworkPersistentEngine<E>>(Name("FrameworkPersistentEngine"));
         using State = FrameworkStateHandler<E>;
-        TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
+        TypeRegistry::Component<State>(Name("FrameworkStateHandler"))
+            .Field("gameState", &State::gameState)
+            .Field("cursorIsOff", &State::cursorIsOff);
         TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
             .Field("ppKey", &FrameworkOptions<E>::ppKey)
             .Operation("NextLanguage", &FrameworkOptions<E>::NextLanguage)
@@ -194,6 +199,8 @@ private:
             .Field("useButtons", &Hotspot::useButtons)
             .Field("provideLookInteraction", &Hotspot::provideLookInteraction)
             .Field("lookButton", &Hotspot::lookButton)
+            .Field("invButtons", &Hotspot::invButtons)
+            .Field("walkToMarker", &Hotspot::walkToMarker)
             .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
             .Field("UsesStudioLocalization", &Hotspot::UsesStudioLocalization)
             .Field("LocalizationKey", &Hotspot::LocalizationKey)
@@ -236,6 +243,7 @@ private:
             .Field("players", &Settings::players)
             .Field("seeInteractions", &Settings::seeInteractions)
             .Field("cancelInteractions", &Settings::cancelInteractions)
+            .Field("inventoryDragDrop", &Settings::inventoryDragDrop)
             .Field("hotspotLayer", &Settings::hotspotLayer)
             .Field("deactivatedLayer", &Settings::deactivatedLayer)
             .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
@@ -336,6 +344,17 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        Table::template Register<FrameworkEventAction<E>>(Name("ActionEvent"))
+            .template Base<Action>()
+            .Field("unityEvent", &FrameworkEventAction<E>::unityEvent);
+        using VarCheck = FrameworkVarCheckAction<E>;
+        Table::template Register<VarCheck>(Name("ActionVarCheck"))
+            .template Base<Check>()
+            .Field("location", &VarCheck::location)
+            .Field("variableID", &VarCheck::variableID)
+            .Field("intValue", &VarCheck::intValue)
+            .Field("floatValue", &VarCheck::floatValue)
+            .Field("stringValue", &VarCheck::stringValue);
         using RunList = FrameworkRunActionListAction<E>;
         Table::template Register<RunList>(Name("ActionRunActionList"))
             .template Base<Action>()

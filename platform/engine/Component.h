@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 
 // The per-frame callbacks that have dispatch lists.
@@ -58,10 +59,16 @@ protected:
     virtual void OnApplicationFocus(bool focused);
     virtual void OnApplicationPause(bool paused);
     virtual void OnApplicationQuit();
+    // 2D physics and pointer messages, sent to live components only (see Physics2D.h).
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
 
 private:
     friend class Dispatcher;
     friend class GameObject;
+    friend class PhysicsMessages;
 
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;  // creation order, the order of every dispatch list

@@ -1,12 +1,20 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/PackagedImageEffects.h"
+#include "engine/PolygonCollider2D.h"
 #include "engine/Rect.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
@@ -67,6 +75,60 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Struct<Rect>("Rect")
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect);
+    TypeRegistry::Struct<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
+    TypeRegistry::Struct<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    TypeRegistry::Struct<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    TypeRegistry::Asset<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+    TypeRegistry::Component<Renderer>("Renderer")
+        .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color);
+    TypeRegistry::Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    TypeRegistry::Component<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset);
+    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D")
+        .Base<Collider2D>()
+        .Field("size", &BoxCollider2D::size);
+    TypeRegistry::Component<CircleCollider2D>("CircleCollider2D")
+        .Base<Collider2D>()
+        .Field("radius", &CircleCollider2D::radius);
+    TypeRegistry::Component<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("paths", &PolygonCollider2D::paths);
+    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController");
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
     TypeRegistry::Struct<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
@@ -76,15 +138,6 @@ void RegisterEngineTypes() {
         .Field("colorMultiplier", &ColorBlock::colorMultiplier)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 
-    TypeRegistry::Struct<Rect>("Rect")
-        .Field("x", &Rect::x)
-        .Field("y", &Rect::y)
-        .Field("width", &Rect::width)
-        .Field("height", &Rect::height);
-    TypeRegistry::Component<Camera>("Camera")
-        .Field("position", &Camera::position)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("rect", &Camera::rect);
     TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
@@ -138,7 +191,6 @@ void RegisterEngineTypes() {
         .Field("vignette", &OldFilmEffect::vignette)
         .Field("negative", &OldFilmEffect::negative)
         .Field("texture2", &OldFilmEffect::texture2);
-    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -40,8 +41,16 @@ public:
 
     Scene* GetScene() const { return scene_; }
     GameObject* Parent() const { return parent_; }
-    // Moves the object under parent (nullptr: to the roots of its scene, or of parent's scene).
-    void SetParent(GameObject* parent);
+    // Moves the object under parent (nullptr: to the roots of its scene). With worldPositionStays the
+    // object keeps its place in the world and its local position changes; else the other way round.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    // Placement: a position relative to the parent (the world for a root). Objects only translate;
+    // the position in the world is the sum of the local positions up to the root.
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* Child(std::size_t index) const { return children_[index].get(); }
     // Direct-descendant path "B/C" below this object, inactive ones included.
@@ -142,6 +151,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    Vector3 localPosition_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

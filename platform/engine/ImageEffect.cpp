@@ -22,32 +22,7 @@ EffectState& State() {
     return state;
 }
 
-// Outlives the run's reset: a material counts from its making to its end.
-int g_liveMaterials = 0;
-
 }  // namespace
-
-EffectMaterial::EffectMaterial(std::string shader) : shader_(std::move(shader)) {
-    ++g_liveMaterials;
-}
-
-EffectMaterial::~EffectMaterial() {
-    --g_liveMaterials;
-}
-
-float EffectMaterial::GetFloat(std::string_view name) const {
-    const auto found = floats_.find(name);
-    return found != floats_.end() ? found->second : 0.0f;
-}
-
-Vector4 EffectMaterial::GetVector(std::string_view name) const {
-    const auto found = vectors_.find(name);
-    return found != vectors_.end() ? found->second : Vector4{};
-}
-
-int EffectMaterial::LiveCount() {
-    return g_liveMaterials;
-}
 
 ImageEffect::ImageEffect() {
     State().effects.push_back(this);
@@ -59,10 +34,10 @@ ImageEffect::~ImageEffect() {
 }
 
 void ImageEffect::Blit(const RenderedPicture& source, RenderedPicture& destination,
-                       const EffectMaterial* material) {
+                       const Material* material) {
     destination.width = source.width;
     destination.height = source.height;
-    destination.drawnWith = material != nullptr ? material->Shader() : source.drawnWith;
+    destination.drawnWith = material != nullptr ? material->shader : source.drawnWith;
 }
 
 bool ImageEffect::ShaderExists(std::string_view name) {

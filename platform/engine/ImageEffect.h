@@ -1,21 +1,13 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Material.h"
+#include "engine/Vector4.h"
 
 namespace engine {
-
-struct Vector4 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 0.0f;
-
-    friend bool operator==(const Vector4&, const Vector4&) = default;
-};
 
 // A camera's rendered picture as the headless engine keeps it: its size in pixels and the shader of the
 // last full-screen effect drawn into it (empty when it was copied unchanged).
@@ -23,33 +15,6 @@ struct RenderedPicture {
     int width = 0;
     int height = 0;
     std::string drawnWith;
-};
-
-// The inputs of a full-screen effect's shader, by name. Effects make one from their shader and own it.
-class EffectMaterial {
-public:
-    explicit EffectMaterial(std::string shader);
-    ~EffectMaterial();
-    EffectMaterial(const EffectMaterial&) = delete;
-    EffectMaterial& operator=(const EffectMaterial&) = delete;
-
-    const std::string& Shader() const { return shader_; }
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    void SetVector(const std::string& name, Vector4 value) { vectors_[name] = value; }
-    // Absent inputs read as 0.
-    float GetFloat(std::string_view name) const;
-    Vector4 GetVector(std::string_view name) const;
-
-    // Kept out of the scene's saved data and hidden from its editors.
-    bool hideAndDontSave = false;
-
-    // Materials alive in the run, so that one an effect failed to destroy shows.
-    static int LiveCount();
-
-private:
-    std::string shader_;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, Vector4, std::less<>> vectors_;
 };
 
 // A full-screen effect on a camera's object: after the camera rendered, the engine hands it the picture
@@ -62,7 +27,7 @@ public:
 
     // Copies source into destination, through material's shader when given.
     static void Blit(const RenderedPicture& source, RenderedPicture& destination,
-                     const EffectMaterial* material = nullptr);
+                     const Material* material = nullptr);
     // A shader the content ships: a resource under "Shaders/" of that name.
     static bool ShaderExists(std::string_view name);
     // Whether the platform draws full-screen effects; headless runs do unless told otherwise.

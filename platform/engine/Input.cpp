@@ -74,6 +74,15 @@ float Input::GetAxisRaw(std::string_view name) {
     if (name == "Vertical") {
         return KeyAxis(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S);
     }
+    if (name == "Fire2") {
+        return self.buttonHeld_[1] || GetKey(KeyCode::LeftAlt) ? 1.0f : 0.0f;
+    }
+    if (name == "Inventory") {
+        return GetKey(KeyCode::I) ? 1.0f : 0.0f;
+    }
+    if (name == "QuitMenu") {
+        return GetKey(KeyCode::Escape) ? 1.0f : 0.0f;
+    }
     Log::Error("Input axis '" + std::string(name) + "' is not set up");
     return 0.0f;
 }

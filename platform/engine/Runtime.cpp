@@ -96,6 +96,7 @@ void Runtime::Step() {
     input_.BeginFrame();
     application_.DeliverEvents();
     RunFixedSteps();
+    physics2D_.SendMouseEvents();
     dispatcher_.RunStarts();
     dispatcher_.Run(Callback::Update);
     routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
@@ -118,6 +119,7 @@ void Runtime::RunFixedSteps() {
         ++fixedSteps_;
         clock_.BeginFixedStep();
         dispatcher_.Run(Callback::FixedUpdate);
+        physics2D_.Step();
         routines_.Resume(RoutineScheduler::Phase::Fixed, clock_.FrameCount(), fixedSteps_,
                          clock_.ScaledTime(), clock_.RealtimeSinceStartup());
         clock_.EndFixedSteps();

@@ -10,7 +10,7 @@ void FilmGrainFilter<ValueInterface>::OnRenderImage(const engine::RenderedPictur
         return;
     }
     TimeX = NextShaderTime(TimeX);
-    engine::EffectMaterial& material = SCMaterial.For(SCShader);
+    engine::Material& material = SCMaterial.For(SCShader);
     material.SetFloat("_TimeX", TimeX);
     material.SetFloat("_Value", Value);
     material.SetVector("_ScreenResolution", ScreenResolutionOf(source));

@@ -19,7 +19,7 @@ public:
 
     void SetValue(float value) override { Value = value; }
     void OnRenderImage(const engine::RenderedPicture& source, engine::RenderedPicture& destination) override;
-    const engine::EffectMaterial* Material() const { return SCMaterial.Get(); }
+    const engine::Material* Material() const { return SCMaterial.Get(); }
 
 protected:
     void Start() override { KeepFilterEnabled(*this); }

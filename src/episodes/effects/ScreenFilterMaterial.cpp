@@ -4,9 +4,10 @@
 
 namespace effects {
 
-engine::EffectMaterial& ScreenFilterMaterial::For(const std::string& shader) {
+engine::Material& ScreenFilterMaterial::For(const std::string& shader) {
     if (!material_) {
-        material_ = std::make_unique<engine::EffectMaterial>(shader);
+        material_ = std::make_unique<engine::Material>();
+        material_->shader = shader;
         material_->hideAndDontSave = true;
     }
     return *material_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ImageEffect.h"
+#include "engine/Material.h"
 
 namespace effects {
 
@@ -11,12 +12,12 @@ namespace effects {
 // destroyed when the filter is disabled; the next render makes a new one.
 class ScreenFilterMaterial {
 public:
-    engine::EffectMaterial& For(const std::string& shader);
+    engine::Material& For(const std::string& shader);
     void Destroy() { material_.reset(); }
-    engine::EffectMaterial* Get() const { return material_.get(); }
+    engine::Material* Get() const { return material_.get(); }
 
 private:
-    std::unique_ptr<engine::EffectMaterial> material_;
+    std::unique_ptr<engine::Material> material_;
 };
 
 // What every filter does when it first runs: on a platform without full-screen effects it disables itself.

@@ -64,7 +64,7 @@ void ShockWaveScreenDistortion::OnRenderImage(const engine::RenderedPicture& sou
         return;
     }
     TimeX = effects::NextShaderTime(TimeX);
-    engine::EffectMaterial& material = SCMaterial.For(SCShader);
+    engine::Material& material = SCMaterial.For(SCShader);
     material.SetFloat("_TimeX", TimeX);
     material.SetFloat("_Value", PosX);
     material.SetFloat("_Value2", PosY);

@@ -1,0 +1,31 @@
+#include "episodes/EpisodeTypes.h"
+
+#include "episodes/audio/SequentialAudioClipPlayer.h"
+#include "episodes/materials/ObjectPannerWithReset.h"
+#include "episodes/materials/PanMaterialOverTime.h"
+#include "episodes/materials/PanUV.h"
+#include "episodes/materials/SetShaderPropertyByCurve.h"
+#include "episodes/materials/SpriteDistort.h"
+#include "episodes/materials/ep01/PanTexture.h"
+
+namespace episodes {
+
+void RegisterEpisodeTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    SequentialAudioClipPlayer::RegisterType();
+    ObjectPannerWithReset::RegisterType();
+    SetShaderPropertyByCurve::RegisterType();
+    ::PanMaterialOverTime::RegisterType("PanMaterialOverTime");
+    VTL_Episode01::PanUV::RegisterType("VTL_Episode01.PanUV");
+    VTL_Episode01::PanTexture::RegisterType();
+    VTL_Episode02::PanMaterialOverTime::RegisterType("VTL_Episode02.PanMaterialOverTime");
+    VTL_Episode02::SpriteDistort::RegisterType("VTL_Episode02.SpriteDistort");
+    RegisterEpisode03Types();
+    RegisterEpisode04Types();
+}
+
+}  // namespace episodes

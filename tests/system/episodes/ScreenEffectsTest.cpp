@@ -120,7 +120,7 @@ TEST_F(ScreenEffectsTest, RedScaleLooksItsShaderUpByName) {
     world_.Step();
     EXPECT_EQ(red->SCShader, "RedScale");
     ASSERT_NE(red->Material(), nullptr);
-    EXPECT_EQ(red->Material()->Shader(), "RedScale");
+    EXPECT_EQ(red->Material()->shader, "RedScale");
 }
 
 TEST_F(ScreenEffectsTest, SetValueBehaviourEasesTheFilmGrain) {

@@ -4,6 +4,7 @@
 
 #include "engine/TypeBuilder.h"
 #include "episodes/effects/FilmGrainScreenFilter.h"
+#include "episodes/effects/PreserveScreenCenter.h"
 #include "episodes/effects/RedScaleScreenFilter.h"
 #include "episodes/effects/SetValueBehaviour.h"
 #include "episodes/effects/ShockWaveScreenDistortion.h"
@@ -46,6 +47,20 @@ void RegisterEffectsTypes() {
         .Field("Curve", &Wave::Curve)
         .Field("Duration", &Wave::Duration)
         .Operation("LoopOnce", &Wave::LoopOnce);
+    using Keeper = PreserveScreenCenter;
+    TypeRegistry::Component<Keeper>("PreserveScreenCenter")
+        .Field("CenterableEffect", &Keeper::CenterableEffect)
+        .Field("CacheOnEnable", &Keeper::CacheOnEnable)
+        .Field("UseTransform", &Keeper::UseTransform)
+        .Field("ReferenceTransform", &Keeper::ReferenceTransform)
+        .Field("ReferenceCamera", &Keeper::ReferenceCamera)
+        .Field("CachedCenter", &Keeper::CachedCenter)
+        .Field("ScreenSize", &Keeper::ScreenSize)
+        .Field("TransformReferences", &Keeper::TransformReferences)
+        .Operation("SwitchToNextTarget", &Keeper::SwitchToNextTarget)
+        .Operation("GoToTargetAtIndex", &Keeper::GoToTargetAtIndex)
+        .Operation("CacheCenter", &Keeper::CacheCenter)
+        .Operation("UpdateCenter", &Keeper::UpdateCenter);
     TypeRegistry::Component<SetValueBehaviour>("SetValueBehaviour")
         .Field("Target", &SetValueBehaviour::Target)
         .Field("Duration", &SetValueBehaviour::Duration)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/VTL4SetupPPFX.h"
 #include "display/ep01/CustomPostprocessingSet.h"
 #include "engine/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/testing/TestWorld.h"
 #include "episodes/effects/FilmGrainScreenFilter.h"
+#include "episodes/effects/PreserveScreenCenter.h"
 #include "episodes/effects/RedScaleScreenFilter.h"
 #include "episodes/effects/SetValueBehaviour.h"
 #include "episodes/effects/ShockWaveScreenDistortion.h"
@@ -201,3 +204,93 @@ TEST_F(ScreenEffectsTest, EpisodeFoursVignetteGoesOnTheMainCamera) {
 }
 
 }  // namespace
+
+// A wave's centre held by a keeper on a second object; the keeper starts disabled so that the test sets it
+// up.
+class PreserveScreenCenterTest : public ScreenEffectsTest {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(1280, 720);
+        wave_ = OnCamera<ShockWaveScreenDistortion>();
+        keeperObject_ = world_.CreateObject("Keeper");
+        keeperObject_->SetActive(false);
+        keeper_ = keeperObject_->AddComponent<PreserveScreenCenter>();
+        keeper_->CenterableEffect = wave_;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* target = world_.CreateObject("Target" + std::to_string(i));
+            // Orthographic size 5 on 16:9: the view spans x -8.89..8.89 and y -5..5.
+            target->SetPosition({-8.0f + 8.0f * static_cast<float>(i), 2.5f, 0.0f});
+            keeper_->TransformReferences.push_back(target);
+        }
+    }
+    engine::Vector2 Center() const { return wave_->GetCenter(); }
+    float ViewportX(int target) const {
+        return (-8.0f + 8.0f * static_cast<float>(target)) / (2.0f * 80.0f / 9.0f) + 0.5f;
+    }
+
+    ShockWaveScreenDistortion* wave_ = nullptr;
+    engine::GameObject* keeperObject_ = nullptr;
+    PreserveScreenCenter* keeper_ = nullptr;
+};
+
+TEST_F(PreserveScreenCenterTest, TheCentreGoesOnTheTargetSeenThroughTheMainCamera) {
+    MainCamera()->GetGameObject()->SetPosition({0.0f, 0.0f, -10.0f});
+    keeper_->ReferenceTransform = keeper_->TransformReferences[2];
+    keeperObject_->SetActive(true);
+    EXPECT_EQ(keeper_->ReferenceCamera.Get(), MainCamera()) << "the main camera when none is set";
+    EXPECT_NEAR(Center().x, ViewportX(2), 1e-4f);
+    EXPECT_NEAR(Center().y, 0.75f, 1e-4f);
+
+    keeper_->TransformReferences[2].Get()->SetPosition({0.0f, -5.0f, 0.0f});
+    world_.Step();
+    EXPECT_NEAR(Center().y, 0.75f, 1e-4f) << "it does not follow a moving target by itself";
+    keeper_->UpdateCenter();
+    EXPECT_NEAR(Center().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(Center().y, 0.0f, 1e-4f);
+}
+
+TEST_F(PreserveScreenCenterTest, SwitchingAndGoingToTargetsWrapAround) {
+    engine::GameObject* outside = world_.CreateObject("Outside");
+    keeper_->ReferenceTransform = outside;
+    keeperObject_->SetActive(true);
+    keeper_->SwitchToNextTarget();
+    EXPECT_EQ(keeper_->ReferenceTransform, keeper_->TransformReferences[0])
+        << "from outside the list: the first";
+    EXPECT_NEAR(Center().x, ViewportX(0), 1e-4f);
+    keeper_->SwitchToNextTarget();
+    keeper_->SwitchToNextTarget();
+    keeper_->SwitchToNextTarget();
+    EXPECT_EQ(keeper_->ReferenceTransform, keeper_->TransformReferences[0])
+        << "after the last: the first again";
+
+    keeper_->GoToTargetAtIndex(1);
+    EXPECT_EQ(keeper_->ReferenceTransform, keeper_->TransformReferences[1]);
+    EXPECT_EQ(log_.CountAt(LogLevel::Error), 0u);
+    keeper_->GoToTargetAtIndex(5);
+    EXPECT_EQ(keeper_->ReferenceTransform, keeper_->TransformReferences[2]);
+    EXPECT_NEAR(Center().x, ViewportX(2), 1e-4f);
+    EXPECT_EQ(log_.Count(LogLevel::Error, "Invalid index, using the valid, modded one 2"), 1u);
+    keeper_->GoToTargetAtIndex(-1);
+    EXPECT_EQ(keeper_->ReferenceTransform, keeper_->TransformReferences[2])
+        << "a negative index counts from the end";
+
+    // No targets: logged, nothing reached past the list.
+    engine::GameObject* last = keeper_->TransformReferences[2].Get();
+    keeper_->TransformReferences.clear();
+    keeper_->SwitchToNextTarget();
+    keeper_->GoToTargetAtIndex(3);
+    EXPECT_EQ(keeper_->ReferenceTransform.Get(), last);
+    EXPECT_EQ(log_.CountAt(LogLevel::Error), 4u);
+}
+
+TEST_F(PreserveScreenCenterTest, ARememberedCentreScalesWithTheScreen) {
+    engine::Screen::SetResolution(1920, 1080);
+    keeper_->UseTransform = false;
+    keeperObject_->SetActive(true);
+    EXPECT_EQ(keeper_->CachedCenter, (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(keeper_->ScreenSize, (engine::Vector2{1920.0f, 1080.0f}));
+    engine::Screen::SetResolution(1280, 1080);
+    keeper_->UpdateCenter();
+    EXPECT_NEAR(Center().x, 1280.0f * 0.5f / 1920.0f, 1e-4f);
+    EXPECT_NEAR(Center().y, 0.5f, 1e-4f);
+}

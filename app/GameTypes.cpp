@@ -4,6 +4,7 @@
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "display/DisplayTypes.h"
 #include "episodes/EpisodeTypes.h"
 #include "episodes/effects/EffectsTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();
     episodes::RegisterEpisodeTypes();
+    RegisterDevtoolsTypes();
     EpisodeResourceSceneSeams::InstallAll();
     FrameworkInputSeams::InstallAll();
     EpisodeSystemSeams::InstallAll();

@@ -16,6 +16,7 @@
 #include "adventure/FrameworkActionListAssetManager.h"
 #include "adventure/FrameworkActionListManager.h"
 #include "adventure/FrameworkActionParameter.h"
+#include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -31,6 +32,8 @@
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryAction.h"
+#include "adventure/FrameworkInventoryCheckAction.h"
 #include "adventure/FrameworkInventoryManager.h"
 #include "adventure/FrameworkLevelData.h"
 #include "adventure/FrameworkLevelStorage.h"
@@ -46,6 +49,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkOptions.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
@@ -92,6 +96,7 @@
     X(FrameworkActionListAssetManager, E) \
     X(FrameworkActionListManager, E)      \
     X(FrameworkActionParameter, E)        \
+    X(FrameworkCharFollowAction, E)       \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -107,6 +112,8 @@
     X(FrameworkHotspot, E)                \
     X(FrameworkInputCheckAction, E)       \
     X(FrameworkInteraction, E)            \
+    X(FrameworkInventoryAction, E)        \
+    X(FrameworkInventoryCheckAction, E)   \
     X(FrameworkInventoryManager, E)       \
     X(FrameworkLevelData, E)              \
     X(FrameworkLevelStorage, E)           \
@@ -122,6 +129,7 @@
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
+    X(FrameworkNPC, E)                    \
     X(FrameworkOptions, E)                \
     X(FrameworkPersistentEngine, E)       \
     X(FrameworkPlayer, E)                 \

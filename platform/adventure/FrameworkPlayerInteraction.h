@@ -30,12 +30,21 @@ public:
     FrameworkHotspot<E>* GetActiveHotspot() const { return activeHotspot_.Get(); }
     // The cursor moved onto (or off, with nothing) a hotspot.
     void SetMouseOverHotspot(FrameworkHotspot<E>* hotspot) { hoverHotspot_ = hotspot; }
-    // A click on a hotspot selects it.
-    void SetActiveHotspot(FrameworkHotspot<E>* hotspot) { activeHotspot_ = hotspot; }
+    // A click on a hotspot selects it; the one selected before is let go.
+    void SetActiveHotspot(FrameworkHotspot<E>* hotspot) {
+        FrameworkHotspot<E>* previous = activeHotspot_.Get();
+        activeHotspot_ = hotspot;
+        if (previous != nullptr && previous != hotspot) {
+            FrameworkEventManager<E>::OnHotspotDeselect().Invoke(*previous);
+        }
+        if (hotspot != nullptr && hotspot != previous) {
+            FrameworkEventManager<E>::OnHotspotSelect().Invoke(*hotspot);
+        }
+    }
 
     void DeselectHotspot(bool isInstant = false) {
         (void)isInstant;
-        activeHotspot_.Reset();
+        SetActiveHotspot(nullptr);
     }
     void DisableHotspot(bool isInstant = false) {
         DeselectHotspot(isInstant);

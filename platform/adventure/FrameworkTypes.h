@@ -8,6 +8,7 @@
 #include "adventure/FrameworkActionList.h"
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
 #include "adventure/FrameworkConversation.h"
@@ -18,6 +19,8 @@
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryAction.h"
+#include "adventure/FrameworkInventoryCheckAction.h"
 #include "adventure/FrameworkInventoryManager.h"
 #include "adventure/FrameworkLocalVariables.h"
 #include "adventure/FrameworkMainCamera.h"
@@ -28,6 +31,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
 #include "adventure/FrameworkReferences.h"
@@ -191,6 +195,7 @@ private:
         TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
             .template Base<Character>()
             .Field("ID", &FrameworkPlayer<E>::ID);
+        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC")).template Base<Character>();
         using Hotspot = FrameworkHotspot<E>;
         TypeRegistry::Component<Hotspot>(Name("FrameworkHotspot"))
             .Field("hotspotName", &Hotspot::hotspotName)
@@ -371,6 +376,23 @@ private:
             .template Base<Action>()
             .Field("sceneName", &SceneSwitch::sceneName)
             .Field("saveRoomData", &SceneSwitch::saveRoomData);
+        using CharFollow = FrameworkCharFollowAction<E>;
+        Table::template Register<CharFollow>(Name("ActionCharFollow"))
+            .template Base<Action>()
+            .Field("npcToMove", &CharFollow::npcToMove)
+            .Field("facePlayer", &CharFollow::facePlayer)
+            .Field("followPlayer", &CharFollow::followPlayer)
+            .Field("charToFollow", &CharFollow::charToFollow);
+        using InventoryAction = FrameworkInventoryAction<E>;
+        Table::template Register<InventoryAction>(Name("ActionInventorySet"))
+            .template Base<Action>()
+            .Field("invAction", &InventoryAction::invAction)
+            .Field("invID", &InventoryAction::invID)
+            .Field("amount", &InventoryAction::amount);
+        using InventoryCheck = FrameworkInventoryCheckAction<E>;
+        Table::template Register<InventoryCheck>(Name("ActionInventoryCheck"))
+            .template Base<Check>()
+            .Field("invID", &InventoryCheck::invID);
         using InputCheck = FrameworkInputCheckAction<E>;
         Table::template Register<InputCheck>(Name("ActionInputCheck"))
             .template Base<Check>()

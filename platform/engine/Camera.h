@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
@@ -12,6 +14,9 @@ namespace engine {
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
+
+    // The object layers it draws, one bit a layer (engine/LayerMask.h); every layer by default.
+    std::int32_t cullingMask = -1;
 
     float orthographicSize = 5.0f;
     // Where on the screen the camera draws, in fractions of the screen from the bottom-left corner.

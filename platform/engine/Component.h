@@ -13,7 +13,7 @@ class Collider2D;
 class GameObject;
 
 // The per-frame callbacks that have dispatch lists.
-enum class Callback : std::uint8_t { Update, LateUpdate, FixedUpdate, Focus, Pause, Quit, Count };
+enum class Callback : std::uint8_t { Update, LateUpdate, FixedUpdate, GUI, Focus, Pause, Quit, Count };
 
 // A piece of behaviour or data on a game object. The engine calls the lifecycle operations
 // below in the documented frame order (see Runtime.h). A component that does not override a
@@ -54,6 +54,8 @@ protected:
     virtual void Update();
     virtual void LateUpdate();
     virtual void FixedUpdate();
+    // The immediate-mode pass of the draw phase: what it lays out (engine/GUILayout.h) shows for one frame.
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused);

@@ -1,7 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/Animation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/AudioSource.h"
@@ -14,6 +16,7 @@
 #include "engine/PackagedImageEffects.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/Rect.h"
+#include "engine/Rigidbody.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
@@ -28,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -81,6 +85,7 @@ void RegisterEngineTypes() {
         .Field("width", &Rect::width)
         .Field("height", &Rect::height);
     TypeRegistry::Component<Camera>("Camera")
+        .Field("cullingMask", &Camera::cullingMask)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("rect", &Camera::rect);
     TypeRegistry::Struct<MaterialColor>("MaterialColor")
@@ -120,15 +125,47 @@ void RegisterEngineTypes() {
         .Base<Collider2D>()
         .Field("paths", &PolygonCollider2D::paths);
     TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Asset<AudioClip>("AudioClip")
+        .Field("length", &AudioClip::length)
+        .Field("frequency", &AudioClip::frequency);
     TypeRegistry::Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("volume", &AudioSource::volume)
         .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
-    TypeRegistry::Asset<AnimatorController>("AnimatorController");
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
+    TypeRegistry::Struct<AnimationClip>("AnimationClip")
+        .Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length);
+    TypeRegistry::Struct<AnimatorState>("AnimatorState")
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("loop", &AnimatorState::loop)
+        .Field("next", &AnimatorState::next);
+    TypeRegistry::Struct<AnimatorTransition>("AnimatorTransition")
+        .Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("trigger", &AnimatorTransition::trigger);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController")
+        .Field("animationClips", &AnimatorController::animationClips)
+        .Field("states", &AnimatorController::states)
+        .Field("transitions", &AnimatorController::transitions)
+        .Field("defaultState", &AnimatorController::defaultState);
     TypeRegistry::Component<Animator>("Animator")
-        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController);
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+        .Field("speed", &Animator::speed)
+        .Field("onStateEntered", &Animator::onStateEntered)
+        .Operation("Play", &Animator::Play)
+        .Operation("SetTrigger", &Animator::SetTrigger);
+    TypeRegistry::Component<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Field("loop", &Animation::loop)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Operation("Play", &Animation::Play)
+        .Operation("Stop", &Animation::Stop);
     TypeRegistry::Struct<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
@@ -144,6 +181,12 @@ void RegisterEngineTypes() {
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("disabledSprite", &SpriteState::disabledSprite);
 
+    TypeRegistry::Component<Rigidbody>("Rigidbody")
+        .Field("position", &Rigidbody::position)
+        .Field("eulerAngles", &Rigidbody::eulerAngles)
+        .Field("velocity", &Rigidbody::velocity);
+    TypeRegistry::Component<ScrollRect>("ScrollRect")
+        .Field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
     TypeRegistry::Component<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("worldCamera", &Canvas::worldCamera);

@@ -51,6 +51,12 @@ public:
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
+    // Rotation (Euler angles in degrees, z about the axis into the screen) and scale are the object's own:
+    // headless runs do not compose them with the parents'.
+    Vector3 EulerAngles() const { return eulerAngles_; }
+    void SetEulerAngles(Vector3 angles) { eulerAngles_ = angles; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* Child(std::size_t index) const { return children_[index].get(); }
     // Direct-descendant path "B/C" below this object, inactive ones included.
@@ -152,6 +158,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Vector3 localPosition_;
+    Vector3 eulerAngles_;
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

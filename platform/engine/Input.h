@@ -23,6 +23,8 @@ namespace engine {
 // set by SetAxis. Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first event or by a
 // connection event; on Android a gamepad's B button is also the platform's back key (Escape), as the
 // platform turns an unhandled B press into a back press.
+// Joystick keys (KeyCode::Joystick1Button0 ...) read and queue gamepad 0's buttons; AnyKeyDown counts
+// every gamepad's buttons as keys.
 class Input {
 public:
     static constexpr int kMouseButtons = 3;

@@ -104,6 +104,7 @@ void Runtime::Step() {
     dispatcher_.Run(Callback::LateUpdate);
     // The draw: headless, only the full-screen effects see a picture.
     ImageEffect::RenderAll();
+    dispatcher_.Run(Callback::GUI);
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame, clock_.FrameCount(), fixedSteps_,
                      clock_.ScaledTime(), clock_.RealtimeSinceStartup());
     dispatcher_.ProcessDestroys();

@@ -37,7 +37,7 @@ class Camera;
 //   5. Update, in creation order
 //   6. routines resume: next frame, scaled and real time, conditions, wait objects, operations
 //   7. LateUpdate, in creation order
-//   8. draw (nothing in headless runs)
+//   8. draw: the immediate-mode pass (OnGUI, in creation order); nothing else in headless runs
 //   9. end-of-frame routines
 //  10. deferred destroys
 //  11. a requested quit: OnApplicationQuit, the quitting event, the preferences are saved

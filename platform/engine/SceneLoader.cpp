@@ -160,6 +160,14 @@ Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, S
             if (Status s = FieldCodec<Vector3>::Read(v, object->localPosition_, context); !s) {
                 return Status::Error(s.Message() + " (\"position\")");
             }
+        } else if (key == "rotation") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->eulerAngles_, context); !s) {
+                return Status::Error(s.Message() + " (\"rotation\")");
+            }
+        } else if (key == "scale") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->localScale_, context); !s) {
+                return Status::Error(s.Message() + " (\"scale\")");
+            }
         } else if (key == "components") {
             components = &v;
         } else if (key == "children") {

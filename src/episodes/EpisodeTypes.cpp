@@ -1,6 +1,10 @@
 #include "episodes/EpisodeTypes.h"
 
+#include "episodes/audio/AudioPauseResume.h"
+#include "episodes/audio/RandomAudioClipPlayer.h"
 #include "episodes/audio/SequentialAudioClipPlayer.h"
+#include "episodes/audio/SetAudioMixerParameter.h"
+#include "episodes/audio/VTLSoundSourceRandomizer.h"
 #include "episodes/materials/ObjectPannerWithReset.h"
 #include "episodes/materials/PanMaterialOverTime.h"
 #include "episodes/materials/PanUV.h"
@@ -17,6 +21,10 @@ void RegisterEpisodeTypes() {
     }
     registered = true;
     SequentialAudioClipPlayer::RegisterType();
+    RandomAudioClipPlayer::RegisterType();
+    AudioPauseResume::RegisterType();
+    SetAudioMixerParameter::RegisterType();
+    VTLSoundSourceRandomizer::RegisterType();
     ObjectPannerWithReset::RegisterType();
     SetShaderPropertyByCurve::RegisterType();
     ::PanMaterialOverTime::RegisterType("PanMaterialOverTime");
@@ -24,6 +32,8 @@ void RegisterEpisodeTypes() {
     VTL_Episode01::PanTexture::RegisterType();
     VTL_Episode02::PanMaterialOverTime::RegisterType("VTL_Episode02.PanMaterialOverTime");
     VTL_Episode02::SpriteDistort::RegisterType("VTL_Episode02.SpriteDistort");
+    RegisterEpisode01Types();
+    RegisterEpisode02Types();
     RegisterEpisode03Types();
     RegisterEpisode04Types();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/GUILayout.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
@@ -177,6 +178,10 @@ std::vector<std::string> ScreenPicture::Draw() {
         DrawElement(*canvas, 0, lines);
     }
     ScreenOverlays::Describe(lines);
+    // The debug text layer lies over everything: the immediate-mode labels of the last frame.
+    for (const std::string& text : GUILayout::Lines()) {
+        lines.push_back("debug " + Quote(text));
+    }
     return lines;
 }
 

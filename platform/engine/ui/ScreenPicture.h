@@ -22,7 +22,9 @@ class SpriteRenderer;
 // each canvas, indented two blanks a level, every active object in hierarchy order. A line reads "<kind>
 // <path>" and then, where they apply: the shown text in double quotes; "on" or "off" (toggle); "value V"
 // (slider); "interactable" or "not interactable" (button, toggle, slider); "selected"; "alpha A" when the
-// canvas groups above it and its own colour leave less than 1. The overlays' lines come last.
+// canvas groups above it and its own colour leave less than 1. The overlays' lines come
+// next, and last the debug text layer: "debug" and the quoted text of each immediate-mode label of the
+// last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();

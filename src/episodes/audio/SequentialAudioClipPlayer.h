@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -11,7 +11,7 @@
 // Plays the clips of its list one after another, one clip a call, starting again after the last.
 class SequentialAudioClipPlayer : public engine::Component {
 public:
-    std::vector<std::shared_ptr<engine::Asset>> AudioClips;
+    std::vector<std::shared_ptr<engine::AudioClip>> AudioClips;
     engine::Ref<engine::AudioSource> AudioSource;
 
     static void RegisterType();

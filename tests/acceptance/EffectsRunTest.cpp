@@ -36,6 +36,9 @@ TEST_F(RunnerTest, EveryEffectRunsAMinuteAndOnlyCloudSpawnsAllocate) {
     EXPECT_NE(log.find("Input script: expect [Ep04] Effects Gallery/Splash active true holds"),
               std::string::npos)
         << "the drain's trigger zone saw particles enter";
+    EXPECT_NE(log.find("Input script: expect [Ep04] Effects Gallery/Thunder active true holds"),
+              std::string::npos)
+        << "the storm's growing particle count ran the thunder list";
 
     const std::vector<double> frames = AllocatingFrames(log);
     ASSERT_GE(frames.size(), 7u) << log;

@@ -16,4 +16,8 @@ bool Animator::GetBool(std::string_view name) const {
     return it != bools_.end() && it->second;
 }
 
+void Animator::Play(std::string_view stateName) {
+    state_ = std::string(stateName);
+}
+
 }  // namespace engine

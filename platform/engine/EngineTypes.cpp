@@ -1,13 +1,21 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
 #include "engine/AudioMixer.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioMixerGroup.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/VideoClip.h"
+#include "engine/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
@@ -57,6 +66,48 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AudioMixerSnapshot>("AudioMixerSnapshot")
         .Field("mixer", &AudioMixerSnapshot::mixer)
         .Field("parameters", &AudioMixerSnapshot::parameters);
+    TypeRegistry::Asset<AudioClip>("AudioClip").Field("length", &AudioClip::length);
+    TypeRegistry::Asset<AudioMixerGroup>("AudioMixerGroup").Field("audioMixer", &AudioMixerGroup::audioMixer);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+    TypeRegistry::Struct<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
+    TypeRegistry::Struct<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    TypeRegistry::Struct<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    TypeRegistry::Asset<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+    TypeRegistry::Asset<VideoClip>("VideoClip")
+        .Field("length", &VideoClip::length)
+        .Field("prepareFrames", &VideoClip::prepareFrames);
+    TypeRegistry::Component<VideoPlayer>("VideoPlayer")
+        .Field("source", &VideoPlayer::source)
+        .Field("clip", &VideoPlayer::clip)
+        .Field("url", &VideoPlayer::url)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Field("renderMode", &VideoPlayer::renderMode)
+        .Field("audioOutputMode", &VideoPlayer::audioOutputMode)
+        .Field("controlledAudioTrackCount", &VideoPlayer::controlledAudioTrackCount)
+        .Field("loopPointReached", &VideoPlayer::loopPointReached)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
+    TypeRegistry::Component<Animator>("Animator").Operation("Play", &Animator::Play);
     TypeRegistry::Struct<Navigation>("Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)
@@ -76,7 +127,10 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Camera>("Camera")
         .Field("position", &Camera::position)
         .Field("orthographicSize", &Camera::orthographicSize);
-    TypeRegistry::Component<RectTransform>("RectTransform").Field("position", &RectTransform::position);
+    TypeRegistry::Component<RectTransform>("RectTransform")
+        .Field("position", &RectTransform::position)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
@@ -96,6 +150,9 @@ void RegisterEngineTypes() {
         .Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount);
+    TypeRegistry::Component<RawImage>("RawImage")
+        .Field("material", &RawImage::material)
+        .Field("color", &RawImage::color);
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)
@@ -118,6 +175,7 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

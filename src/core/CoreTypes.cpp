@@ -19,9 +19,8 @@
 #include "input/NavigableMenuInputManager.h"
 #include "localization/LocalizationDataManager.h"
 #include "localization/LocalizationRuntimeManager.h"
-#include "media/CrossPlatformMoviePlayerInvoker.h"
-#include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
+#include "media/MediaTypes.h"
+#include "ui/UiTypes.h"
 
 namespace {
 
@@ -75,9 +74,8 @@ void RegisterCoreTypes() {
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
     LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
-    MoviePlayerDataManager::RegisterType();
-    CrossPlatformMoviePlayerInvoker::RegisterType();
+    RegisterUiTypes();
+    RegisterMediaTypes();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
     engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")

@@ -5,6 +5,7 @@
 #include "adventure/FrameworkSeams.h"
 #include "engine/Asset.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 
@@ -14,6 +15,9 @@ template <class E>
 class FrameworkSound : public engine::Component {
 public:
     enum class SoundType { SFX = 0, Music = 1, Other = 2 };
+    friend constexpr engine::EnumRange<SoundType> EnumRangeOf(SoundType) {
+        return {SoundType::SFX, SoundType::Other};
+    }
 
     SoundType soundType = SoundType::SFX;
     bool surviveSceneChange = false;

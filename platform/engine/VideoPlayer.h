@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/EventList.h"
 #include "engine/Ref.h"
 #include "engine/RenderTexture.h"
@@ -15,8 +16,17 @@ namespace engine {
 class AudioSource;
 
 enum class VideoSource { VideoClip = 0, Url = 1 };
+constexpr EnumRange<VideoSource> EnumRangeOf(VideoSource) {
+    return {VideoSource::VideoClip, VideoSource::Url};
+}
 enum class VideoRenderMode { CameraFarPlane = 0, CameraNearPlane = 1, RenderTexture = 2, MaterialOverride = 3, APIOnly = 4 };
+constexpr EnumRange<VideoRenderMode> EnumRangeOf(VideoRenderMode) {
+    return {VideoRenderMode::CameraFarPlane, VideoRenderMode::APIOnly};
+}
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2, APIOnly = 3 };
+constexpr EnumRange<VideoAudioOutputMode> EnumRangeOf(VideoAudioOutputMode) {
+    return {VideoAudioOutputMode::None, VideoAudioOutputMode::APIOnly};
+}
 
 // Plays a video clip, or the video file at a URL ("file://" and a path), on its object, from its start when
 // playOnAwake is set. Playing needs the

@@ -17,8 +17,7 @@
 #include "engine/TypeBuilder.h"
 #include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
+#include "localization/LocalizationTypes.h"
 #include "media/MediaTypes.h"
 #include "ui/UiTypes.h"
 
@@ -73,11 +72,10 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
+    RegisterLocalizationTypes();
     RegisterUiTypes();
     RegisterMediaTypes();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");

@@ -16,6 +16,16 @@
 template <class E>
 class PresentationTypeRegistration {
 public:
+    // The six components that episodes 3 and 4 both carry, each named "<ns>.<class>".
+    static void EpisodeThreeAndFourSet(const std::string& ns) {
+        Credits(ns + ".CreditsController");
+        Fade(ns + ".FadeCanvasGroup");
+        ComicBoxes(ns + ".VTLComicBoxesFader");
+        LoadScreen(ns + ".VTLLoadScreenAdjuster");
+        SpeechBoxReset(ns + ".SubtitlesCleaner");
+        MenuGlow(ns + ".InGameUIButtonsAnimator");
+    }
+
     static void Credits(const std::string& name) {
         using T = CreditsController<E>;
         auto type = engine::TypeRegistry::Component<T>(name);

@@ -21,7 +21,7 @@ void RegisterPresentationTypes() {
     using Registration = PresentationTypeRegistration<adventure::Ep<1>>;
     Registration::Credits("VTL_Episode01.CreditsController");
     Registration::Fade("VTL_Episode01.FadeCanvasGroup");
-    TypeRegistry::Component<UIFade>("UIFade")
+    TypeRegistry::Component<UIFade>("VTL_Episode01.UIFade")
         .Field("UIGraphic", &UIFade::UIGraphic)
         .Field("FadeInTime", &UIFade::FadeInTime)
         .Field("FadeInColor", &UIFade::FadeInColor)
@@ -31,10 +31,10 @@ void RegisterPresentationTypes() {
         .Operation("StartFadeIn", &UIFade::StartFadeIn)
         .Operation("StartFadeOut", &UIFade::StartFadeOut)
         .Operation("StartFadeInOut", &UIFade::StartFadeInOut);
-    TypeRegistry::Component<MenuButton>("MenuButton");
-    TypeRegistry::Component<MenuBackButton>("MenuBackButton")
+    TypeRegistry::Component<MenuButton>("VTL_Episode01.MenuButton");
+    TypeRegistry::Component<MenuBackButton>("VTL_Episode01.MenuBackButton")
         .Operation("EnableMenuButtons", &MenuBackButton::EnableMenuButtons);
-    TypeRegistry::Component<PortraitController>("PortraitController")
+    TypeRegistry::Component<PortraitController>("VTL_Episode01.PortraitController")
         .Field("SceneName", &PortraitController::SceneName)
         .Field("Portrait", &PortraitController::Portrait);
 }

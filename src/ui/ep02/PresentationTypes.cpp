@@ -19,7 +19,7 @@ void RegisterPresentationTypes() {
     Registration::Credits("VTL_Episode02.CreditsController");
     Registration::Fade("VTL_Episode02.FadeCanvasGroup");
     Registration::SpeechBoxReset("VTL_Episode02.SubtitlesCleaner");
-    engine::TypeRegistry::Component<MainMenuCanvasManager>("MainMenuCanvasManager")
+    engine::TypeRegistry::Component<MainMenuCanvasManager>("VTL_Episode02.MainMenuCanvasManager")
         .Operation("LoadNextScene", &MainMenuCanvasManager::LoadNextScene);
 }
 

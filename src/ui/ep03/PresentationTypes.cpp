@@ -17,13 +17,7 @@ void RegisterPresentationTypes() {
         return;
     }
     registered = true;
-    using Registration = PresentationTypeRegistration<adventure::Ep<3>>;
-    Registration::Credits("Qv_Episode03.CreditsController");
-    Registration::Fade("Qv_Episode03.FadeCanvasGroup");
-    Registration::ComicBoxes("Qv_Episode03.VTLComicBoxesFader");
-    Registration::LoadScreen("Qv_Episode03.VTLLoadScreenAdjuster");
-    Registration::SpeechBoxReset("Qv_Episode03.SubtitlesCleaner");
-    Registration::MenuGlow("Qv_Episode03.InGameUIButtonsAnimator");
+    PresentationTypeRegistration<adventure::Ep<3>>::EpisodeThreeAndFourSet("Qv_Episode03");
 }
 
 }  // namespace Qv_Episode03

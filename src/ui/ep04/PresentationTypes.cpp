@@ -17,13 +17,7 @@ void RegisterPresentationTypes() {
         return;
     }
     registered = true;
-    using Registration = PresentationTypeRegistration<adventure::Ep<4>>;
-    Registration::Credits("VTL_Episode04.CreditsController");
-    Registration::Fade("VTL_Episode04.FadeCanvasGroup");
-    Registration::ComicBoxes("VTL_Episode04.VTLComicBoxesFader");
-    Registration::LoadScreen("VTL_Episode04.VTLLoadScreenAdjuster");
-    Registration::SpeechBoxReset("VTL_Episode04.SubtitlesCleaner");
-    Registration::MenuGlow("VTL_Episode04.InGameUIButtonsAnimator");
+    PresentationTypeRegistration<adventure::Ep<4>>::EpisodeThreeAndFourSet("VTL_Episode04");
 }
 
 }  // namespace VTL_Episode04

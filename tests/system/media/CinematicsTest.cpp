@@ -347,4 +347,30 @@ TEST_F(CinematicsTest, AMovieThatNeverBecomesPreparedEndsAfterABoundedWaitAndRel
     EXPECT_FALSE(Manager()->IsPlaying());
 }
 
+TEST_F(CinematicsTest, ASecondManagerHandsItsRequestToTheInstanceAndGoes) {
+    Start();
+    ASSERT_NE(CrossPlatformMoviePlayerManager::Instance(), nullptr);
+    auto* second = world->CreateWith<CrossPlatformMoviePlayerManager>("SceneHeldManager");
+    const engine::Ref<engine::GameObject> secondObject(second->GetGameObject());
+    second->ShowCinematic(Movie("Handed", 1.0f, 1));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Starting Cinematic: Movies/Handed.mp4"));
+    world->Step();
+    EXPECT_EQ(secondObject.Get(), nullptr);
+    ASSERT_TRUE(Manager()->IsPlaying()) << "the instance shows it";
+    world->RunFor(1.1);
+    EXPECT_FALSE(Manager()->IsPlaying());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0) << "not left at 0 by the manager that went";
+}
+
+TEST_F(CinematicsTest, WithoutTheMovieDataAssetARequestIsOverAtOnce) {
+    world.emplace();
+    RegisterGameTypes();
+    int completed = 0;
+    Invoker("Intro", Movie("Intro", 1.0f), completed)->PlayVideo();
+    EXPECT_EQ(completed, 1) << "no one waits for a movie that nothing can show";
+    EXPECT_EQ(log.Count(LogLevel::Error, "MoviePlayerDataManager instance is null!"), 2u)
+        << "once for the data asset, once for the manager it cannot make";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameTypes.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
@@ -24,6 +27,7 @@
 #include "media/CrossPlatformMoviePlayerManager.h"
 #include "media/MoviePlayerDataManager.h"
 #include "media/VideoClipMoviePlayer.h"
+#include "media/VideoPlayerExtension.h"
 
 using engine::LogLevel;
 using engine::RuntimePlatform;
@@ -371,6 +375,39 @@ TEST_F(CinematicsTest, WithoutTheMovieDataAssetARequestIsOverAtOnce) {
     EXPECT_EQ(log.Count(LogLevel::Error, "MoviePlayerDataManager instance is null!"), 2u)
         << "once for the data asset, once for the manager it cannot make";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+}
+
+TEST_F(CinematicsTest, ABackgroundVideoPlaysFromTheStreamingAssetsAndReleasesItsTextureWithItself) {
+    Start();
+    const std::filesystem::path folder = engine::Application::StreamingAssetsPath();
+    std::filesystem::create_directories(folder / "Movies");
+    std::ofstream(folder / "Movies" / "loop.mp4") << R"({"type": "VideoClip", "fields": {"length": 1.0, "prepareFrames": 2}})";
+    engine::GameObject* object = world->CreateObject("Background");
+    object->SetActive(false);
+    auto* image = world->CreateWith<engine::RawImage>("Picture", object);
+    auto* background = object->AddComponent<VideoPlayerExtension>();
+    background->SwitchPS4MoviePath = "Movies/loop.mp4";
+    background->PlayWhenCreated = true;
+    background->IsLooping = true;
+    background->RawImageVideoHolder = image;
+    int loops = 0;
+    background->OnLoopPointReached.AddListener([&loops] { ++loops; });
+    object->SetActive(true);
+    EXPECT_EQ(engine::RenderTexture::LiveCount(), 1);
+    world->RunFor(2.5);
+    EXPECT_TRUE(background->IsVideoPrepared());
+    EXPECT_EQ(loops, 2);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "VideoPlayerExtension: PlayVideo()"));
+    const auto* shown = dynamic_cast<const engine::RenderTexture*>(image->MainTexture());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Picture().rfind("video \"loop\" at ", 0), 0u) << shown->Picture();
+    background->SetVolume(40);
+    EXPECT_EQ(background->_videoPlayer->GetDirectAudioVolume(0), 40.0f);
+    object->SetActive(false);
+    EXPECT_FALSE(background->_videoPlayer->IsPlaying()) << "stopped when disabled";
+    engine::Object::Destroy(object);
+    world->Step();
+    EXPECT_EQ(engine::RenderTexture::LiveCount(), 0);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
     // every place, among plain ASCII and UTF-8 bytes.
     const std::string specials = "&<>\"\n\t\r\x01\x1F\0\x7F\xC3"s;
     for (const std::string filler :
-         {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 x"s}) {
+         {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 xyz"s}) {
         for (std::size_t length = 1; length <= 19; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char first : specials) {

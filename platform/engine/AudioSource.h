@@ -9,8 +9,8 @@
 namespace engine {
 
 // Plays a clip on its object. Headless runs keep the time only: a clip plays from Play until its length
-// of unscaled time has passed (always, when it loops), or until Stop. It never plays by itself. Its sound goes
-// to the output mixer group when one is set.
+// of unscaled time has passed (always, when it loops), or until Stop. It never plays by itself. Its sound
+// goes to the output mixer group when one is set.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;

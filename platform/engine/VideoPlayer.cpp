@@ -25,15 +25,15 @@ std::shared_ptr<VideoClip> VideoPlayer::Open() {
         }
         return clip;
     }
-    const std::string path =
-        url.starts_with(kFileScheme) ? url.substr(kFileScheme.size()) : url;
+    const std::string path = url.starts_with(kFileScheme) ? url.substr(kFileScheme.size()) : url;
     const base::Result<std::string> text = FileSystem::ReadText(path);
     if (!text) {
         Log::Error("VideoPlayer: cannot open \"" + url + "\": " + text.Message(), this);
         return nullptr;
     }
     Status status = Status::Ok();
-    auto asset = Resources::ReadAsset(*text, ".json", std::filesystem::path(path).stem().string(), path, status);
+    auto asset =
+        Resources::ReadAsset(*text, ".json", std::filesystem::path(path).stem().string(), path, status);
     auto opened = std::dynamic_pointer_cast<VideoClip>(asset);
     if (!opened) {
         Log::Error("VideoPlayer: \"" + url + "\" is not a video: " +

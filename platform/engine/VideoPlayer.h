@@ -19,7 +19,13 @@ enum class VideoSource { VideoClip = 0, Url = 1 };
 constexpr EnumRange<VideoSource> EnumRangeOf(VideoSource) {
     return {VideoSource::VideoClip, VideoSource::Url};
 }
-enum class VideoRenderMode { CameraFarPlane = 0, CameraNearPlane = 1, RenderTexture = 2, MaterialOverride = 3, APIOnly = 4 };
+enum class VideoRenderMode {
+    CameraFarPlane = 0,
+    CameraNearPlane = 1,
+    RenderTexture = 2,
+    MaterialOverride = 3,
+    APIOnly = 4
+};
 constexpr EnumRange<VideoRenderMode> EnumRangeOf(VideoRenderMode) {
     return {VideoRenderMode::CameraFarPlane, VideoRenderMode::APIOnly};
 }

@@ -20,7 +20,8 @@ bool NintendoSwitchMoviePlayer::IsMoviePathValid(const std::shared_ptr<::Cinemat
     return false;
 }
 
-void NintendoSwitchMoviePlayer::Setup(const std::shared_ptr<::CinematicData>& data, std::function<void()> callback) {
+void NintendoSwitchMoviePlayer::Setup(const std::shared_ptr<::CinematicData>& data,
+                                      std::function<void()> callback) {
     CinematicData = data;
     _callback = std::move(callback);
     ForwardSlashes(data);

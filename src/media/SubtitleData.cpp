@@ -14,7 +14,8 @@ namespace {
 
 bool IsWindows() {
     const engine::RuntimePlatform platform = engine::Application::Platform();
-    return platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor;
+    return platform == engine::RuntimePlatform::WindowsPlayer ||
+           platform == engine::RuntimePlatform::WindowsEditor;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -59,7 +60,8 @@ std::optional<float> ParseTime(std::string_view text) {
         return std::nullopt;
     }
     const std::optional<double> minutes = WholeNumber<double>(Trim(text.substr(0, colon)));
-    const std::optional<double> seconds = WholeNumber<double>(Trim(text.substr(colon + 1, comma - colon - 1)));
+    const std::optional<double> seconds =
+        WholeNumber<double>(Trim(text.substr(colon + 1, comma - colon - 1)));
     const std::string_view fractionText = Trim(text.substr(comma + 1));
     const std::optional<long long> fraction = WholeNumber<long long>(fractionText);
     if (!minutes || !seconds || !fraction || *fraction < 0) {
@@ -99,13 +101,15 @@ void SubtitleData::ParseFromTextAsset(const engine::TextAsset& textAsset) {
     const std::vector<std::string_view> pieces = SplitAtAny(textAsset.Text(), lineSeparator);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
-        if (piece.empty() || (!delimiters->CommentLineDelimiter.empty() && piece.starts_with(delimiters->CommentLineDelimiter))) {
+        if (piece.empty() || (!delimiters->CommentLineDelimiter.empty() &&
+                              piece.starts_with(delimiters->CommentLineDelimiter))) {
             continue;
         }
         const std::vector<std::string_view> fields = SplitAtAny(piece, delimiters->SplitDelimiter);
         if (fields.size() < 3) {
             engine::Log::Error("Error in line " + engine::FormatInt(static_cast<std::int64_t>(i)) +
-                                   " - not enough arguments: " + engine::FormatInt(static_cast<std::int64_t>(fields.size())) +
+                                   " - not enough arguments: " +
+                                   engine::FormatInt(static_cast<std::int64_t>(fields.size())) +
                                    " required 3",
                                this);
             continue;
@@ -113,11 +117,11 @@ void SubtitleData::ParseFromTextAsset(const engine::TextAsset& textAsset) {
         const std::optional<float> start = ParseTime(fields[0]);
         const std::optional<float> end = ParseTime(fields[1]);
         if (!start || !end) {
-            engine::Log::Exception("FormatException: line " + engine::FormatInt(static_cast<std::int64_t>(i)) +
-                                       " of subtitle \"" + std::string(Name()) + "\": the time \"" +
-                                       std::string(start ? fields[1] : fields[0]) +
-                                       "\" is not minutes:seconds,fraction",
-                                   this);
+            engine::Log::Exception(
+                "FormatException: line " + engine::FormatInt(static_cast<std::int64_t>(i)) +
+                    " of subtitle \"" + std::string(Name()) + "\": the time \"" +
+                    std::string(start ? fields[1] : fields[0]) + "\" is not minutes:seconds,fraction",
+                this);
             continue;
         }
         SubtitleLineData line;

@@ -26,7 +26,8 @@ engine::Routine SubtitlePlayer::PlayLines() {
     CurrentLineIndex = 0;
     CurrentTime = 0.0f;
     int lastState = -1;
-    const std::vector<SubtitleLineData> lines = PlayingData ? PlayingData->Lines : std::vector<SubtitleLineData>{};
+    const std::vector<SubtitleLineData> lines =
+        PlayingData ? PlayingData->Lines : std::vector<SubtitleLineData>{};
     const int lineCount = static_cast<int>(lines.size());
     pausedTime = 0.0f;
     lastTime = 0.0f;
@@ -40,7 +41,8 @@ engine::Routine SubtitlePlayer::PlayLines() {
             UnsetData();
             co_return;
         }
-        CurrentTime += static_cast<float>(UseUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime());
+        CurrentTime += static_cast<float>(UseUnscaledTime ? engine::Time::UnscaledDeltaTime()
+                                                          : engine::Time::DeltaTime());
         const SubtitleLineData& line = lines[static_cast<std::size_t>(CurrentLineIndex)];
         const int state = line.GetStateForTime(CurrentTime);
         if (state == 0 && lastState != 0) {

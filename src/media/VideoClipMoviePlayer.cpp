@@ -14,7 +14,8 @@ bool VideoClipMoviePlayer::IsMoviePathValid(const std::shared_ptr<::CinematicDat
     return false;
 }
 
-void VideoClipMoviePlayer::Setup(const std::shared_ptr<::CinematicData>& data, std::function<void()> callback) {
+void VideoClipMoviePlayer::Setup(const std::shared_ptr<::CinematicData>& data,
+                                 std::function<void()> callback) {
     CinematicData = data;
     _callback = std::move(callback);
     StartRoutine(LoadMovie());

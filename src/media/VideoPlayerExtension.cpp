@@ -15,7 +15,8 @@ void VideoPlayerExtension::Awake() {
     }
     engine::VideoPlayer* video = GetGameObject()->AddComponent<engine::VideoPlayer>();
     _videoPlayer = video;
-    _renderTexture = std::make_shared<engine::RenderTexture>(1920, 1080, 24, engine::RenderTextureFormat::ARGB32);
+    _renderTexture =
+        std::make_shared<engine::RenderTexture>(1920, 1080, 24, engine::RenderTextureFormat::ARGB32);
     _renderTexture->SetName("VideoRenderTexture");
     video->renderMode = engine::VideoRenderMode::RenderTexture;
     video->targetTexture = _renderTexture;
@@ -24,9 +25,11 @@ void VideoPlayerExtension::Awake() {
     video->source = engine::VideoSource::Url;
     const std::string path =
         (std::filesystem::path(engine::Application::StreamingAssetsPath()) / SwitchPS4MoviePath).string();
-    video->url = engine::Application::Platform() == engine::RuntimePlatform::WindowsEditor ? path : "file://" + path;
+    video->url =
+        engine::Application::Platform() == engine::RuntimePlatform::WindowsEditor ? path : "file://" + path;
     if (image != nullptr) {
-        _materialCopy = image->material ? engine::Material::CopyOf(*image->material) : std::make_shared<engine::Material>();
+        _materialCopy = image->material ? engine::Material::CopyOf(*image->material)
+                                        : std::make_shared<engine::Material>();
         _materialCopy->mainTexture = _renderTexture;
         image->material = _materialCopy;
     }
@@ -98,7 +101,8 @@ void VideoPlayerExtension::OnDisable() {
 }
 
 void VideoPlayerExtension::OnDestroy() {
-    if (engine::RawImage* image = RawImageVideoHolder.Get(); image != nullptr && image->material == _materialCopy) {
+    if (engine::RawImage* image = RawImageVideoHolder.Get();
+        image != nullptr && image->material == _materialCopy) {
         image->material = DefaultVideoMaterial;
     }
     _materialCopy.reset();

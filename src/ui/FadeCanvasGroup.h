@@ -20,11 +20,7 @@ public:
     bool HideOnStart = true;
 
     void FadeIn() { StartRoutine(Fade(true)); }
-    void FadeOut()
-        requires CanFadeOut
-    {
-        StartRoutine(Fade(false));
-    }
+    void FadeOut() requires CanFadeOut { StartRoutine(Fade(false)); }
 
 protected:
     void Start() override {

@@ -25,7 +25,8 @@ public:
 protected:
     void Awake() override {
         ComicBoxes.clear();
-        for (FadeCanvasGroup<E>* fade : GetGameObject()->template GetComponentsInChildren<FadeCanvasGroup<E>>()) {
+        for (FadeCanvasGroup<E>* fade :
+             GetGameObject()->template GetComponentsInChildren<FadeCanvasGroup<E>>()) {
             ComicBoxes.emplace_back(fade);
         }
     }

@@ -26,7 +26,8 @@ public:
 protected:
     void Start() override {
         std::string previous;
-        if (adventure::FrameworkSceneChanger<E>* changer = adventure::FrameworkServiceLocator<E>::SceneChanger()) {
+        if (adventure::FrameworkSceneChanger<E>* changer =
+                adventure::FrameworkServiceLocator<E>::SceneChanger()) {
             previous = changer->previousSceneInfo.name;
         }
         const bool white = previous == WhiteOverlayTriggerSceneName;

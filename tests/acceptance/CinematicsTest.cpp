@@ -57,7 +57,8 @@ protected:
 
 TEST_F(CinematicsTest, TheSplashPlaysItsIntroMoviesOneAfterTheOtherBeforeTheLauncher) {
     ASSERT_EQ(RunScript("0.5 screen\n1.5 screen\n6.0 quit\n"), 0) << Read("stderr.txt");
-    ExpectInOrder({"Info: Starting Cinematic: Movies/studio_logo.mp4", "Info: Movie Ready To Play: Movies/studio_logo.mp4",
+    ExpectInOrder({"Info: Starting Cinematic: Movies/studio_logo.mp4",
+                   "Info: Movie Ready To Play: Movies/studio_logo.mp4",
                    "Info: Starting Cinematic: Movies/edition_intro.mp4",
                    "Info: Movie Ready To Play: Movies/edition_intro.mp4", "Info: Scene \"Launcher\" loaded"});
     EXPECT_NE(PictureAt("0.500").find("video \"StudioLogo\" at "), std::string::npos) << PictureAt("0.500");
@@ -70,7 +71,9 @@ TEST_F(CinematicsTest, AHeldSkipEndsTheStoryCinematicAfterItsSubtitlesAndTheGame
     // ends it 3 seconds later.
     const std::string script = std::string() +
                                "6.0 button Launcher/LauncherManager/Canvas/MainMenu/NewGameEp4\n"
-                               "10.0 button " + kIntro + "Canvas/Finale\n"
+                               "10.0 button " +
+                               kIntro +
+                               "Canvas/Finale\n"
                                "10.5 screen\n"
                                "12.0 screen\n"
                                "13.5 screen\n"
@@ -80,7 +83,9 @@ TEST_F(CinematicsTest, AHeldSkipEndsTheStoryCinematicAfterItsSubtitlesAndTheGame
                                "20.2 screen\n"
                                "20.5 key Return up\n"
                                "22.0 screen\n"
-                               "22.5 button " + kIntro + "Credits/Skip\n"
+                               "22.5 button " +
+                               kIntro +
+                               "Credits/Skip\n"
                                "24.0 quit\n";
     ASSERT_EQ(RunScript(script), 0) << Read("stderr.txt");
     ExpectInOrder({"Info: Scene \"[Ep04] Intro\" loaded", "Info: Starting Cinematic: Movies/ep04_finale.mp4",

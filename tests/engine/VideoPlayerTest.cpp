@@ -77,7 +77,8 @@ TEST_F(VideoPlayerTest, PlayBeforePreparedPlaysOncePreparedAndALoopStartsAgain) 
 TEST_F(VideoPlayerTest, AUrlNamesAVideoFileAndAnUnreadableOneNeverPrepares) {
     const std::filesystem::path folder = engine::Application::StreamingAssetsPath();
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "intro.mp4") << R"({"type": "VideoClip", "fields": {"length": 2.0, "prepareFrames": 1}})";
+    std::ofstream(folder / "intro.mp4")
+        << R"({"type": "VideoClip", "fields": {"length": 2.0, "prepareFrames": 1}})";
     engine::VideoPlayer* video = Player(0.0f, 0);
     video->source = engine::VideoSource::Url;
     video->url = "file://" + (folder / "intro.mp4").string();

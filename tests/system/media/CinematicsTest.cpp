@@ -66,14 +66,17 @@ protected:
     }
 
     // An invoker of the movie that counts its completions.
-    CrossPlatformMoviePlayerInvoker* Invoker(std::string name, std::shared_ptr<CinematicData> data, int& completed) {
+    CrossPlatformMoviePlayerInvoker* Invoker(std::string name, std::shared_ptr<CinematicData> data,
+                                             int& completed) {
         auto* invoker = world->CreateWith<CrossPlatformMoviePlayerInvoker>(std::move(name));
         invoker->CinematicData = std::move(data);
         invoker->OnPlaybackCompleted.AddListener([&completed] { ++completed; });
         return invoker;
     }
 
-    static CrossPlatformMoviePlayerManager* Manager() { return CrossPlatformMoviePlayerManager::ExistingInstance(); }
+    static CrossPlatformMoviePlayerManager* Manager() {
+        return CrossPlatformMoviePlayerManager::ExistingInstance();
+    }
     static CinematicSkipManager* Ring() { return Manager()->SkipManager.Get(); }
     static bool RingShown() { return Ring()->RootCanvas->IsEnabled(); }
     static float RingFill() { return Ring()->RadialFillImage->fillAmount; }
@@ -93,7 +96,9 @@ TEST_F(CinematicsTest, ThePlayerTemplateIsChosenByPlatformAndTheEditorTakesTheFi
     const auto console = std::make_shared<engine::Template>(nlohmann::json::object(), "Console");
     const auto desktop = std::make_shared<engine::Template>(nlohmann::json::object(), "Linux");
     data.MoviePlayerPerPlatformList = {
-        {false, {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::OSXEditor}, mobile},
+        {false,
+         {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::OSXEditor},
+         mobile},
         {true, {RuntimePlatform::Switch}, console},
         {false, {RuntimePlatform::LinuxPlayer}, desktop}};
     const struct {
@@ -116,8 +121,9 @@ TEST_F(CinematicsTest, ThePlayerTemplateIsChosenByPlatformAndTheEditorTakesTheFi
         EXPECT_EQ(data.GetMoviePlayerTemplateForCurrentPlatform().get(), c.expected)
             << engine::RuntimePlatformName(c.platform);
     }
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "HARMLESS FALLBACK: No movie player found for the current platform \"WebGLPlayer\" returning null"));
+    EXPECT_TRUE(log.Has(
+        LogLevel::Error,
+        "HARMLESS FALLBACK: No movie player found for the current platform \"WebGLPlayer\" returning null"));
 }
 
 TEST_F(CinematicsTest, ACinematicHoldsTheGameStillFromItsRequestToItsEndInRealTime) {
@@ -165,7 +171,8 @@ TEST_F(CinematicsTest, ACinematicHoldsTheGameStillFromItsRequestToItsEndInRealTi
 
     // A second invoker is refused while the first plays, and is called back with it.
     late->PlayVideo();
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Denying to show dialog data \"Late\" - another movie is already playing"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "Denying to show dialog data \"Late\" - another movie is already playing"));
     EXPECT_EQ(log.Count(LogLevel::Info, "Starting Cinematic: Movies/Late.mp4"), 0u);
 
     world->RunFor(1.9);
@@ -175,8 +182,9 @@ TEST_F(CinematicsTest, ACinematicHoldsTheGameStillFromItsRequestToItsEndInRealTi
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(refused, 1) << "the refused request is called back at the end of the one that played";
     EXPECT_EQ(seenAtCallBack, (std::vector<std::string>{"scale 1.000000", "playing", "canvas up"}));
-    EXPECT_EQ(log.Count(LogLevel::Error, "Denying to show dialog data \"Late\" - another movie is already playing"),
-              2u)
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "Denying to show dialog data \"Late\" - another movie is already playing"),
+        2u)
         << "a request from the call-back comes before the end clears the playing flag";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0) << "1, not the 0.5 of before";
     EXPECT_FALSE(Manager()->IsPlaying());
@@ -275,8 +283,16 @@ TEST_F(CinematicsTest, ACinematicThatCannotBeShownIsOverBeforePlayVideoReturns) 
         std::vector<std::pair<LogLevel, std::string>> logged;
     };
     const std::vector<Case> cases = {
-        {"Switch", RuntimePlatform::Switch, true, true, {{LogLevel::Error, "Invalid movie path, exiting state!"}}},
-        {"Linux", RuntimePlatform::LinuxPlayer, true, true, {{LogLevel::Error, "Invalid movie path, exiting state!"}}},
+        {"Switch",
+         RuntimePlatform::Switch,
+         true,
+         true,
+         {{LogLevel::Error, "Invalid movie path, exiting state!"}}},
+        {"Linux",
+         RuntimePlatform::LinuxPlayer,
+         true,
+         true,
+         {{LogLevel::Error, "Invalid movie path, exiting state!"}}},
         {"no clip",
          RuntimePlatform::Android,
          true,
@@ -292,7 +308,8 @@ TEST_F(CinematicsTest, ACinematicThatCannotBeShownIsOverBeforePlayVideoReturns) 
          RuntimePlatform::WebGLPlayer,
          true,
          true,
-         {{LogLevel::Warning, "HARMLESS FALLBACK: MoviePlayerManager is null for this platform, returning"}}}};
+         {{LogLevel::Warning,
+           "HARMLESS FALLBACK: MoviePlayerManager is null for this platform, returning"}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start(c.platform);
@@ -316,7 +333,8 @@ TEST_F(CinematicsTest, ACinematicThatCannotBeShownIsOverBeforePlayVideoReturns) 
         EXPECT_TRUE(log.Has(LogLevel::Error, "External change state from game state cinematic!"));
         EXPECT_FALSE(log.Contains("Movie Ready To Play"));
         EXPECT_FALSE(Manager()->IsPlaying());
-        EXPECT_EQ(Selected(), nullptr) << "the end restores the selection of an earlier raise, and there was none";
+        EXPECT_EQ(Selected(), nullptr)
+            << "the end restores the selection of an earlier raise, and there was none";
         if (c.platform == RuntimePlatform::Switch) {
             EXPECT_EQ(movie->MoviePath, "Movies/Ep04/finale.mp4") << "rewritten in the asset itself";
         }
@@ -381,7 +399,8 @@ TEST_F(CinematicsTest, ABackgroundVideoPlaysFromTheStreamingAssetsAndReleasesIts
     Start();
     const std::filesystem::path folder = engine::Application::StreamingAssetsPath();
     std::filesystem::create_directories(folder / "Movies");
-    std::ofstream(folder / "Movies" / "loop.mp4") << R"({"type": "VideoClip", "fields": {"length": 1.0, "prepareFrames": 2}})";
+    std::ofstream(folder / "Movies" / "loop.mp4")
+        << R"({"type": "VideoClip", "fields": {"length": 1.0, "prepareFrames": 2}})";
     engine::GameObject* object = world->CreateObject("Background");
     object->SetActive(false);
     auto* image = world->CreateWith<engine::RawImage>("Picture", object);

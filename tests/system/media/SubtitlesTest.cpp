@@ -62,7 +62,7 @@ TEST(SubtitleLineDataTest, StateForTime) {
         float end;
         float time;
         int state;
-    } cases[] = {{1.0f, 2.0f, 0.99f, -1}, {1.0f, 2.0f, 1.0f, 0},  {1.0f, 2.0f, 1.99f, 0},
+    } cases[] = {{1.0f, 2.0f, 0.99f, -1}, {1.0f, 2.0f, 1.0f, 0},   {1.0f, 2.0f, 1.99f, 0},
                  {1.0f, 2.0f, 2.0f, 1},   {1.0f, 0.0f, 500.0f, 0}, {1.0f, -1.0f, 500.0f, 0},
                  {1.0f, 0.0f, 0.5f, -1}};
     for (const auto& c : cases) {
@@ -86,19 +86,20 @@ TEST_F(SubtitleParseTest, TheTextFormatsRulesAndItsReports) {
     RegisterGameTypes();
     world.WriteContent("Resources/SubtitleDataManager.json", kDelimiters);
     const std::string text =
-        "# a comment, skipped\n"                          // 0
-        "0:01,0$0:04,500$  First line_n_second line \n"   // 1
-        "\n"                                              // 2
-        "0:05,0$0:06,0\n"                                 // 3: two fields
-        "1:02,250$1:03,5$Keep$cut off\n"                  // 4: a fourth field is dropped
-        "0:05,5$0:05,50$Half\n"                           // 5
-        "0:05,05$0:75,0$ two  words \n"                   // 6: seconds past 59 are fine
-        "0:xx,0$0:01,0$Not a number\n"                    // 7
-        "0:05$0:06,0$No comma\n"                          // 8
-        "0,05:1$0:06,0$Comma before the colon\n"          // 9
-        "0:01,0$0:02,0$A$B in one text is cut";           // 10
-    ExpectLines(Parsed(text), {Line(1.0f, 4.5f, "First line\nsecond line"), Line(62.25f, 63.5f, "Keep"),
-                               Line(5.5f, 5.5f, "Half"), Line(5.05f, 75.0f, "two  words"), Line(1.0f, 2.0f, "A")});
+        "# a comment, skipped\n"                         // 0
+        "0:01,0$0:04,500$  First line_n_second line \n"  // 1
+        "\n"                                             // 2
+        "0:05,0$0:06,0\n"                                // 3: two fields
+        "1:02,250$1:03,5$Keep$cut off\n"                 // 4: a fourth field is dropped
+        "0:05,5$0:05,50$Half\n"                          // 5
+        "0:05,05$0:75,0$ two  words \n"                  // 6: seconds past 59 are fine
+        "0:xx,0$0:01,0$Not a number\n"                   // 7
+        "0:05$0:06,0$No comma\n"                         // 8
+        "0,05:1$0:06,0$Comma before the colon\n"         // 9
+        "0:01,0$0:02,0$A$B in one text is cut";          // 10
+    ExpectLines(Parsed(text),
+                {Line(1.0f, 4.5f, "First line\nsecond line"), Line(62.25f, 63.5f, "Keep"),
+                 Line(5.5f, 5.5f, "Half"), Line(5.05f, 75.0f, "two  words"), Line(1.0f, 2.0f, "A")});
     EXPECT_TRUE(log.Has(LogLevel::Error, "Error in line 3 - not enough arguments: 2 required 3"));
     EXPECT_EQ(log.CountAt(LogLevel::Error), 1u);
     EXPECT_EQ(log.CountAt(LogLevel::Exception), 3u) << "lines 7, 8 and 9 are skipped with a report each";

@@ -35,7 +35,8 @@ using engine::LogLevel;
 namespace {
 
 static_assert(!VTL_Episode01::FadeCanvasGroup::CanFadeOut && VTL_Episode02::FadeCanvasGroup::CanFadeOut);
-static_assert(!VTL_Episode01::CreditsController::HasSkipButton && Qv_Episode03::CreditsController::HasSkipButton);
+static_assert(!VTL_Episode01::CreditsController::HasSkipButton &&
+              Qv_Episode03::CreditsController::HasSkipButton);
 
 class PresentationTest : public ::testing::Test {
 protected:
@@ -269,7 +270,8 @@ TEST_F(PresentationTest, OpeningAnAddressIsLoggedAndHandedToThePlatform) {
     auto* effect = world.CreateWith<ApplicationOpenUrlEffect>("Link");
     effect->Url = "https://example.org/vantrell";
     effect->GoToPresetURL();
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "Tnw - ApplicationOpenUrlEffect - Opening \"https://example.org/vantrell\""));
+    EXPECT_TRUE(log.Has(LogLevel::Warning,
+                        "Tnw - ApplicationOpenUrlEffect - Opening \"https://example.org/vantrell\""));
     EXPECT_TRUE(log.Has(LogLevel::Info, "OpenURL (not launched): https://example.org/vantrell"));
     world.CreateWith<VTL_Episode02::MainMenuCanvasManager>("MainMenu")->LoadNextScene();
     EXPECT_TRUE(log.Contains("Calling MainMenuCanvasManager "));

@@ -2,8 +2,8 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
-#include "engine/AudioMixer.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
 #include "engine/AudioMixerGroup.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/AudioSource.h"

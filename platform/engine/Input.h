@@ -19,9 +19,9 @@ namespace engine {
 // in this frame, the mouse position and named axes. Events are queued by the runner's input
 // script (or a window) and applied in the input phase at the start of the next frame.
 // Axes: "Horizontal" (arrows, A/D) and "Vertical" (arrows, W/S) from keys, plus any axis set by
-// SetAxis. Named buttons: "Submit". Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first event or by a
-// connection event; on Android a gamepad's B button is also the platform's back key (Escape), as the
-// platform turns an unhandled B press into a back press.
+// SetAxis. Named buttons: "Submit". Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first
+// event or by a connection event; on Android a gamepad's B button is also the platform's back key (Escape),
+// as the platform turns an unhandled B press into a back press.
 class Input {
 public:
     static constexpr int kMouseButtons = 3;

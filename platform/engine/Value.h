@@ -14,7 +14,8 @@ namespace engine {
 
 // The argument of a bindable operation, as scene data stores it: an object of the scene is held weakly, an
 // asset (a track, a clip) is held for as long as the listener is.
-using Value = std::variant<std::monostate, bool, int, double, std::string, Ref<Object>, std::shared_ptr<Asset>>;
+using Value =
+    std::variant<std::monostate, bool, int, double, std::string, Ref<Object>, std::shared_ptr<Asset>>;
 
 template <class T>
 struct IsSharedAsset : std::false_type {};

@@ -30,7 +30,8 @@ bool CinematicData::IsMoviePathValid() {
 }
 
 std::string CinematicData::GetMoviePathStreamingAssets(bool prependFile) const {
-    std::string path = (std::filesystem::path(engine::Application::StreamingAssetsPath()) / MoviePath).string();
+    std::string path =
+        (std::filesystem::path(engine::Application::StreamingAssetsPath()) / MoviePath).string();
     if (prependFile) {
         path = "file:///" + path;
     }
@@ -40,7 +41,8 @@ std::string CinematicData::GetMoviePathStreamingAssets(bool prependFile) const {
 
 std::shared_ptr<engine::VideoClip> CinematicData::TEMP_GetABClip() const {
     ABRuntimeManager* runtime = ABRuntimeManager::Instance();
-    runtime->LoadAssetBundleFromFile(TEMP_AssetBundleName, ABRuntimeManager::BundleNameToBundlePath(TEMP_AssetBundleName));
+    runtime->LoadAssetBundleFromFile(TEMP_AssetBundleName,
+                                     ABRuntimeManager::BundleNameToBundlePath(TEMP_AssetBundleName));
     return runtime->LoadGetAsset<engine::VideoClip>(TEMP_AssetBundleVideoClipName, TEMP_AssetBundleName);
 }
 

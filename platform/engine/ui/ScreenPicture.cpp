@@ -5,13 +5,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenOverlays.h"
@@ -48,7 +48,8 @@ const RawImage* OwnRawImage(const GameObject& object) {
 // What a raw image shows of a texture drawn at run time (a video's picture); nothing for other textures.
 std::string ShownPicture(const GameObject& object) {
     const RawImage* image = OwnRawImage(object);
-    const auto* texture = image != nullptr ? dynamic_cast<const RenderTexture*>(image->MainTexture()) : nullptr;
+    const auto* texture =
+        image != nullptr ? dynamic_cast<const RenderTexture*>(image->MainTexture()) : nullptr;
     return texture != nullptr ? texture->Picture() : std::string();
 }
 

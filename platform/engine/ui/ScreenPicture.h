@@ -18,8 +18,8 @@ class GameObject;
 // order. A line reads "<kind> <path>" and then, where they apply: the shown text in double quotes; what a
 // raw image shows of a texture drawn at run time (a video: "video \"<clip>\" at <seconds>"); "on" or
 // "off" (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle, slider);
-// "selected"; "fill F" for an image filled less than whole (a radial ring); "alpha A" when the canvas groups above it and its own colour leave less than 1. The
-// overlays' lines come last.
+// "selected"; "fill F" for an image filled less than whole (a radial ring); "alpha A" when the canvas groups
+// above it and its own colour leave less than 1. The overlays' lines come last.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();

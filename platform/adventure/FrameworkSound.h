@@ -56,12 +56,12 @@ public:
 
 protected:
     void Awake() override {
-        if constexpr (E::episode != 1) {
+        if constexpr (E::keepsSurvivingSoundsOnAwake) {
             KeepIfSurviving();
         }
     }
     void Start() override {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::keepsSurvivingSoundsOnAwake) {
             KeepIfSurviving();
         }
     }

@@ -69,7 +69,7 @@ public:
             this->isRunning = true;
             stopAction = false;
             std::string text = messageText;
-            if constexpr (E::episode == 1) {
+            if constexpr (E::hasStudioLocalization) {
                 if (isStudioLocalization) {
                     text = FrameworkSeams<E>::Get().localeText(messageText);
                 }

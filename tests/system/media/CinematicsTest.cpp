@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

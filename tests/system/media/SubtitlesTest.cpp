@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "engine/LogCapture.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "GameTypes.h"
 #include "adventure/FrameworkRuntimeVariables.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkServiceLocator.h"
-#include "core/GameTypes.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"

@@ -16,6 +16,7 @@
 #include "adventure/FrameworkActionListAssetManager.h"
 #include "adventure/FrameworkActionListManager.h"
 #include "adventure/FrameworkActionParameter.h"
+#include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -24,12 +25,15 @@
 #include "adventure/FrameworkCursorManager.h"
 #include "adventure/FrameworkCutscene.h"
 #include "adventure/FrameworkDialog.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkGlobalVariables.h"
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryAction.h"
+#include "adventure/FrameworkInventoryCheckAction.h"
 #include "adventure/FrameworkInventoryManager.h"
 #include "adventure/FrameworkLevelData.h"
 #include "adventure/FrameworkLevelStorage.h"
@@ -45,6 +49,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkOptions.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
@@ -78,6 +83,7 @@
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -90,6 +96,7 @@
     X(FrameworkActionListAssetManager, E) \
     X(FrameworkActionListManager, E)      \
     X(FrameworkActionParameter, E)        \
+    X(FrameworkCharFollowAction, E)       \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -98,12 +105,15 @@
     X(FrameworkCursorManager, E)          \
     X(FrameworkCutscene, E)               \
     X(FrameworkDialog, E)                 \
+    X(FrameworkEventAction, E)            \
     X(FrameworkEventManager, E)           \
     X(FrameworkGlobalVariables, E)        \
     X(FrameworkHelpers, E)                \
     X(FrameworkHotspot, E)                \
     X(FrameworkInputCheckAction, E)       \
     X(FrameworkInteraction, E)            \
+    X(FrameworkInventoryAction, E)        \
+    X(FrameworkInventoryCheckAction, E)   \
     X(FrameworkInventoryManager, E)       \
     X(FrameworkLevelData, E)              \
     X(FrameworkLevelStorage, E)           \
@@ -119,6 +129,7 @@
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
+    X(FrameworkNPC, E)                    \
     X(FrameworkOptions, E)                \
     X(FrameworkPersistentEngine, E)       \
     X(FrameworkPlayer, E)                 \
@@ -152,6 +163,7 @@
     X(FrameworkSpeechAction, E)           \
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
+    X(FrameworkVarCheckAction, E)         \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Renderer.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
-// Draws a sprite in the scene (outside the user interface); the sprite by its name.
-class SpriteRenderer : public Component {
+// Draws a sprite (by name; none when empty) in the world, tinted by a colour.
+class SpriteRenderer : public Renderer {
 public:
     std::string sprite;
+    Color color;
 };
 
 }  // namespace engine

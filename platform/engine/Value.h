@@ -24,7 +24,7 @@ struct IsSharedAsset<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 
 // Converts a stored argument to the parameter type of an operation; nothing when it does not fit.
 template <class A>
-std::optional<A> ValueAs(const Value& value) {
+std::optional<std::remove_cv_t<std::remove_reference_t<A>>> ValueAs(const Value& value) {
     using T = std::remove_cv_t<std::remove_reference_t<A>>;
     if constexpr (std::is_same_v<T, bool>) {
         if (auto* b = std::get_if<bool>(&value)) {

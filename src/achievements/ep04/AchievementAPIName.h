@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace VTL_Episode04 {
 
 // The achievements of episode 4; each member's name is the achievement's name.
@@ -28,6 +30,12 @@ enum class AchievementAPIName : std::int32_t {
     Tinwalkers = 18,
 };
 
+constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) {
+    return {AchievementAPIName::Chameleon, AchievementAPIName::Tinwalkers};
+}
+
+inline constexpr int AchievementAPINameCount = 19;
+
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {
         "Chameleon",       "Newsclippings", "SecretKeeper",     "PatientOne",    "Bulbtastic",
@@ -36,7 +44,7 @@ inline std::string ToName(AchievementAPIName value) {
         "PayingAttention", "TheAccountant", "AFriend",          "Tinwalkers",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 19 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementAPINameCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode04

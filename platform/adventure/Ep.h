@@ -55,6 +55,10 @@ struct Ep {
     static constexpr bool hasAssignParentList = N != 1;
     static constexpr bool hasViaScriptOnlyInteractions = N != 1;
     static constexpr bool hasHintHold = N == 1;
+    // Episode 1's two characters: a draw-order tie between them is broken by the system, and hint lines
+    // are spoken by the hint character.
+    static constexpr bool breaksCharacterOrderTies = N == 1;
+    static constexpr bool speaksHintsAsHintCharacter = N == 1;
     static constexpr bool hasInputCheckClickSeam = N != 1;
     static constexpr bool convertsTransferredSaves = N != 4;
     static constexpr bool rewritesLegacyTypeNames = N != 4;

@@ -48,7 +48,8 @@ public:
         }
     }
 
-    void Skip() { Skip(0); }
+    // A running list is skipped from the step it is at; one at rest from its first step.
+    void Skip() { Skip(running_ ? currentIndex_ : 0); }
     // Runs the remaining steps' skip at once, following their ends.
     void Skip(int start) {
         Kill();
@@ -74,6 +75,8 @@ public:
     }
 
     bool IsRunning() const { return running_; }
+    // The step the list is at while it runs.
+    int CurrentIndex() const { return currentIndex_; }
     bool IsInSkipQueue() const { return inSkipQueue_; }
 
     // The steps that run: the list's own, or its asset's.
@@ -92,11 +95,19 @@ protected:
     virtual void Finished() {}
 
 private:
+    // A list that uses no parameters (for an asset's steps: whose asset uses none) hands its steps none.
     void Prepare(Action& action) {
         if constexpr (E::hasAssignParentList) {
             action.AssignParentList(this);
         }
-        action.AssignValues(ActiveParameters());
+        const bool uses =
+            source == ActionListSource::AssetFile && assetFile ? assetFile->useParameters : useParameters;
+        if (uses) {
+            action.AssignValues(ActiveParameters());
+        } else {
+            Parameters none;
+            action.AssignValues(none);
+        }
     }
 
     int Next(int index, const ActionEnd& end) const {
@@ -115,6 +126,7 @@ private:
     engine::Routine RunFrom(int start) {
         int steps = 0;
         for (int index = start; index >= 0 && index < static_cast<int>(ActiveActions().size());) {
+            currentIndex_ = index;
             Action& action = *ActiveActions()[index];
             Prepare(action);
             action.isRunning = false;
@@ -154,6 +166,7 @@ private:
     }
 
     engine::RoutineHandle routine_;
+    int currentIndex_ = 0;
     bool running_ = false;
     bool inSkipQueue_ = false;
 };

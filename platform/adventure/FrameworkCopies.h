@@ -16,6 +16,7 @@
 #include "adventure/FrameworkActionListAssetManager.h"
 #include "adventure/FrameworkActionListManager.h"
 #include "adventure/FrameworkActionParameter.h"
+#include "adventure/FrameworkAnimEngine.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -70,6 +71,8 @@
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSortingMap.h"
+#include "adventure/FrameworkSortingMapFollower.h"
 #include "adventure/FrameworkSound.h"
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeech.h"
@@ -88,6 +91,7 @@
     X(FrameworkActionListAssetManager, E) \
     X(FrameworkActionListManager, E)      \
     X(FrameworkActionParameter, E)        \
+    X(FrameworkAnimEngine, E)             \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -142,6 +146,8 @@
     X(FrameworkSeams, E)                  \
     X(FrameworkServiceLocator, E)         \
     X(FrameworkSettingsManager, E)        \
+    X(FrameworkSortingMap, E)             \
+    X(FrameworkSortingMapFollower, E)     \
     X(FrameworkSound, E)                  \
     X(FrameworkSoundAction, E)            \
     X(FrameworkSpeech, E)                 \

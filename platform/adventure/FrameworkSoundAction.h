@@ -4,7 +4,7 @@
 
 #include "adventure/FrameworkAction.h"
 #include "adventure/FrameworkSound.h"
-#include "engine/Asset.h"
+#include "engine/AudioClip.h"
 #include "engine/Ref.h"
 
 namespace adventure {
@@ -20,7 +20,7 @@ public:
     int constantID = 0;
     int parameterID = -1;
     engine::Ref<FrameworkSound<E>> soundObject;
-    std::shared_ptr<engine::Asset> audioClip;
+    std::shared_ptr<engine::AudioClip> audioClip;
     float fadeTime = 0.0f;
     bool loop = false;
     bool ignoreIfPlaying = false;
@@ -41,7 +41,11 @@ public:
             return 0.0f;
         }
         if (starts && audioClip) {
-            sound->clip = audioClip;
+            if (engine::AudioSource* source = sound->GetAudioSource()) {
+                source->clip = audioClip;
+            } else {
+                sound->clip = audioClip;
+            }
         }
         switch (soundAction) {
             case SoundAction::Play:

@@ -1,9 +1,15 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -54,6 +61,31 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AudioMixerSnapshot>("AudioMixerSnapshot")
         .Field("mixer", &AudioMixerSnapshot::mixer)
         .Field("parameters", &AudioMixerSnapshot::parameters);
+    TypeRegistry::Asset<AudioClip>("AudioClip").Field("length", &AudioClip::length);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+    TypeRegistry::Component<Transform>("Transform")
+        .Field("position", &Transform::position)
+        .Field("eulerAngles", &Transform::eulerAngles)
+        .Field("localScale", &Transform::localScale);
+    TypeRegistry::Component<RectTransform>("RectTransform")
+        .Base<Transform>()
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("position", &Camera::position)
+        .Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    TypeRegistry::Component<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset)
+        .Field("size", &Collider2D::size);
     TypeRegistry::Struct<Navigation>("Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)
@@ -79,7 +111,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Image>("Image")
         .Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("raycastTarget", &Image::raycastTarget);
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)

@@ -45,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
       application_(SettingsOf(options_)),
       prefs_(options_.persistentDataFolder),
       resources_(ResourcesFolder(options_)),
+      screen_(options_.screenWidth, options_.screenHeight),
       frameStart_(std::chrono::steady_clock::now()) {
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
@@ -104,6 +105,7 @@ void Runtime::RunFixedSteps() {
         ++fixedSteps_;
         clock_.BeginFixedStep();
         dispatcher_.Run(Callback::FixedUpdate);
+        physics2d_.Simulate();
         routines_.Resume(RoutineScheduler::Phase::Fixed, clock_.FrameCount(), fixedSteps_,
                          clock_.ScaledTime(), clock_.RealtimeSinceStartup());
         clock_.EndFixedSteps();

@@ -6,11 +6,13 @@
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
 #include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/RuntimeOptions.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Status.h"
 #include "engine/ui/ScreenOverlays.h"
 
@@ -23,7 +25,8 @@ namespace engine {
 // The frame order, fixed here and nowhere else:
 //   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
 //   2. input events, then application focus / pause events are delivered
-//   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then fixed-update routines
+//   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then the 2D physics step (trigger
+//      enters), then fixed-update routines
 //   4. Start of components that have not started (before their first update)
 //   5. Update, in creation order
 //   6. routines resume: next frame, scaled and real time, conditions, wait objects, operations
@@ -61,6 +64,8 @@ public:
     Input& GetInput() { return input_; }
     Application& GetApplication() { return application_; }
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
+    Screen& GetScreen() { return screen_; }
+    Physics2D& GetPhysics2D() { return physics2d_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
 
 private:
@@ -80,6 +85,8 @@ private:
     Resources resources_;
     SceneManager scenes_;
     ScreenOverlays overlays_;
+    Screen screen_;
+    Physics2D physics2d_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
     std::chrono::steady_clock::time_point frameStart_;

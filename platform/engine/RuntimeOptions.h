@@ -19,6 +19,8 @@ struct RuntimeOptions {
     RuntimePlatform platform = RuntimePlatform::Android;
     SystemLanguage language = SystemLanguage::English;
     std::uint32_t randomSeed = 1;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
 };
 
 }  // namespace engine

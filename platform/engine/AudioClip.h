@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/DataAsset.h"
+
+namespace engine {
+
+// A sound as authored: its length in seconds. Headless runs play no samples, only the clip's time.
+class AudioClip : public DataAsset {
+public:
+    float length = 0.0f;
+};
+
+}  // namespace engine

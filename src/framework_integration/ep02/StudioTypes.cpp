@@ -1,0 +1,81 @@
+#include "framework_integration/ep02/StudioTypes.h"
+
+#include "framework_integration/StudioTypeRegistration.h"
+#include "framework_integration/ep02/ActionCheckHotspotDoubleClick.h"
+#include "framework_integration/ep02/ActionConversationExtended.h"
+#include "framework_integration/ep02/ActionMCWrapper.h"
+#include "framework_integration/ep02/ActionUnlockAchievement.h"
+#include "framework_integration/ep02/CheckObjectRelativeToMarker.h"
+#include "framework_integration/ep02/HotspotDoubleClickTracker.h"
+#include "framework_integration/ep02/HotspotUIPositioner.h"
+#include "framework_integration/ep02/InGameUISwitcher.h"
+#include "framework_integration/ep02/InteractionStarter.h"
+#include "framework_integration/ep02/InteractionUIPositioner.h"
+#include "framework_integration/ep02/OnPointerEnterExitInventory.h"
+
+template class ActionConversationExtended<adventure::Ep<2>>;
+template class ActionMCWrapper<adventure::Ep<2>>;
+template class AchievementUnlockAction<adventure::Ep<2>, VTL_Episode02::AchievementAPIName>;
+template class HotspotUIPositioner<adventure::Ep<2>>;
+template class InteractionUIPositioner<adventure::Ep<2>>;
+template class OnPointerEnterExitInventory<adventure::Ep<2>>;
+template class InteractionStarter<adventure::Ep<2>>;
+
+namespace Qv_Episode02 {
+
+namespace {
+
+using Registration = StudioTypeRegistration<Ep>;
+using Table = FrameworkAction::ClassTable;
+
+void RegisterActions() {
+    Registration::ConversationExtended();
+    Registration::MCWrapper();
+    Registration::UnlockAchievement<VTL_Episode02::AchievementAPIName>("ActionUnlockAchievement");
+    Table::Register<ActionCheckHotspotDoubleClick>(Registration::FullName("ActionCheckHotspotDoubleClick"))
+        .Base<FrameworkCheckAction>();
+    using Marker = CheckObjectRelativeToMarker;
+    Table::Register<Marker>(Registration::FullName("CheckObjectRelativeToMarker"))
+        .Base<FrameworkCheckAction>()
+        .Field("targetObject", &Marker::targetObject)
+        .Field("parameterID", &Marker::parameterID)
+        .Field("constantID", &Marker::constantID)
+        .Field("ReferentMarker", &Marker::ReferentMarker)
+        .Field("markerParameterID", &Marker::markerParameterID)
+        .Field("markerID", &Marker::markerID)
+        .Field("ObjectLocation", &Marker::ObjectLocation);
+}
+
+void RegisterComponents() {
+    using engine::TypeRegistry;
+    Registration::LabelPositioner("VTL_Episode02.HotspotUIPositioner");
+    Registration::InteractionPanel("VTL_Episode02.InteractionUIPositioner");
+    Registration::InventoryExit("VTL_Episode02.OnPointerEnterExitInventory");
+    Registration::Starter("VTL_Episode02.InteractionStarter");
+    using Tracker = VTL_Episode02::HotspotDoubleClickTracker;
+    TypeRegistry::Component<Tracker>(Tracker::kFullName)
+        .Field("DoubleClickingType", &Tracker::DoubleClickingType);
+    using Switcher = VTL_Episode02::InGameUISwitcher;
+    TypeRegistry::Component<Switcher>("VTL_Episode02.InGameUISwitcher")
+        .Field("ScenesWhereTurnOff", &Switcher::ScenesWhereTurnOff)
+        .Field("ScenesWhereNOTurnOn", &Switcher::ScenesWhereNOTurnOn)
+        .Field("InGameMenuName1", &Switcher::InGameMenuName1)
+        .Field("InGameMenuName2", &Switcher::InGameMenuName2)
+        .Field("turnOnMenusAL", &Switcher::turnOnMenusAL)
+        .Field("turnOffMenusAL", &Switcher::turnOffMenusAL);
+}
+
+}  // namespace
+
+void StudioTypes::Register() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterTypes();
+    RegisterActions();
+    RegisterComponents();
+}
+
+}  // namespace Qv_Episode02

@@ -60,6 +60,73 @@ std::string RestAfterWords(std::string_view line, int n) {
     return std::string(line.substr(first, last - first + 1));
 }
 
+// The gamepad verbs, on gamepad 0: "pad ..." and "stick ...".
+std::string ParsePadLine(const std::vector<std::string>& w, ScriptEvent& e) {
+    const std::size_t args = w.size() - 2;
+    if (w[1] == "stick") {
+        e.verb = ScriptEvent::Verb::Stick;
+        if (args != 3 || (w[2] != "left" && w[2] != "right") || !ParseNumber(w[3], e.position.x) ||
+            !ParseNumber(w[4], e.position.y)) {
+            return "usage: stick left|right X Y";
+        }
+        e.flag = w[2] == "right";
+        return {};
+    }
+    if (args < 1) {
+        return "usage: pad BUTTON [press|down|up], pad connect [GUID] [touchpad], pad disconnect, pad touch "
+               "X Y|off";
+    }
+    if (w[2] == "connect") {
+        e.verb = ScriptEvent::Verb::PadConnect;
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            if (w[i] == "touchpad") {
+                e.flag = true;
+            } else if (e.path.empty()) {
+                e.path = w[i];
+            } else {
+                return "usage: pad connect [GUID] [touchpad]";
+            }
+        }
+        return {};
+    }
+    if (w[2] == "disconnect") {
+        e.verb = ScriptEvent::Verb::PadDisconnect;
+        return args == 1 ? "" : "pad disconnect takes no arguments";
+    }
+    if (w[2] == "touch") {
+        e.verb = ScriptEvent::Verb::PadTouch;
+        if (args == 2 && w[3] == "off") {
+            e.action = ScriptEvent::Action::Up;
+            return {};
+        }
+        e.action = ScriptEvent::Action::Move;
+        if (args != 3 || !ParseNumber(w[3], e.position.x) || !ParseNumber(w[4], e.position.y)) {
+            return "usage: pad touch X Y|off";
+        }
+        return {};
+    }
+    e.verb = ScriptEvent::Verb::Pad;
+    auto button = engine::JoystickButtonFromName(w[2]);
+    if (!button) {
+        return "unknown gamepad button '" + w[2] + "'";
+    }
+    e.padButton = *button;
+    if (args == 2) {
+        if (w[3] == "press") {
+            e.action = ScriptEvent::Action::Tap;
+        } else if (w[3] == "down") {
+            e.action = ScriptEvent::Action::Down;
+        } else if (w[3] == "up") {
+            e.action = ScriptEvent::Action::Up;
+        } else {
+            return "pad action must be press, down or up, found '" + w[3] + "'";
+        }
+    } else if (args > 2) {
+        return "usage: pad BUTTON [press|down|up]";
+    }
+    return {};
+}
+
 // Where a '#' starts the comment; one inside a double-quoted text belongs to the text.
 std::size_t CommentStart(std::string_view line) {
     bool quoted = false;
@@ -218,6 +285,9 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
         }
         return {};
     }
+    if (verb == "pad" || verb == "stick") {
+        return ParsePadLine(w, e);
+    }
     if (verb == "quit") {
         e.verb = ScriptEvent::Verb::Quit;
         return args == 0 ? "" : "quit takes no arguments";
@@ -272,7 +342,7 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
 }
 
 engine::Status InputScript::Read(const std::string& file, InputScript& out) {
-    std::optional<std::string> text = engine::FileSystem::ReadText(file);
+    base::Result<std::string> text = engine::FileSystem::ReadText(file);
     if (!text) {
         return engine::Status::Error("cannot read input script " + file);
     }

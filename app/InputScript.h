@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Joystick.h"
 #include "engine/KeyCode.h"
 #include "engine/Status.h"
 #include "engine/Vector2.h"
@@ -12,7 +13,23 @@ namespace vantrell {
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Verb { Key, Mouse, Button, Slider, Axis, Focus, Pause, Quit, Screen, Expect };
+    enum class Verb {
+        Key,
+        Mouse,
+        Button,
+        Slider,
+        Axis,
+        Focus,
+        Pause,
+        Quit,
+        Screen,
+        Expect,
+        Pad,
+        PadConnect,
+        PadDisconnect,
+        PadTouch,
+        Stick
+    };
     enum class Action { Tap, Down, Up, Move };
     enum class Property { Text, Interactable, Active, Selected };
 
@@ -23,9 +40,10 @@ struct ScriptEvent {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;
     int mouseButton = 0;
-    std::string path;  // button, slider or expect object path, or axis name
+    std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
+    engine::JoystickButton padButton = engine::JoystickButton::A;
     float value = 0.0f;
-    bool flag = false;
+    bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
     Property property = Property::Text;
     std::string text;  // the text an expect wants
 
@@ -36,7 +54,8 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// expect OBJECT/PATH text|interactable|active|selected VALUE.
+// expect OBJECT/PATH text|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
+// pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
     // Errors name the file and the line.

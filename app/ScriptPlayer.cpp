@@ -57,6 +57,8 @@ engine::Status ScriptPlayer::ApplyDue(double now) {
     for (const ScriptEvent& release : releases_) {
         if (release.verb == ScriptEvent::Verb::Key) {
             engine::Input::QueueKey(release.key, false);
+        } else if (release.verb == ScriptEvent::Verb::Pad) {
+            engine::Input::QueueJoystickButton(0, release.padButton, false);
         } else {
             engine::Input::QueueMouseButton(release.mouseButton, false);
         }
@@ -69,6 +71,44 @@ engine::Status ScriptPlayer::ApplyDue(double now) {
         ++next_;
     }
     return engine::Status::Ok();
+}
+
+void ScriptPlayer::ApplyPad(const ScriptEvent& e) {
+    using Verb = ScriptEvent::Verb;
+    switch (e.verb) {
+        case Verb::Pad:
+            engine::Input::QueueJoystickButton(0, e.padButton, e.action != ScriptEvent::Action::Up);
+            if (e.action == ScriptEvent::Action::Tap) {
+                releases_.push_back(e);
+            }
+            break;
+        case Verb::PadConnect: {
+            engine::JoystickDevice device;
+            device.name = "Gamepad 0";
+            device.hardwareTypeGuid = e.path;
+            device.hasTouchPad = e.flag;
+            engine::Input::QueueJoystickConnection(0, device, true);
+            break;
+        }
+        case Verb::PadDisconnect:
+            engine::Input::QueueJoystickConnection(0, {}, false);
+            break;
+        case Verb::PadTouch:
+            engine::Input::QueueJoystickTouch(0, e.action == ScriptEvent::Action::Up
+                                                     ? std::nullopt
+                                                     : std::optional<engine::Vector2>(e.position));
+            break;
+        case Verb::Stick:
+            engine::Input::QueueJoystickAxis(
+                0, e.flag ? engine::JoystickAxis::RightStickX : engine::JoystickAxis::LeftStickX,
+                e.position.x);
+            engine::Input::QueueJoystickAxis(
+                0, e.flag ? engine::JoystickAxis::RightStickY : engine::JoystickAxis::LeftStickY,
+                e.position.y);
+            break;
+        default:
+            break;
+    }
 }
 
 engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
@@ -152,6 +192,13 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
             engine::Log::Info("Input script: expect " + ScreenReport::Describe(e) + " holds");
             break;
         }
+        case Verb::Pad:
+        case Verb::PadConnect:
+        case Verb::PadDisconnect:
+        case Verb::PadTouch:
+        case Verb::Stick:
+            ApplyPad(e);
+            break;
     }
     return engine::Status::Ok();
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     engine::Status Apply(const ScriptEvent& event);
+    void ApplyPad(const ScriptEvent& event);
 
     std::vector<ScriptEvent> events_;
     std::string origin_;

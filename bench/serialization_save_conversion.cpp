@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "SideBySide.h"
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 #include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
 #include "serialization/Base64.h"
@@ -20,7 +21,7 @@ constexpr const char* kLibrary = "GameScripts, Version=0.0.0.0, Culture=neutral,
 constexpr std::size_t kTargetTextSize = 16u << 20;
 
 std::string Encode(const std::shared_ptr<NrbfBuildObject>& root) {
-    return serialization::Base64::Encode(serialization::NrbfGraphBuilder::Write(root).bytes);
+    return serialization::Base64::Encode(*serialization::NrbfGraphBuilder::Write(root));
 }
 
 struct SaveShape {
@@ -165,11 +166,40 @@ void ConvertSaveText(benchmark::State& state, const SaveShape& shape) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * SaveText(shape).size()));
 }
 
+// Analysis and rewrite against the Base64 decode of the same text, alternately in one run: "ratio" is
+// the conversion's time over the decode's.
+void AnalyseAndRewriteOverDecode(benchmark::State& state, const SaveShape& shape) {
+    const auto [mainBlock, levelBlock] = Blocks(SaveText(shape));
+    const std::vector<std::uint8_t> streams[] = {*serialization::Base64::Decode(mainBlock),
+                                                 *serialization::Base64::Decode(levelBlock)};
+    bool failed = false;
+    SideBySide(
+        state,
+        [&] {
+            for (const auto& stream : streams) {
+                auto rewritten = Convert(stream);
+                failed = failed || !rewritten;
+                benchmark::DoNotOptimize(rewritten);
+            }
+        },
+        [&] {
+            auto main = serialization::Base64::Decode(mainBlock);
+            auto levels = serialization::Base64::Decode(levelBlock);
+            benchmark::DoNotOptimize(main);
+            benchmark::DoNotOptimize(levels);
+        });
+    if (failed) {
+        state.SkipWithError("analysis failed");
+    }
+}
+
 BENCHMARK_CAPTURE(DecodeSaveText, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyseAndRewrite, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConvertSaveText, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeSaveText, dense_records, kDenseRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyseAndRewrite, dense_records, kDenseRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConvertSaveText, dense_records, kDenseRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyseAndRewriteOverDecode, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyseAndRewriteOverDecode, dense_records, kDenseRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace

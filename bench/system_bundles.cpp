@@ -51,8 +51,9 @@ public:
                 writer.AddAsset(name, "assets/" + name,
                                 "Line " + std::to_string(i) + " of episode " + std::to_string(episode));
             }
-            std::string error;
-            writer.Write(BundlePath(episode), error);
+            if (!writer.Write(BundlePath(episode))) {
+                std::abort();
+            }
             scenes.push_back({{"SceneName", SceneName(episode)},
                               {"OriginalBuildIndex", episode - 1},
                               {"AssetBundleName", BundleName(episode)},
@@ -92,10 +93,9 @@ void BM_OpenAndListTheSameBundleFiles(benchmark::State& state) {
     BenchWorld bench;
     int episode = 1;
     for (auto _ : state) {
-        std::string error;
-        std::unique_ptr<engine::ContentBundleFile> file =
-            engine::ContentBundleFile::Open(bench.BundlePath(episode), error);
-        benchmark::DoNotOptimize(file->ScenePaths().size() + file->AssetNames().size());
+        const base::Result<std::unique_ptr<engine::ContentBundleFile>> file =
+            engine::ContentBundleFile::Open(bench.BundlePath(episode));
+        benchmark::DoNotOptimize((*file)->ScenePaths().size() + (*file)->AssetNames().size());
         episode = 3 - episode;
     }
 }

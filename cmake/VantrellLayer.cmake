@@ -19,8 +19,8 @@ function(vantrell_layer name)
   endif()
 endfunction()
 
-# One test executable per layer; every test runs in its own process so that
-# class-level state cannot leak between tests.
+# One test executable per layer. ctest runs every test in its own process, and
+# the binary run whole holds too: its main runs the reset list after each test.
 function(vantrell_tests name)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -29,7 +29,7 @@ function(vantrell_tests name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
-  target_link_libraries(test_${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${T_DEPS} test_main GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(test_${name} PRIVATE
     VANTRELL_TESTDATA_DIR="${VANTRELL_TESTDATA_DIR}"

@@ -9,9 +9,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: vantrell_packer <bundle source folder> <bundle file>\n";
         return 2;
     }
-    std::string error;
-    if (!engine::ContentBundlePacker::PackFolder(argv[1], argv[2], error)) {
-        std::cerr << "vantrell_packer: " << error << "\n";
+    if (const engine::Status status = engine::ContentBundlePacker::PackFolder(argv[1], argv[2]); !status) {
+        std::cerr << "vantrell_packer: " << status.Message() << "\n";
         return 1;
     }
     return 0;

@@ -42,6 +42,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
@@ -117,6 +118,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "adventure/FrameworkButton.h"
+#include "engine/ClassState.h"
 #include "engine/EventList.h"
 
 namespace adventure {
@@ -15,12 +16,12 @@ template <class E>
 class FrameworkEventManager {
 public:
     static engine::EventList<FrameworkHotspot<E>&, const FrameworkButton&>& OnHotspotInteract() {
-        static engine::EventList<FrameworkHotspot<E>&, const FrameworkButton&> event;
+        static engine::ClassState<engine::EventList<FrameworkHotspot<E>&, const FrameworkButton&>> event;
         return event;
     }
 
     // One handler at a time; setting it replaces the one before.
-    static inline std::function<void(FrameworkHotspot<E>&)> OnDoubleClickHotspot;
+    static inline engine::ClassState<std::function<void(FrameworkHotspot<E>&)>> OnDoubleClickHotspot;
 };
 
 }  // namespace adventure

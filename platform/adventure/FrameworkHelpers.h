@@ -9,6 +9,7 @@
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkScreenRect.h"
 #include "adventure/FrameworkSeams.h"
+#include "engine/ClassState.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -77,7 +78,7 @@ public:
 
 private:
     static std::shared_ptr<FrameworkReferences<E>>& ReferencesCache() {
-        static std::shared_ptr<FrameworkReferences<E>> references;
+        static engine::ClassState<std::shared_ptr<FrameworkReferences<E>>> references;
         return references;
     }
 

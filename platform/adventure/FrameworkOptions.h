@@ -8,6 +8,7 @@
 #include "adventure/FrameworkOptionsValues.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
@@ -192,7 +193,7 @@ private:
         return references != nullptr ? references->settingsManager.get() : nullptr;
     }
 
-    static inline int languageNumber_ = 0;
+    static inline engine::ClassState<int> languageNumber_;
 };
 
 }  // namespace adventure

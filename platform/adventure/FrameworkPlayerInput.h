@@ -4,6 +4,8 @@
 
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkPlayerInputBase.h"
+#include "adventure/FrameworkRuntimeInventory.h"
+#include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
 #include "engine/EventList.h"
 #include "engine/Input.h"
@@ -124,6 +126,7 @@ protected:
         if constexpr (E::hasHintHold) {
             UpdateHintHold();
         }
+        UpdateInventoryDrag();
     }
 
 private:
@@ -143,6 +146,19 @@ private:
     static bool EngineButton(const std::string& axis, Query query) {
         const auto key = engine::KeyCodeFromName(axis);
         return key.has_value() && query(*key);
+    }
+
+    // A selected item is dragged while the left button is held, and dropped when it is let go.
+    void UpdateInventoryDrag() {
+        const auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory();
+        const bool itemSelected = inventory != nullptr && inventory->selectedItem.has_value();
+        if (dragState == DragState::Inventory) {
+            if (!InputGetMouseButton(0)) {
+                dragState = DragState::None;
+            }
+        } else if (dragState == DragState::None && itemSelected && InputGetMouseButton(0)) {
+            dragState = DragState::Inventory;
+        }
     }
 
     void UpdateHintHold() {

@@ -16,8 +16,21 @@ namespace adventure {
 
 // What the player carries, and the item selected for use on a hotspot.
 template <class E>
+class FrameworkMenu;
+
+template <class E>
 class FrameworkRuntimeInventory : public engine::Component {
 public:
+    // How the pointer touched an element when it was clicked.
+    enum class MouseState {
+        Normal = 0,
+        SingleClick = 1,
+        RightClick = 2,
+        DoubleClick = 3,
+        HeldDown = 4,
+        LetGo = 5
+    };
+
     std::vector<FrameworkInvItem> localItems;
     std::optional<FrameworkInvItem> selectedItem;
 
@@ -62,6 +75,19 @@ public:
         }
     }
     void SetNull() { selectedItem.reset(); }
+
+    // A click on a slot of an inventory box: a plain press picks the item shown there up as the
+    // selected item; an empty slot changes nothing.
+    template <class Box>
+    void ProcessInventoryBoxClick(FrameworkMenu<E>& menu, Box& box, int slot, MouseState state) {
+        (void)menu;
+        if (state != MouseState::Normal) {
+            return;
+        }
+        if (const FrameworkInvItem* item = box.GetItem(slot)) {
+            selectedItem = *item;
+        }
+    }
 
     // The saved form of the carried items: "id:count" joined by "|".
     std::string GetInventoryData() const {

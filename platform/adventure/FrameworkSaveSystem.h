@@ -186,9 +186,13 @@ public:
         if (!path) {
             path = FindSaveFile(slot);
         }
-        const auto text = path ? engine::FileSystem::ReadText(*path) : std::nullopt;
+        if (!path) {
+            engine::Log::Error("No save file at " + GetSavePath(slot));
+            return false;
+        }
+        const auto text = engine::FileSystem::ReadText(*path);
         if (!text) {
-            engine::Log::Error("No save file at " + path.value_or(GetSavePath(slot)));
+            engine::Log::Error("No save file at " + *path);
             return false;
         }
         return LoadSaveGame(*text);

@@ -184,11 +184,11 @@ private:
 
     static std::string EncodeStream(const ObjectPtr& root, std::string& error) {
         auto written = serialization::NrbfGraphBuilder::Write(root);
-        if (!written.ok()) {
-            error = "the save record could not be written: " + written.error;
+        if (!written) {
+            error = "the save record could not be written: " + written.Message();
             return {};
         }
-        return serialization::Base64::Encode(written.bytes);
+        return serialization::Base64::Encode(*written);
     }
 
     static serialization::NrbfAllowList AllowList() {
@@ -213,11 +213,11 @@ private:
         serialization::NrbfReadOptions options;
         options.allowList = AllowList();
         const auto read = serialization::NrbfReader::Read(*bytes, options);
-        if (!read.ok()) {
-            error = "the save stream is malformed: " + read.error;
+        if (!read) {
+            error = "the save stream is malformed: " + read.Message();
             return false;
         }
-        if (!bind(read.graph->RootView())) {
+        if (!bind(read->graph.RootView())) {
             error = "the save stream does not hold the framework's save records";
             return false;
         }

@@ -14,6 +14,7 @@
 #include "adventure/FrameworkPlayerData.h"
 #include "engine/Asset.h"
 #include "engine/AsyncOperation.h"
+#include "engine/ClassState.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
@@ -142,7 +143,7 @@ struct FrameworkSeams {
     std::function<float()> timeSinceLastAction = [] { return std::numeric_limits<float>::infinity(); };
 
     static FrameworkSeams& Get() {
-        static FrameworkSeams seams;
+        static engine::ClassState<FrameworkSeams> seams;
         return seams;
     }
     static void Reset() { Get() = FrameworkSeams(); }

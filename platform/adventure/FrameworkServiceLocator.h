@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "adventure/FrameworkHelpers.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -126,8 +127,8 @@ protected:
 private:
     template <class T>
     static T* Find() {
-        static engine::Ref<T> cached;
-        static std::uint64_t generation = 0;
+        static engine::ClassState<engine::Ref<T>> cached;
+        static engine::ClassState<std::uint64_t> generation;
         if (generation == cacheGeneration_) {
             if (T* found = cached.Get()) {
                 return found;
@@ -159,7 +160,7 @@ private:
         engine::GameObject::Create("PersistentEngine")->AddComponent<FrameworkPersistentEngine<E>>();
     }
 
-    static inline std::uint64_t cacheGeneration_ = 1;
+    static inline engine::ClassState<std::uint64_t> cacheGeneration_{1};
 };
 
 }  // namespace adventure

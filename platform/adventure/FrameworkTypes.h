@@ -23,6 +23,7 @@
 #include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
@@ -387,6 +388,9 @@ private:
             .Field("graphicType", &Graphic::graphicType)
             .Field("graphic", &Graphic::graphic);
         Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
+            .template Base<Element>()
+            .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
         using Menu = FrameworkMenu<E>;
         Menu::ClassTable::template Register<Menu>(Name("Menu"))
             .Field("title", &Menu::title)

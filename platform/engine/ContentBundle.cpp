@@ -41,16 +41,21 @@ ContentBundle* ContentBundle::Register(std::unique_ptr<ContentBundleFile> file) 
     return raw;
 }
 
-ContentBundle* ContentBundle::LoadFromFile(const std::string& path, std::string& error) {
-    std::unique_ptr<ContentBundleFile> file = ContentBundleFile::Open(path, error);
-    return file ? Register(std::move(file)) : nullptr;
+base::Result<ContentBundle*> ContentBundle::LoadFromFile(const std::string& path) {
+    base::Result<std::unique_ptr<ContentBundleFile>> file = ContentBundleFile::Open(path);
+    if (!file) {
+        return base::Error(file.Message());
+    }
+    return Register(std::move(*file));
 }
 
-ContentBundle* ContentBundle::LoadFromMemory(std::string bytes, const std::string& label,
-                                             std::string& error) {
-    std::unique_ptr<ContentBundleFile> file =
-        ContentBundleFile::OpenFromMemory(std::move(bytes), label, error);
-    return file ? Register(std::move(file)) : nullptr;
+base::Result<ContentBundle*> ContentBundle::LoadFromMemory(std::string bytes, const std::string& label) {
+    base::Result<std::unique_ptr<ContentBundleFile>> file =
+        ContentBundleFile::OpenFromMemory(std::move(bytes), label);
+    if (!file) {
+        return base::Error(file.Message());
+    }
+    return Register(std::move(*file));
 }
 
 std::vector<ContentBundle*> ContentBundle::GetAllLoadedBundles() {
@@ -96,10 +101,9 @@ std::shared_ptr<Asset> ContentBundle::LoadAsset(std::string_view assetName) {
     if (!entry) {
         return nullptr;
     }
-    std::string error;
-    const std::optional<std::string> bytes = file_->ReadEntry(*entry, error);
+    const base::Result<std::string> bytes = file_->ReadEntry(*entry);
     if (!bytes) {
-        Log::Error("ContentBundle " + file_->Name() + ": " + error);
+        Log::Error("ContentBundle " + file_->Name() + ": " + bytes.Message());
         return nullptr;
     }
     const std::filesystem::path entryPath(*entry);
@@ -137,10 +141,9 @@ std::optional<SceneText> ContentBundle::ReadScene(std::string_view name) {
     if (it == sceneEntries_.end()) {
         return std::nullopt;
     }
-    std::string error;
-    std::optional<std::string> text = file_->ReadEntry(it->second, error);
+    base::Result<std::string> text = file_->ReadEntry(it->second);
     if (!text) {
-        Log::Error("ContentBundle " + file_->Name() + ": " + error);
+        Log::Error("ContentBundle " + file_->Name() + ": " + text.Message());
         return std::nullopt;
     }
     return SceneText{std::move(*text), path_ + ":" + it->second};

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/Asset.h"
 #include "engine/Object.h"
 #include "engine/SceneSource.h"
@@ -22,10 +23,10 @@ class ContentBundle final : public Object, public SceneSource {
 public:
     ~ContentBundle() override;
 
-    // Synchronous open; nothing, with the reason in `error`, when the file does not open as a bundle.
-    static ContentBundle* LoadFromFile(const std::string& path, std::string& error);
+    // Synchronous open; an error when the file does not open as a bundle.
+    static base::Result<ContentBundle*> LoadFromFile(const std::string& path);
     // For bundle bytes fetched and checked elsewhere; `label` stands for the path.
-    static ContentBundle* LoadFromMemory(std::string bytes, const std::string& label, std::string& error);
+    static base::Result<ContentBundle*> LoadFromMemory(std::string bytes, const std::string& label);
     static std::vector<ContentBundle*> GetAllLoadedBundles();
     // Unloads every bundle (shutdown of a runtime).
     static void UnloadAll();

@@ -21,23 +21,19 @@ std::string ZipErrorText(int code) {
     return text;
 }
 
-std::optional<std::string> ReadWholeEntry(zip* archive, std::string_view entryPath, zip_uint64_t limit,
-                                          std::string& error) {
+base::Result<std::string> ReadWholeEntry(zip* archive, std::string_view entryPath, zip_uint64_t limit) {
     const std::string name(entryPath);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
-        error = "no entry \"" + name + "\"";
-        return std::nullopt;
+        return base::Error("no entry \"" + name + "\"");
     }
     if (stat.size > limit) {
-        error = "entry \"" + name + "\" is too large";
-        return std::nullopt;
+        return base::Error("entry \"" + name + "\" is too large");
     }
     zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
     if (file == nullptr) {
-        error = "cannot open entry \"" + name + "\": " + zip_strerror(archive);
-        return std::nullopt;
+        return base::Error("cannot open entry \"" + name + "\": " + zip_strerror(archive));
     }
     std::string bytes(static_cast<std::size_t>(stat.size), '\0');
     std::size_t done = 0;
@@ -52,12 +48,13 @@ std::optional<std::string> ReadWholeEntry(zip* archive, std::string_view entryPa
     char extra = 0;
     const zip_int64_t tail = zip_fread(file, &extra, 1);
     const bool ok = done == bytes.size() && tail == 0;
+    std::string error;
     if (!ok) {
         error = "cannot read entry \"" + name + "\": " + zip_error_strerror(zip_file_get_error(file));
     }
     zip_fclose(file);
     if (!ok) {
-        return std::nullopt;
+        return base::Error(std::move(error));
     }
     return bytes;
 }
@@ -73,76 +70,66 @@ ContentBundleFile::~ContentBundleFile() {
     }
 }
 
-std::unique_ptr<ContentBundleFile> ContentBundleFile::Open(const std::filesystem::path& path,
-                                                           std::string& error) {
+base::Result<std::unique_ptr<ContentBundleFile>> ContentBundleFile::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no bundle file at \"" + path.string() + "\"";
-        return nullptr;
+        return base::Error("no bundle file at \"" + path.string() + "\"");
     }
     // No whole-archive consistency pass: it doubles the cost of an open that blocks a frame, and every
     // entry's header and checksum are verified when the entry is read.
     int code = 0;
     zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (archive == nullptr) {
-        error = "\"" + path.string() + "\" is not a readable bundle: " + ZipErrorText(code);
-        return nullptr;
+        return base::Error("\"" + path.string() + "\" is not a readable bundle: " + ZipErrorText(code));
     }
-    return Adopt(path, archive, nullptr, error);
+    return Adopt(path, archive, nullptr);
 }
 
-std::unique_ptr<ContentBundleFile> ContentBundleFile::OpenFromMemory(std::string bytes,
-                                                                     const std::string& label,
-                                                                     std::string& error) {
+base::Result<std::unique_ptr<ContentBundleFile>> ContentBundleFile::OpenFromMemory(std::string bytes,
+                                                                                   const std::string& label) {
     auto memory = std::make_unique<std::string>(std::move(bytes));
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, &zerr);
     zip* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &zerr);
     if (archive == nullptr) {
-        error = "\"" + label + "\" is not a readable bundle: " + zip_error_strerror(&zerr);
+        std::string error = "\"" + label + "\" is not a readable bundle: " + zip_error_strerror(&zerr);
         zip_error_fini(&zerr);
         if (source != nullptr) {
             zip_source_free(source);
         }
-        return nullptr;
+        return base::Error(std::move(error));
     }
     zip_error_fini(&zerr);
-    return Adopt(label, archive, std::move(memory), error);
+    return Adopt(label, archive, std::move(memory));
 }
 
-std::unique_ptr<ContentBundleFile> ContentBundleFile::Adopt(std::filesystem::path path, zip* archive,
-                                                            std::unique_ptr<std::string> memory,
-                                                            std::string& error) {
+base::Result<std::unique_ptr<ContentBundleFile>> ContentBundleFile::Adopt(
+    std::filesystem::path path, zip* archive, std::unique_ptr<std::string> memory) {
     std::unique_ptr<ContentBundleFile> file(new ContentBundleFile(std::move(path), archive));
     file->memory_ = std::move(memory);
-    if (!file->ReadManifest(error)) {
-        error = "\"" + file->path_.string() + "\" has a bad manifest: " + error;
-        return nullptr;
+    if (const Status status = file->ReadManifest(); !status) {
+        return base::Error("\"" + file->path_.string() + "\" has a bad manifest: " + status.Message());
     }
     return file;
 }
 
-bool ContentBundleFile::ReadManifest(std::string& error) {
-    const std::optional<std::string> text =
-        ReadWholeEntry(archive_, kManifestEntry, kMaxManifestBytes, error);
+Status ContentBundleFile::ReadManifest() {
+    const base::Result<std::string> text = ReadWholeEntry(archive_, kManifestEntry, kMaxManifestBytes);
     if (!text) {
-        return false;
+        return Status::Error(text.Message());
     }
     const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (manifest.is_discarded() || !manifest.is_object()) {
-        error = "not a JSON object";
-        return false;
+        return Status::Error("not a JSON object");
     }
     const auto format = manifest.find("format");
     if (format == manifest.end() || !format->is_number_integer() || format->get<int>() != kFormatVersion) {
-        error = "unsupported format";
-        return false;
+        return Status::Error("unsupported format");
     }
     const auto name = manifest.find("name");
     if (name == manifest.end() || !name->is_string() || name->get<std::string>().empty()) {
-        error = "no bundle name";
-        return false;
+        return Status::Error("no bundle name");
     }
     name_ = name->get<std::string>();
 
@@ -153,14 +140,12 @@ bool ContentBundleFile::ReadManifest(std::string& error) {
     const auto scenes = manifest.find("scenes");
     if (scenes != manifest.end()) {
         if (!scenes->is_array()) {
-            error = "\"scenes\" is not a list";
-            return false;
+            return Status::Error("\"scenes\" is not a list");
         }
         std::unordered_set<std::string> seen;
         for (const nlohmann::json& scene : *scenes) {
             if (!scene.is_string() || !hasEntry(scene.get<std::string>())) {
-                error = "a scene entry is missing from the archive";
-                return false;
+                return Status::Error("a scene entry is missing from the archive");
             }
             if (seen.insert(scene.get<std::string>()).second) {
                 scenePaths_.push_back(scene.get<std::string>());
@@ -171,25 +156,22 @@ bool ContentBundleFile::ReadManifest(std::string& error) {
     const auto assets = manifest.find("assets");
     if (assets != manifest.end()) {
         if (!assets->is_array()) {
-            error = "\"assets\" is not a list";
-            return false;
+            return Status::Error("\"assets\" is not a list");
         }
         for (const nlohmann::json& asset : *assets) {
             const auto assetName = asset.is_object() ? asset.find("name") : asset.end();
             const auto entry = asset.is_object() ? asset.find("entry") : asset.end();
             if (assetName == asset.end() || entry == asset.end() || !assetName->is_string() ||
                 !entry->is_string() || !hasEntry(entry->get<std::string>())) {
-                error = "an asset record is malformed or its entry is missing from the archive";
-                return false;
+                return Status::Error("an asset record is malformed or its entry is missing from the archive");
             }
             if (!assetEntries_.emplace(assetName->get<std::string>(), entry->get<std::string>()).second) {
-                error = "asset \"" + assetName->get<std::string>() + "\" is listed twice";
-                return false;
+                return Status::Error("asset \"" + assetName->get<std::string>() + "\" is listed twice");
             }
             assetNames_.push_back(assetName->get<std::string>());
         }
     }
-    return true;
+    return Status::Ok();
 }
 
 bool ContentBundleFile::HasAsset(std::string_view assetName) const {
@@ -204,19 +186,16 @@ std::optional<std::string> ContentBundleFile::AssetEntry(std::string_view assetN
     return it->second;
 }
 
-std::optional<std::string> ContentBundleFile::ReadAsset(std::string_view assetName,
-                                                        std::string& error) const {
+base::Result<std::string> ContentBundleFile::ReadAsset(std::string_view assetName) const {
     const std::optional<std::string> entry = AssetEntry(assetName);
     if (!entry) {
-        error = "no asset \"" + std::string(assetName) + "\" in bundle \"" + name_ + "\"";
-        return std::nullopt;
+        return base::Error("no asset \"" + std::string(assetName) + "\" in bundle \"" + name_ + "\"");
     }
-    return ReadEntry(*entry, error);
+    return ReadEntry(*entry);
 }
 
-std::optional<std::string> ContentBundleFile::ReadEntry(std::string_view entryPath,
-                                                        std::string& error) const {
-    return ReadWholeEntry(archive_, entryPath, kMaxEntryBytes, error);
+base::Result<std::string> ContentBundleFile::ReadEntry(std::string_view entryPath) const {
+    return ReadWholeEntry(archive_, entryPath, kMaxEntryBytes);
 }
 
 }  // namespace engine

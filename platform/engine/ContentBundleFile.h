@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Result.h"
+#include "engine/Status.h"
+
 struct zip;
 
 namespace engine {
@@ -23,13 +26,13 @@ public:
     ContentBundleFile(const ContentBundleFile&) = delete;
     ContentBundleFile& operator=(const ContentBundleFile&) = delete;
 
-    // Nothing, with the reason in `error`, when the file is missing, is no zip archive, or its
-    // manifest is absent, malformed or names entries the archive does not hold.
-    static std::unique_ptr<ContentBundleFile> Open(const std::filesystem::path& path, std::string& error);
+    // An error when the file is missing, is no zip archive, or its manifest is absent, malformed or names
+    // entries the archive does not hold.
+    static base::Result<std::unique_ptr<ContentBundleFile>> Open(const std::filesystem::path& path);
     // The same for a bundle already in memory (a fetched one whose bytes were checked); `label` names it
     // in messages and as its path.
-    static std::unique_ptr<ContentBundleFile> OpenFromMemory(std::string bytes, const std::string& label,
-                                                             std::string& error);
+    static base::Result<std::unique_ptr<ContentBundleFile>> OpenFromMemory(std::string bytes,
+                                                                           const std::string& label);
 
     const std::string& Name() const { return name_; }
     const std::filesystem::path& Path() const { return path_; }
@@ -41,14 +44,14 @@ public:
     bool HasAsset(std::string_view assetName) const;
     // The archive entry that holds the asset (its extension tells what kind of file it is).
     std::optional<std::string> AssetEntry(std::string_view assetName) const;
-    std::optional<std::string> ReadAsset(std::string_view assetName, std::string& error) const;
-    std::optional<std::string> ReadEntry(std::string_view entryPath, std::string& error) const;
+    base::Result<std::string> ReadAsset(std::string_view assetName) const;
+    base::Result<std::string> ReadEntry(std::string_view entryPath) const;
 
 private:
     ContentBundleFile(std::filesystem::path path, zip* archive);
-    static std::unique_ptr<ContentBundleFile> Adopt(std::filesystem::path path, zip* archive,
-                                                    std::unique_ptr<std::string> memory, std::string& error);
-    bool ReadManifest(std::string& error);
+    static base::Result<std::unique_ptr<ContentBundleFile>> Adopt(std::filesystem::path path, zip* archive,
+                                                                  std::unique_ptr<std::string> memory);
+    Status ReadManifest();
 
     std::filesystem::path path_;
     zip* archive_ = nullptr;

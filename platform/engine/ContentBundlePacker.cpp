@@ -22,10 +22,10 @@ bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
 }
 
 // Regular files below `folder`, as generic relative paths in a fixed order.
-bool ListFiles(const std::filesystem::path& folder, std::vector<std::string>& files, std::string& error) {
+Status ListFiles(const std::filesystem::path& folder, std::vector<std::string>& files) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        return true;
+        return Status::Ok();
     }
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
@@ -34,27 +34,25 @@ bool ListFiles(const std::filesystem::path& folder, std::vector<std::string>& fi
         }
     }
     if (ec) {
-        error = "cannot list \"" + folder.string() + "\": " + ec.message();
-        return false;
+        return Status::Error("cannot list \"" + folder.string() + "\": " + ec.message());
     }
     std::sort(files.begin(), files.end());
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace
 
-bool ContentBundlePacker::PackFolder(const std::filesystem::path& sourceFolder,
-                                     const std::filesystem::path& bundleFile, std::string& error) {
+Status ContentBundlePacker::PackFolder(const std::filesystem::path& sourceFolder,
+                                       const std::filesystem::path& bundleFile) {
     std::error_code ec;
     if (!std::filesystem::is_directory(sourceFolder, ec)) {
-        error = "no bundle source folder \"" + sourceFolder.string() + "\"";
-        return false;
+        return Status::Error("no bundle source folder \"" + sourceFolder.string() + "\"");
     }
     for (const auto& item : std::filesystem::directory_iterator(sourceFolder, ec)) {
         const std::string name = item.path().filename().string();
         if (name != "scenes" && name != "assets") {
-            error = "unexpected \"" + item.path().string() + "\" (a bundle holds only scenes/ and assets/)";
-            return false;
+            return Status::Error("unexpected \"" + item.path().string() +
+                                 "\" (a bundle holds only scenes/ and assets/)");
         }
     }
     const std::string bundleName = std::filesystem::path(sourceFolder).lexically_normal().filename().string();
@@ -62,27 +60,27 @@ bool ContentBundlePacker::PackFolder(const std::filesystem::path& sourceFolder,
                                                   : bundleName);
     std::vector<std::string> scenes;
     std::vector<std::string> assets;
-    if (!ListFiles(sourceFolder / "scenes", scenes, error) ||
-        !ListFiles(sourceFolder / "assets", assets, error)) {
-        return false;
+    if (Status listed = ListFiles(sourceFolder / "scenes", scenes); !listed) {
+        return listed;
+    }
+    if (Status listed = ListFiles(sourceFolder / "assets", assets); !listed) {
+        return listed;
     }
     std::string bytes;
     for (const std::string& scene : scenes) {
         if (!ReadFile(sourceFolder / "scenes" / scene, bytes)) {
-            error = "cannot read scene \"" + scene + "\"";
-            return false;
+            return Status::Error("cannot read scene \"" + scene + "\"");
         }
         writer.AddScene("scenes/" + scene, std::move(bytes));
     }
     for (const std::string& asset : assets) {
         if (!ReadFile(sourceFolder / "assets" / asset, bytes)) {
-            error = "cannot read asset \"" + asset + "\"";
-            return false;
+            return Status::Error("cannot read asset \"" + asset + "\"");
         }
         writer.AddAsset(asset, "assets/" + asset, std::move(bytes));
     }
     std::filesystem::create_directories(bundleFile.parent_path(), ec);
-    return writer.Write(bundleFile, error);
+    return writer.Write(bundleFile);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Status.h"
+
 namespace engine {
 
 // Packs a bundle source folder into a bundle file. The folder's name is the bundle's name; files under
@@ -11,8 +13,8 @@ namespace engine {
 // so a misplaced file is noticed at build time rather than missed at run time.
 class ContentBundlePacker {
 public:
-    static bool PackFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& bundleFile,
-                           std::string& error);
+    static Status PackFolder(const std::filesystem::path& sourceFolder,
+                             const std::filesystem::path& bundleFile);
 };
 
 }  // namespace engine

@@ -24,9 +24,8 @@ void ContentBundleRequest::Finish(ContentBundle* bundle, std::string error) {
 
 std::shared_ptr<ContentBundleRequest> ContentBundleRequest::FromFile(const std::string& path) {
     auto request = std::make_shared<ContentBundleRequest>();
-    std::string error;
-    ContentBundle* bundle = ContentBundle::LoadFromFile(path, error);
-    request->Finish(bundle, std::move(error));
+    const base::Result<ContentBundle*> bundle = ContentBundle::LoadFromFile(path);
+    request->Finish(bundle.ValueOr(nullptr), bundle.Message());
     return request;
 }
 
@@ -55,9 +54,8 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Download(const std::
         request->Finish(nullptr, "checksum mismatch for \"" + location + "\"");
         return request;
     }
-    std::string error;
-    ContentBundle* bundle = ContentBundle::LoadFromMemory(std::move(bytes), location, error);
-    request->Finish(bundle, std::move(error));
+    const base::Result<ContentBundle*> bundle = ContentBundle::LoadFromMemory(std::move(bytes), location);
+    request->Finish(bundle.ValueOr(nullptr), bundle.Message());
     return request;
 }
 

@@ -25,20 +25,18 @@ bool SyncPath(const std::filesystem::path& path, int flags) {
     return ::close(fd) == 0 && ok;
 }
 
-bool AddBuffer(zip* archive, const std::string& path, const std::string& bytes, std::string& error) {
+Status AddBuffer(zip* archive, const std::string& path, const std::string& bytes) {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     if (source == nullptr) {
-        error = zip_strerror(archive);
-        return false;
+        return Status::Error(zip_strerror(archive));
     }
     const zip_int64_t index = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        error = "cannot add \"" + path + "\": " + zip_strerror(archive);
-        return false;
+        return Status::Error("cannot add \"" + path + "\": " + zip_strerror(archive));
     }
     zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ void ContentBundleWriter::AddAsset(std::string assetName, std::string entryPath,
     entries_.push_back({std::move(entryPath), std::move(bytes)});
 }
 
-bool ContentBundleWriter::Write(const std::filesystem::path& path, std::string& error) const {
+Status ContentBundleWriter::Write(const std::filesystem::path& path) const {
     nlohmann::json manifest = {{"format", ContentBundleFile::kFormatVersion},
                                {"name", name_},
                                {"scenes", scenes_},
@@ -74,41 +72,40 @@ bool ContentBundleWriter::Write(const std::filesystem::path& path, std::string& 
     if (archive == nullptr) {
         zip_error_t zerr;
         zip_error_init_with_code(&zerr, code);
-        error = "cannot create \"" + temp.string() + "\": " + zip_error_strerror(&zerr);
+        std::string error = "cannot create \"" + temp.string() + "\": " + zip_error_strerror(&zerr);
         zip_error_fini(&zerr);
-        return false;
+        return Status::Error(std::move(error));
     }
-    bool ok = AddBuffer(archive, std::string(ContentBundleFile::kManifestEntry), manifestText, error);
-    for (const Entry& entry : entries_) {
-        ok = ok && AddBuffer(archive, entry.path, entry.bytes, error);
+    Status added = AddBuffer(archive, std::string(ContentBundleFile::kManifestEntry), manifestText);
+    for (std::size_t i = 0; added && i < entries_.size(); ++i) {
+        added = AddBuffer(archive, entries_[i].path, entries_[i].bytes);
     }
-    if (!ok) {
+    if (!added) {
         zip_discard(archive);
-        return false;
+        return added;
     }
     if (zip_close(archive) != 0) {
-        error = "cannot write \"" + temp.string() + "\": " + zip_strerror(archive);
+        std::string error = "cannot write \"" + temp.string() + "\": " + zip_strerror(archive);
         zip_discard(archive);
         std::filesystem::remove(temp, ec);
-        return false;
+        return Status::Error(std::move(error));
     }
     if (!SyncPath(temp, O_RDONLY)) {
-        error = "cannot sync \"" + temp.string() + "\"";
         std::filesystem::remove(temp, ec);
-        return false;
+        return Status::Error("cannot sync \"" + temp.string() + "\"");
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        error = "cannot rename \"" + temp.string() + "\" to \"" + path.string() + "\": " + ec.message();
+        std::string error =
+            "cannot rename \"" + temp.string() + "\" to \"" + path.string() + "\": " + ec.message();
         std::filesystem::remove(temp, ec);
-        return false;
+        return Status::Error(std::move(error));
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     if (!SyncPath(folder, O_RDONLY | O_DIRECTORY)) {
-        error = "cannot sync folder \"" + folder.string() + "\"";
-        return false;
+        return Status::Error("cannot sync folder \"" + folder.string() + "\"");
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace engine

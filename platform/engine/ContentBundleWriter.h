@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Status.h"
+
 namespace engine {
 
 // Builds a content-bundle file: scenes and named assets, with the manifest that ContentBundleFile reads.
@@ -17,7 +19,7 @@ public:
     void AddAsset(std::string assetName, std::string entryPath, std::string bytes);
 
     // Written whole or not at all: a temporary file beside `path` is synced and renamed over it.
-    bool Write(const std::filesystem::path& path, std::string& error) const;
+    Status Write(const std::filesystem::path& path) const;
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "engine/Debug.h"
 
+#include "engine/ClassState.h"
+
 namespace engine {
 
 namespace {
@@ -11,7 +13,7 @@ struct DebugState {
 };
 
 DebugState& State() {
-    static DebugState state;
+    static ClassState<DebugState> state;
     return state;
 }
 

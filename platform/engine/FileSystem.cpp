@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ClassState.h"
 #include "engine/NumberFormat.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ namespace engine {
 
 namespace {
 
-std::optional<FileSystem::WriteFault> g_fault;
+ClassState<std::optional<FileSystem::WriteFault>> g_fault;
 std::atomic<std::uint64_t> g_tempCounter{0};
 
 std::string Errno(const std::string& what, const std::string& path) {
@@ -82,15 +83,15 @@ bool FileSystem::IsFolder(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> FileSystem::ReadText(const std::string& path) {
+base::Result<std::string> FileSystem::ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return base::Error(Errno("cannot open", path));
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) {
-        return std::nullopt;
+        return base::Error("cannot read '" + path + "'");
     }
     return buffer.str();
 }
@@ -126,9 +127,9 @@ Status FileSystem::WriteText(const std::string& path, std::string_view text) {
 Status FileSystem::AppendText(const std::string& path, std::string_view text) {
     std::string whole;
     if (IsFile(path)) {
-        std::optional<std::string> old = ReadText(path);
+        base::Result<std::string> old = ReadText(path);
         if (!old) {
-            return Status::Error("cannot read '" + path + "'");
+            return Status::Error(old.Message());
         }
         whole = std::move(*old);
     }
@@ -137,9 +138,9 @@ Status FileSystem::AppendText(const std::string& path, std::string_view text) {
 }
 
 Status FileSystem::Copy(const std::string& from, const std::string& to) {
-    std::optional<std::string> text = ReadText(from);
+    base::Result<std::string> text = ReadText(from);
     if (!text) {
-        return Status::Error("cannot read '" + from + "'");
+        return Status::Error(text.Message());
     }
     return WriteText(to, *text);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/Status.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ public:
     static bool Exists(const std::string& path);
     static bool IsFile(const std::string& path);
     static bool IsFolder(const std::string& path);
-    static std::optional<std::string> ReadText(const std::string& path);
+    // The whole file, or an error that names it.
+    static base::Result<std::string> ReadText(const std::string& path);
     static Status WriteText(const std::string& path, std::string_view text);
     // The old text (if any) followed by text, written atomically as a whole.
     static Status AppendText(const std::string& path, std::string_view text);

@@ -1,6 +1,8 @@
 #include "engine/Input.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -57,6 +59,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector2 Input::MousePosition() {
     return Instance().mouse_;
 }
+bool Input::AnyKeyboardKeyDown() {
+    return Instance().keyboardKeyDown_;
+}
 
 float Input::GetAxisRaw(std::string_view name) {
     const Input& self = Instance();
@@ -78,21 +83,160 @@ float Input::GetAxis(std::string_view name) {
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-    Instance().queued_.push_back({Event::Kind::Key, static_cast<int>(key), down, {}});
+    Instance().Queue(Event::Kind::Key, static_cast<int>(key), down);
 }
 
 void Input::QueueMouseButton(int button, bool down) {
     if (ValidButton(button)) {
-        Instance().queued_.push_back({Event::Kind::Button, button, down, {}});
+        Instance().Queue(Event::Kind::Button, button, down);
     }
 }
 
 void Input::QueueMousePosition(Vector2 position) {
-    Instance().queued_.push_back({Event::Kind::Position, 0, false, position});
+    Instance().Queue(Event::Kind::Position, 0, false, position);
 }
 
 void Input::SetAxis(std::string_view name, float value) {
     Instance().axes_.insert_or_assign(std::string(name), value);
+}
+
+void Input::Queue(Event::Kind kind, int code, bool down, Vector2 position, int joystick, float value) {
+    Event e;
+    e.kind = kind;
+    e.code = code;
+    e.down = down;
+    e.position = position;
+    e.joystick = joystick;
+    e.value = value;
+    queued_.push_back(std::move(e));
+}
+
+void Input::QueueJoystickConnection(int joystick, const JoystickDevice& device, bool connected) {
+    if (ValidJoystick(joystick)) {
+        Input& self = Instance();
+        self.Queue(Event::Kind::Connection, 0, connected, {}, joystick);
+        self.queued_.back().device = device;
+    }
+}
+
+void Input::QueueJoystickButton(int joystick, JoystickButton button, bool down) {
+    if (ValidJoystick(joystick) && button != JoystickButton::Count) {
+        Instance().Queue(Event::Kind::JoystickButton, static_cast<int>(button), down, {}, joystick);
+    }
+}
+
+void Input::QueueJoystickAxis(int joystick, JoystickAxis axis, float value) {
+    if (ValidJoystick(joystick) && axis != JoystickAxis::Count) {
+        Instance().Queue(Event::Kind::JoystickAxis, static_cast<int>(axis), false, {}, joystick, value);
+    }
+}
+
+void Input::QueueJoystickTouch(int joystick, std::optional<Vector2> position) {
+    if (ValidJoystick(joystick)) {
+        Instance().Queue(Event::Kind::Touch, 0, position.has_value(), position.value_or(Vector2{}), joystick);
+    }
+}
+
+bool Input::IsJoystickConnected(int joystick) {
+    return ValidJoystick(joystick) && Instance().joysticks_[joystick].device.has_value();
+}
+
+const JoystickDevice* Input::GetJoystickDevice(int joystick) {
+    if (!IsJoystickConnected(joystick)) {
+        return nullptr;
+    }
+    return &*Instance().joysticks_[joystick].device;
+}
+
+bool Input::GetJoystickButton(int joystick, JoystickButton button) {
+    return IsJoystickConnected(joystick) && button != JoystickButton::Count &&
+           Instance().joysticks_[joystick].held[static_cast<std::size_t>(button)];
+}
+bool Input::GetJoystickButtonDown(int joystick, JoystickButton button) {
+    return IsJoystickConnected(joystick) && button != JoystickButton::Count &&
+           Instance().joysticks_[joystick].down[static_cast<std::size_t>(button)];
+}
+bool Input::GetJoystickButtonUp(int joystick, JoystickButton button) {
+    return IsJoystickConnected(joystick) && button != JoystickButton::Count &&
+           Instance().joysticks_[joystick].up[static_cast<std::size_t>(button)];
+}
+float Input::GetJoystickAxis(int joystick, JoystickAxis axis) {
+    if (!IsJoystickConnected(joystick) || axis == JoystickAxis::Count) {
+        return 0.0f;
+    }
+    return Instance().joysticks_[joystick].axes[static_cast<std::size_t>(axis)];
+}
+std::optional<Vector2> Input::GetJoystickTouch(int joystick) {
+    if (!IsJoystickConnected(joystick)) {
+        return std::nullopt;
+    }
+    return Instance().joysticks_[joystick].touch;
+}
+
+EventList<>& Input::Applied() {
+    return Instance().applied_;
+}
+
+void Input::ApplyKey(std::size_t k, bool down) {
+    if (down && !held_[k]) {
+        down_[k] = true;
+    } else if (!down && held_[k]) {
+        up_[k] = true;
+    }
+    held_[k] = down;
+}
+
+Input::Joystick& Input::Connected(int joystick) {
+    Joystick& pad = joysticks_[joystick];
+    if (!pad.device) {
+        JoystickDevice device;
+        device.name = "Gamepad " + FormatInt(joystick);
+        pad.device = device;
+    }
+    return pad;
+}
+
+void Input::ApplyJoystick(const Event& e) {
+    if (e.kind == Event::Kind::Connection) {
+        Joystick& pad = joysticks_[e.joystick];
+        pad = Joystick{};
+        if (e.down) {
+            pad.device = e.device;
+        }
+        return;
+    }
+    Joystick& pad = Connected(e.joystick);
+    switch (e.kind) {
+        case Event::Kind::JoystickButton: {
+            const auto b = static_cast<std::size_t>(e.code);
+            if (e.down && !pad.held[b]) {
+                pad.down[b] = true;
+            } else if (!e.down && pad.held[b]) {
+                pad.up[b] = true;
+            }
+            pad.held[b] = e.down;
+            const auto escape = static_cast<std::size_t>(KeyCode::Escape);
+            if (static_cast<JoystickButton>(e.code) == JoystickButton::B &&
+                Application::Platform() == RuntimePlatform::Android) {
+                if (e.down && !held_[escape]) {
+                    ApplyKey(escape, true);
+                    backFromJoystick_ = true;
+                } else if (!e.down && backFromJoystick_) {
+                    ApplyKey(escape, false);
+                    backFromJoystick_ = false;
+                }
+            }
+            break;
+        }
+        case Event::Kind::JoystickAxis:
+            pad.axes[static_cast<std::size_t>(e.code)] = e.value;
+            break;
+        case Event::Kind::Touch:
+            pad.touch = e.down ? std::optional<Vector2>(e.position) : std::nullopt;
+            break;
+        default:
+            break;
+    }
 }
 
 void Input::BeginFrame() {
@@ -100,16 +244,20 @@ void Input::BeginFrame() {
     up_.reset();
     buttonDown_ = {};
     buttonUp_ = {};
+    keyboardKeyDown_ = false;
+    for (Joystick& pad : joysticks_) {
+        pad.down.reset();
+        pad.up.reset();
+    }
     for (const Event& e : queued_) {
         switch (e.kind) {
             case Event::Kind::Key: {
                 const auto k = static_cast<std::size_t>(e.code);
-                if (e.down && !held_[k]) {
-                    down_[k] = true;
-                } else if (!e.down && held_[k]) {
-                    up_[k] = true;
+                keyboardKeyDown_ = keyboardKeyDown_ || (e.down && !held_[k]);
+                if (k == static_cast<std::size_t>(KeyCode::Escape)) {
+                    backFromJoystick_ = false;
                 }
-                held_[k] = e.down;
+                ApplyKey(k, e.down);
                 break;
             }
             case Event::Kind::Button:
@@ -123,9 +271,13 @@ void Input::BeginFrame() {
             case Event::Kind::Position:
                 mouse_ = e.position;
                 break;
+            default:
+                ApplyJoystick(e);
+                break;
         }
     }
     queued_.clear();
+    applied_.Invoke();
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include "engine/ClassState.h"
+
 namespace engine {
 
 namespace {
-std::size_t g_collections = 0;
+ClassState<std::size_t> g_collections;
 }  // namespace
 
 void Memory::CollectGarbage() {

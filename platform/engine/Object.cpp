@@ -22,8 +22,8 @@ struct SlotTable {
     std::uint64_t nextInstanceId = 1;
 };
 
-// Never destroyed: assets held by class-level caches are released at exit, after every function-local
-// static, and their destructors still give their slot back.
+// Never destroyed: class-level state goes with the reset list (engine/ResetList.h) when a run ends and at
+// exit, and an object released later in the destruction of statics still gives its slot back.
 SlotTable& Table() {
     static SlotTable* table = new SlotTable();
     return *table;

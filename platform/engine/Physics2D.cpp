@@ -54,13 +54,17 @@ void Physics2D::Simulate() {
         }
     }
     std::swap(touching_, next_);
-    // Handlers may enable, disable or destroy colliders: the enters go out after the pass, to colliders
-    // that are still there.
+    // Handlers may enable, disable or destroy colliders: the enters go out after the pass, between colliders
+    // that are still there and enabled.
+    const auto live = [](const Ref<Collider2D>& collider) {
+        Collider2D* c = collider.Get();
+        return c != nullptr && c->IsActiveAndEnabled() ? c : nullptr;
+    };
     for (const auto& [first, second] : entered_) {
-        if (Collider2D* a = first.Get(); a != nullptr && second.Get() != nullptr) {
+        if (Collider2D* a = live(first); a != nullptr && live(second) != nullptr) {
             SendEnter(*a, *second.Get());
         }
-        if (Collider2D* b = second.Get(); b != nullptr && first.Get() != nullptr) {
+        if (Collider2D* b = live(second); b != nullptr && live(first) != nullptr) {
             SendEnter(*b, *first.Get());
         }
     }

@@ -21,7 +21,7 @@ void Prefs::Load() {
     if (!FileSystem::IsFile(path_)) {
         return;
     }
-    std::optional<std::string> text = FileSystem::ReadText(path_);
+    base::Result<std::string> text = FileSystem::ReadText(path_);
     nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     const nlohmann::json ints =
         doc.is_object() ? doc.value("ints", nlohmann::json::object()) : nlohmann::json();
@@ -124,7 +124,7 @@ Status Prefs::Write() {
             path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
     if (!status) {
-        Log::Error("Preferences not saved: " + status.Message());
+        // Returned, not logged: the caller reports the failure in its own words, once.
         return status;
     }
     dirty_ = false;

@@ -24,8 +24,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the file atomically; on failure the old file stays whole and the error is returned
-    // (and logged).
+    // Writes the file atomically; on failure the old file stays whole and the error, naming the file, is
+    // returned for the caller to report.
     static Status Save();
 
     const std::string& FilePath() const { return path_; }

@@ -104,9 +104,9 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& key, const std::st
     if (auto it = cache_.find(key); it != cache_.end()) {
         return it->second;
     }
-    std::optional<std::string> text = FileSystem::ReadText(file);
+    base::Result<std::string> text = FileSystem::ReadText(file);
     if (!text) {
-        Log::Error("Resources: cannot read " + file);
+        Log::Error("Resources: " + text.Message());
         return nullptr;
     }
     Status status = Status::Ok();

@@ -8,6 +8,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ Runtime::~Runtime() {
     // Bundles belong to the run that opened them; the next runtime starts without them.
     ContentBundle::UnloadAll();
     routines_.Clear();
+    // Class-level state belongs to the run: the next runtime starts as a fresh process would.
+    ResetList::RunAll();
     Log::SetTimeSource(nullptr);
     g_current = nullptr;
 }
@@ -81,6 +84,7 @@ void Runtime::Step() {
     }
     frameStart_ = std::chrono::steady_clock::now();
     clock_.BeginFrame();
+    guiLayout_.BeginFrame();
     scenes_.ProcessPending();
     input_.BeginFrame();
     application_.DeliverEvents();

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
+#include "engine/GUILayout.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Prefs.h"
@@ -23,8 +24,9 @@ namespace engine {
 // SceneManager, Resources, Prefs, Input, Application) read the current one.
 //
 // The frame order, fixed here and nowhere else:
+//   0. the immediate-mode layout of the frame before is dropped
 //   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
-//   2. input events, then application focus / pause events are delivered
+//   2. input events, then the input-applied listeners, then application focus / pause events
 //   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then the 2D physics step (trigger
 //      enters), then fixed-update routines
 //   4. Start of components that have not started (before their first update)
@@ -35,6 +37,8 @@ namespace engine {
 //   9. end-of-frame routines
 //  10. deferred destroys
 //  11. a requested quit: OnApplicationQuit, the quitting event, the preferences are saved
+// When the runtime ends, its objects go first and then the reset list runs (engine/ResetList.h), so
+// that no class-level state outlives the run.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options);
@@ -65,6 +69,7 @@ public:
     Application& GetApplication() { return application_; }
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
     Screen& GetScreen() { return screen_; }
+    GUILayout& GetGUILayout() { return guiLayout_; }
     Physics2D& GetPhysics2D() { return physics2d_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
 
@@ -86,6 +91,7 @@ private:
     SceneManager scenes_;
     ScreenOverlays overlays_;
     Screen screen_;
+    GUILayout guiLayout_;
     Physics2D physics2d_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;

@@ -37,9 +37,9 @@ SceneManager& SceneManager::Instance() {
 
 Status SceneManager::ReadBuildList(const std::string& contentFolder) {
     const std::string file = FileSystem::Join(contentFolder, kBuildListFile);
-    std::optional<std::string> text = FileSystem::ReadText(file);
+    base::Result<std::string> text = FileSystem::ReadText(file);
     if (!text) {
-        return Status::Error("no build list: cannot read " + file);
+        return Status::Error("no build list: " + text.Message());
     }
     std::vector<std::string> names;
     std::istringstream lines(*text);
@@ -94,7 +94,7 @@ std::optional<SceneText> SceneManager::ReadSceneText(std::string_view name) cons
     if (BuildIndexOf(name) >= 0) {
         const std::string file =
             FileSystem::Join(FileSystem::Join(contentFolder_, kScenesFolder), std::string(name) + ".json");
-        std::optional<std::string> text = FileSystem::ReadText(file);
+        base::Result<std::string> text = FileSystem::ReadText(file);
         if (!text) {
             return std::nullopt;
         }

@@ -13,29 +13,12 @@ bool BinaryReader::Seek(std::size_t position) {
     return true;
 }
 
-bool BinaryReader::Skip(std::size_t count) {
-    if (count > Remaining()) {
-        return false;
-    }
-    position_ += count;
-    return true;
-}
-
 std::optional<bool> BinaryReader::ReadBoolean() {
     auto b = ReadByte();
     if (!b) {
         return std::nullopt;
     }
     return *b != 0;
-}
-
-std::optional<std::span<const std::uint8_t>> BinaryReader::ReadBytes(std::size_t count) {
-    if (count > Remaining()) {
-        return std::nullopt;
-    }
-    auto bytes = data_.subspan(position_, count);
-    position_ += count;
-    return bytes;
 }
 
 std::optional<std::int32_t> BinaryReader::Read7BitEncodedIntSlow() {

@@ -25,7 +25,13 @@ public:
 
     // Moves to an absolute position; false (and no move) past the end.
     bool Seek(std::size_t position);
-    bool Skip(std::size_t count);
+    bool Skip(std::size_t count) {
+        if (count > Remaining()) {
+            return false;
+        }
+        position_ += count;
+        return true;
+    }
 
     std::optional<std::uint8_t> ReadByte() { return ReadLittleEndian<std::uint8_t>(); }
     std::optional<bool> ReadBoolean();
@@ -38,7 +44,14 @@ public:
     std::optional<std::uint64_t> ReadUInt64() { return ReadLittleEndian<std::uint64_t>(); }
     std::optional<float> ReadSingle() { return ReadLittleEndian<float>(); }
     std::optional<double> ReadDouble() { return ReadLittleEndian<double>(); }
-    std::optional<std::span<const std::uint8_t>> ReadBytes(std::size_t count);
+    std::optional<std::span<const std::uint8_t>> ReadBytes(std::size_t count) {
+        if (count > Remaining()) {
+            return std::nullopt;
+        }
+        const auto bytes = data_.subspan(position_, count);
+        position_ += count;
+        return bytes;
+    }
 
     // Seven bits per byte, lowest group first, at most five bytes, result within int32, in
     // its shortest form.

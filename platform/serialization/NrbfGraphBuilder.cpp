@@ -197,7 +197,8 @@ NrbfGraph NrbfGraphBuilder::Build(const std::shared_ptr<NrbfBuildObject>& root) 
     return Layouter().Run(root);
 }
 
-NrbfWriteResult NrbfGraphBuilder::Write(const std::shared_ptr<NrbfBuildObject>& root) {
+base::Result<std::vector<std::uint8_t>> NrbfGraphBuilder::Write(
+    const std::shared_ptr<NrbfBuildObject>& root) {
     return NrbfWriter::Write(Build(root));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "base/Result.h"
 #include "serialization/NrbfBuildObject.h"
 #include "serialization/NrbfGraph.h"
-#include "serialization/NrbfWriteResult.h"
 
 namespace serialization {
 
@@ -20,7 +22,7 @@ class NrbfGraphBuilder {
 public:
     static NrbfGraph Build(const std::shared_ptr<NrbfBuildObject>& root);
     // Build, then write.
-    static NrbfWriteResult Write(const std::shared_ptr<NrbfBuildObject>& root);
+    static base::Result<std::vector<std::uint8_t>> Write(const std::shared_ptr<NrbfBuildObject>& root);
 };
 
 }  // namespace serialization

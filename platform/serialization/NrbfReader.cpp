@@ -41,17 +41,12 @@ public:
     Parser(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options)
         : reader_(bytes), options_(options), valuesLeft_(options.maxValues) {}
 
-    NrbfReadResult Run() {
-        NrbfReadResult result;
-        if (ReadStream()) {
-            graph_.Reindex();
-            result.bytesRead = reader_.Position();
-            result.graph = std::move(graph_);
-        } else {
-            result.error = error_;
-            result.errorOffset = errorOffset_;
+    base::Result<NrbfRead> Run() {
+        if (!ReadStream()) {
+            return base::Error(error_ + " at offset " + DecimalText::Of(errorOffset_));
         }
-        return result;
+        graph_.Reindex();
+        return NrbfRead{std::move(graph_), reader_.Position()};
     }
 
 private:
@@ -681,7 +676,7 @@ private:
 
 }  // namespace
 
-NrbfReadResult NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options) {
+base::Result<NrbfRead> NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options) {
     return Parser(bytes, options).Run();
 }
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "base/Result.h"
+#include "serialization/NrbfRead.h"
 #include "serialization/NrbfReadOptions.h"
-#include "serialization/NrbfReadResult.h"
 
 namespace serialization {
 
@@ -15,7 +16,8 @@ namespace serialization {
 // resolve. Method call and return records are not supported.
 class NrbfReader {
 public:
-    static NrbfReadResult Read(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options);
+    // The graph, or the format error that ended the read, with the offset it was met at.
+    static base::Result<NrbfRead> Read(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options);
 };
 
 }  // namespace serialization

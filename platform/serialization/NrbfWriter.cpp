@@ -10,14 +10,11 @@ class Emitter {
 public:
     explicit Emitter(const NrbfGraph& graph) : graph_(graph) {}
 
-    NrbfWriteResult Run() {
-        NrbfWriteResult result;
-        if (WriteStream()) {
-            result.bytes = out_.Take();
-        } else {
-            result.error = error_;
+    base::Result<std::vector<std::uint8_t>> Run() {
+        if (!WriteStream()) {
+            return base::Error(error_);
         }
-        return result;
+        return out_.Take();
     }
 
 private:
@@ -273,7 +270,7 @@ private:
 
 }  // namespace
 
-NrbfWriteResult NrbfWriter::Write(const NrbfGraph& graph) {
+base::Result<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfGraph& graph) {
     return Emitter(graph).Run();
 }
 

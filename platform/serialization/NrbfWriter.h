@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "base/Result.h"
 #include "serialization/NrbfGraph.h"
-#include "serialization/NrbfWriteResult.h"
 
 namespace serialization {
 
@@ -10,7 +13,8 @@ namespace serialization {
 // fit their declared member type are an error, not a guess.
 class NrbfWriter {
 public:
-    static NrbfWriteResult Write(const NrbfGraph& graph);
+    // The bytes of the stream, or why the graph could not be written.
+    static base::Result<std::vector<std::uint8_t>> Write(const NrbfGraph& graph);
 };
 
 }  // namespace serialization

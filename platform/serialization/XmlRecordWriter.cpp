@@ -1,97 +1,155 @@
 #include "serialization/XmlRecordWriter.h"
 
-#include <pugixml.hpp>
+#include "serialization/XmlText.h"
 
 namespace serialization {
-namespace {
 
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+XmlRecordWriter::XmlRecordWriter(std::string_view rootName, std::size_t sizeHint) {
+    out_.reserve(sizeHint);
+    out_ += R"(<?xml version="1.0" encoding="utf-16"?>)";
+    Open(rootName);
+    Attribute("xmlns:xsi", kSchemaInstanceNamespace);
+    Attribute("xmlns:xsd", kSchemaNamespace);
+}
 
-private:
-    std::string& out_;
-};
+void XmlRecordWriter::Attribute(std::string_view name, std::string_view value) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    XmlText::AppendEscapedAttribute(out_, value);
+    out_ += '"';
+}
 
-// Escapes as the record form needs. Carriage returns are written as references too: a
-// reader folds a raw "\r\n" into "\n", which would change a stored value.
-std::string Escape(const std::string& text, bool attribute) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += attribute ? "&quot;" : "\"";
-                break;
-            case '\r':
-                out += "&#xD;";
-                break;
-            case '\n':
-                out += attribute ? "&#xA;" : "\n";
-                break;
-            case '\t':
-                out += attribute ? "&#x9;" : "\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char kHex[] = "0123456789ABCDEF";
-                    out += "&#x";
-                    if (static_cast<unsigned char>(c) >= 0x10) {
-                        out += kHex[static_cast<unsigned char>(c) >> 4];
-                    }
-                    out += kHex[static_cast<unsigned char>(c) & 0x0F];
-                    out += ';';
-                } else {
-                    out += c;
-                }
-                break;
+// The start tag of the innermost element ends once something goes inside it.
+void XmlRecordWriter::EnterContent() {
+    if (startTagOpen_) {
+        out_ += '>';
+        startTagOpen_ = false;
+    }
+}
+
+// An element starts its own line unless it follows text, which a line break would change.
+void XmlRecordWriter::StartLine() {
+    if (afterText_) {
+        return;
+    }
+    static constexpr std::string_view kIndents = "\n                                ";
+    const std::size_t width = 1 + 2 * open_.size();
+    if (width <= kIndents.size()) {
+        out_.append(kIndents.data(), width);
+    } else {
+        out_ += '\n';
+        out_.append(width - 1, ' ');
+    }
+}
+
+void XmlRecordWriter::Open(std::string_view name) {
+    EnterContent();
+    if (blankAt_ != std::string::npos) {
+        out_.resize(blankAt_);
+        XmlText::AppendAsReferences(out_, blank_);
+        blankAt_ = std::string::npos;
+    }
+    StartLine();
+    out_ += '<';
+    out_ += name;
+    if (!open_.empty()) {
+        open_.back().holdsElements = true;
+    }
+    open_.push_back({name});
+    startTagOpen_ = true;
+    afterText_ = false;
+}
+
+void XmlRecordWriter::Text(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    EnterContent();
+    const bool blank = XmlText::IsWhitespace(text);
+    if (blank && open_.back().holdsElements) {
+        XmlText::AppendAsReferences(out_, text);
+    } else {
+        if (!blank) {
+            blankAt_ = std::string::npos;
+        } else if (!afterText_ || blankAt_ != std::string::npos) {
+            if (blankAt_ == std::string::npos) {
+                blankAt_ = out_.size();
+                blank_.clear();
+            }
+            blank_ += text;
         }
+        XmlText::AppendEscaped(out_, text);
     }
-    return out;
+    afterText_ = true;
 }
 
-void Fill(pugi::xml_node node, const XmlElement& element) {
+void XmlRecordWriter::Close() {
+    blankAt_ = std::string::npos;
+    const std::string_view name = open_.back().name;
+    open_.pop_back();
+    if (startTagOpen_) {
+        out_ += " />";
+        startTagOpen_ = false;
+    } else {
+        StartLine();
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+    afterText_ = false;
+}
+
+void XmlRecordWriter::Element(std::string_view name, std::string_view text) {
+    // Open, Text and Close in one, for the many small elements of a record.
+    EnterContent();
+    if (blankAt_ != std::string::npos) {
+        Open(name);
+        Text(text);
+        Close();
+        return;
+    }
+    StartLine();
+    out_ += '<';
+    out_ += name;
+    if (!open_.empty()) {
+        open_.back().holdsElements = true;
+    }
+    if (text.empty()) {
+        out_ += " />";
+    } else {
+        out_ += '>';
+        XmlText::AppendEscaped(out_, text);
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+    afterText_ = false;
+}
+
+std::string XmlRecordWriter::Finish() && {
+    while (!open_.empty()) {
+        Close();
+    }
+    return std::move(out_);
+}
+
+void XmlRecordWriter::WriteContent(const XmlElement& element) {
     for (const auto& [name, value] : element.Attributes()) {
-        node.append_attribute(name.c_str()).set_value(Escape(value, true).c_str());
+        Attribute(name, value);
     }
-    if (!element.Text().empty()) {
-        node.append_child(pugi::node_pcdata).set_value(Escape(element.Text(), false).c_str());
-    }
-    for (const auto& child : element.Children()) {
-        Fill(node.append_child(child.Name().c_str()), child);
+    Text(element.Text());
+    for (const XmlElement& child : element.Children()) {
+        Open(child.Name());
+        WriteContent(child);
+        Close();
     }
 }
-
-}  // namespace
 
 std::string XmlRecordWriter::Write(const XmlElement& root) {
-    pugi::xml_document document;
-    auto declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
-    declaration.append_attribute("encoding").set_value("utf-16");
-    auto node = document.append_child(root.Name().c_str());
-    node.append_attribute("xmlns:xsi").set_value(kSchemaInstanceNamespace);
-    node.append_attribute("xmlns:xsd").set_value(kSchemaNamespace);
-    Fill(node, root);
-
-    std::string out;
-    StringWriter writer(out);
-    // The text is escaped above, so the writer must not escape it again.
-    document.save(writer, "  ", pugi::format_indent | pugi::format_no_escapes, pugi::encoding_utf8);
-    while (!out.empty() && out.back() == '\n') {
-        out.pop_back();
-    }
-    return out;
+    XmlRecordWriter out(root.Name());
+    out.WriteContent(root);
+    return std::move(out).Finish();
 }
 
 }  // namespace serialization

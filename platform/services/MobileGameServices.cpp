@@ -1,5 +1,7 @@
 #include "services/MobileGameServices.h"
 
+#include "engine/ClassState.h"
+
 namespace services {
 
 namespace {
@@ -13,7 +15,7 @@ struct State {
 };
 
 State& Current() {
-    static State state;
+    static engine::ClassState<State> state;
     return state;
 }
 

@@ -10,9 +10,8 @@ std::string ABLoaderStandalone::GetPath(const std::string& assetBundleName) {
 }
 
 void ABLoaderStandalone::LoadAssetBundleCustom(const std::string& assetBundleName) {
-    std::string error;
-    engine::ContentBundle* bundle = engine::ContentBundle::LoadFromFile(GetPath(assetBundleName), error);
-    BundleLoaded(assetBundleName, bundle);
+    BundleLoaded(assetBundleName,
+                 engine::ContentBundle::LoadFromFile(GetPath(assetBundleName)).ValueOr(nullptr));
 }
 
 engine::Routine ABLoaderStandalone::LoadAssetBundleAsyncCustom(std::string assetBundleName) {

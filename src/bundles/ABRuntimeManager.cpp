@@ -113,8 +113,7 @@ void ABRuntimeManager::LoadAssetBundleFromFile(const std::string& bundleName, co
                            ": a bundle name must stay inside the streaming-assets folder");
         return;
     }
-    std::string error;
-    engine::ContentBundle* bundle = engine::ContentBundle::LoadFromFile(bundlePath, error);
+    engine::ContentBundle* bundle = engine::ContentBundle::LoadFromFile(bundlePath).ValueOr(nullptr);
     if (bundle == nullptr) {
         engine::Log::Error("Failed to load AssetBundle " + BundleText::Quoted(bundlePath));
         return;

@@ -5,13 +5,14 @@
 
 #include "bundles/ABResourcesRuntimeManager.h"
 #include "bundles/BundleTypes.h"
+#include "engine/ClassState.h"
 
 // Holds a bundle table once it has loaded; while it has not, every access tries the load again.
 template <class T>
 class BundleTableCache {
 public:
     static T* Get(std::string_view resourcePath) {
-        static std::shared_ptr<T> stored;
+        static engine::ClassState<std::shared_ptr<T>> stored;
         if (!stored) {
             // The tables are data of the bundle types; reading one must not depend on start-up order.
             RegisterBundleTypes();

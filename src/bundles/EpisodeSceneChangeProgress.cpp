@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/ClassState.h"
+
 namespace {
 
 std::array<EpisodeSceneChangeProgress::Hooks, 4>& Table() {
-    static std::array<EpisodeSceneChangeProgress::Hooks, 4> table;
+    static engine::ClassState<std::array<EpisodeSceneChangeProgress::Hooks, 4>> table;
     return table;
 }
 

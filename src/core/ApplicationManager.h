@@ -6,6 +6,7 @@
 
 #include "core/SafeEvent.h"
 #include "core/TargetPlatform.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
@@ -27,14 +28,15 @@ public:
     Brindlemark::SafeEvent<bool> OnApplicationFocusChange;
     Brindlemark::SafeEvent<> OnApplicationQuitEvent;
     Brindlemark::SafeEvent<> OnInvokeSavePreQuitEvent;
-    static inline Brindlemark::SafeEvent<ApplicationManager*> OnApplicationManagerInitialized;
+    static inline engine::ClassState<Brindlemark::SafeEvent<ApplicationManager*>>
+        OnApplicationManagerInitialized;
     Brindlemark::SafeEvent<TargetPlatform, TargetPlatform> OnTargetPlatformChanged;
     Brindlemark::SafeEvent<> OnCanQuit;
 
     // Where the flushes and the launcher refresh go until their owners install themselves: the save
     // manager's flush (isQuitting) and the launcher's save-list refresh (false when no such screen).
-    static inline std::function<void(bool isQuitting)> ForceFlushHook;
-    static inline std::function<bool()> RefreshLauncherSaveListHook;
+    static inline engine::ClassState<std::function<void(bool isQuitting)>> ForceFlushHook;
+    static inline engine::ClassState<std::function<bool()>> RefreshLauncherSaveListHook;
 
     static ApplicationManager& Instance();
     static ApplicationManager& EnsureInstance();
@@ -81,7 +83,7 @@ private:
     static void RestoreFramework();
 
     static inline engine::Ref<ApplicationManager> _instance;
-    static inline int _activeEpisode = -1;
+    static inline engine::ClassState<int> _activeEpisode{-1};
 
     TargetPlatform _currentTargetPlatform = TargetPlatform::Unknown;
     bool _canQuit = true;

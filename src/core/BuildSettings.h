@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 
 namespace Tarnwick::Data {
@@ -49,7 +50,7 @@ public:
     static void RegisterType();
 
 private:
-    static inline std::shared_ptr<BuildSettings> _instance;
+    static inline engine::ClassState<std::shared_ptr<BuildSettings>> _instance;
 };
 
 }  // namespace Tarnwick::Data

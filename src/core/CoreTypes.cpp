@@ -15,8 +15,7 @@
 #include "core/ep01/ObjectDeactivator.h"
 #include "core/ep04/ChildActivator.h"
 #include "engine/TypeBuilder.h"
-#include "input/CrossPlatformInputManager.h"
-#include "input/InputModeManager.h"
+#include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
 #include "localization/LocalizationDataManager.h"
 #include "localization/LocalizationRuntimeManager.h"
@@ -81,12 +80,10 @@ void RegisterCoreTypes() {
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
     engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
-    engine::TypeRegistry::Component<CrossPlatformInputManager>("CrossPlatformInputManager");
-    engine::TypeRegistry::Component<InputModeManager>("InputModeManager");
-    engine::TypeRegistry::Component<NavigableMenuInputManager>("NavigableMenuInputManager")
-        .Operation("StartRebakeAfterFrame", &NavigableMenuInputManager::StartRebakeAfterFrame);
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
     RegisterSceneComponents();
+    // Scenes and templates of every area hold the input components.
+    RegisterInputTypes();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClassState.h"
+
 // The console toolkit's start-up switch; nothing calls it.
 class PS4ToolkitManager {
 public:
@@ -8,5 +10,5 @@ public:
     static bool IsInitialized() { return _isInitialized; }
 
 private:
-    static inline bool _isInitialized = false;
+    static inline engine::ClassState<bool> _isInitialized;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ClassState.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
@@ -15,5 +16,5 @@ public:
     static std::size_t Count() { return _persistentObjects.size(); }
 
 private:
-    static inline std::vector<engine::Ref<engine::Object>> _persistentObjects;
+    static inline engine::ClassState<std::vector<engine::Ref<engine::Object>>> _persistentObjects;
 };

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/ClassState.h"
+
 namespace Brindlemark {
 
 // Texts and switches of the reports that typed events write instead of failing.
@@ -14,11 +16,11 @@ public:
         "Prevented removing non-existent listener.";
     static constexpr std::string_view Message_EmptyEventInvoke = "No events subscribed to invoke event.";
 
-    static inline bool IsReportingAllowed = true;
-    static inline bool IsReporting_ListenerExists = true;
-    static inline bool IsReporting_ListenerDoesNotExist = true;
-    static inline bool IsReporting_EmptyEventInvoke = false;
-    static inline LogType ReportingLogType = LogType::Warning;
+    static inline engine::ClassState<bool> IsReportingAllowed{true};
+    static inline engine::ClassState<bool> IsReporting_ListenerExists{true};
+    static inline engine::ClassState<bool> IsReporting_ListenerDoesNotExist{true};
+    static inline engine::ClassState<bool> IsReporting_EmptyEventInvoke{false};
+    static inline engine::ClassState<LogType> ReportingLogType{LogType::Warning};
 
     static void Report_ListenerExists();
     static void Report_ListenerDoesNotExist();

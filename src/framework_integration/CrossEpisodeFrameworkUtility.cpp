@@ -306,6 +306,26 @@ bool CrossEpisodeFrameworkUtility::ArePauseMenusOn() {
     return false;
 }
 
+CrossEpisodeFrameworkUtility::InventorySlotClick CrossEpisodeFrameworkUtility::ClickInventorySlot(
+    std::string_view menuName, std::string_view elementName, int slot) {
+    return EpisodeCopyDispatch::Ask(ActiveEpisode(), InventorySlotClick::NoEpisode, [&]<class E>() {
+        auto* menus = Locator<E>::PlayerMenus();
+        auto* menu = menus != nullptr ? menus->GetMenuWithName(menuName) : nullptr;
+        auto* box = menu != nullptr ? dynamic_cast<adventure::FrameworkMenuInventoryBox<E>*>(
+                                          menu->GetElementWithName(elementName))
+                                    : nullptr;
+        if (box == nullptr) {
+            return InventorySlotClick::NotAnInventory;
+        }
+        const bool hasItem = box->GetItem(slot) != nullptr;
+        if (auto* inventory = Locator<E>::RuntimeInventory()) {
+            inventory->ProcessInventoryBoxClick(*menu, *box, slot,
+                                                adventure::FrameworkRuntimeInventory<E>::MouseState::Normal);
+        }
+        return hasItem ? InventorySlotClick::PickedUp : InventorySlotClick::EmptySlot;
+    });
+}
+
 adventure::FrameworkScreenRect CrossEpisodeFrameworkUtility::GUIBox(engine::Vector2 pos, float cursorSize) {
     return adventure::FrameworkHelpers<adventure::Ep<4>>::GUIBox(pos, cursorSize);
 }

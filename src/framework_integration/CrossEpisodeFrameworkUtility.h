@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "adventure/FrameworkScreenRect.h"
@@ -19,6 +20,7 @@ public:
     // A list the caller holds and the bridge may replace; empty (no list) until first filled.
     using IdList = std::optional<std::vector<int>>;
     using InputMode = InputModeManager::InputMode;
+    enum class InventorySlotClick { NoEpisode, NotAnInventory, EmptySlot, PickedUp };
 
     // A new list of the episode's look icon ids; no list for an episode below 1.
     static IdList GetLookIds(int episode);
@@ -46,6 +48,10 @@ public:
     static void ClickButton(int episode, int iconId);
     // The first copy (1 to 4) with player menus answers; false when no copy has them.
     static bool ArePauseMenusOn();
+    // A plain click on a slot of the active episode's inventory box (menu and element by name), as
+    // the framework handles it: the item shown there becomes its selected item.
+    static InventorySlotClick ClickInventorySlot(std::string_view menuName, std::string_view elementName,
+                                                 int slot);
     static adventure::FrameworkScreenRect GUIBox(engine::Vector2 pos, float cursorSize);
 
 private:

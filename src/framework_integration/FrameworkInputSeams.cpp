@@ -9,7 +9,7 @@ namespace {
 
 template <int N>
 void InstallTimeSinceLastAction() {
-    adventure::FrameworkSeams<adventure::Ep<N>>::Get().timeSinceLastAction = [] {
+    adventure::FrameworkSeams<adventure::Ep<N>>::Get().timeSinceLastAction = []() -> float {
         return CrossPlatformInputManager::TimeSinceLastAction;
     };
 }

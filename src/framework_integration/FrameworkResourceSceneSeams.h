@@ -13,6 +13,7 @@
 #include "bundles/AssetBundlesReadyWait.h"
 #include "bundles/EpisodeSceneChangeProgress.h"
 #include "core/PersistentObjectRegistry.h"
+#include "engine/ClassState.h"
 
 // Points one framework copy's resource, scene and persistence hooks at the system: resources load through
 // the bundle resource manager, scenes through the bundle scene manager with the bundle table's numbers, a
@@ -74,7 +75,7 @@ private:
     // The copy asks once a frame until the answer is yes; one wait object serves the whole change, so the
     // gate is started once per change.
     static bool ScenesReady(std::string_view name, int number) {
-        static std::unique_ptr<AssetBundlesReadyWait> wait;
+        static engine::ClassState<std::unique_ptr<AssetBundlesReadyWait>> wait;
         if (!wait) {
             wait = std::make_unique<AssetBundlesReadyWait>(std::string(name), number);
         }

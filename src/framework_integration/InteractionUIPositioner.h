@@ -37,8 +37,11 @@ protected:
         auto* rect = GetGameObject()->template GetComponent<engine::RectTransform>();
         _rectTransform =
             rect != nullptr ? rect : GetGameObject()->template AddComponent<engine::RectTransform>();
-        for (engine::Button* button : GetGameObject()->template GetComponentsInChildren<engine::Button>()) {
-            _buttons.emplace_back(button);
+        // Its children wake after it, so they are judged by their own active flags up to the panel.
+        for (engine::Button* button : GetGameObject()->template GetComponentsInChildren<engine::Button>(true)) {
+            if (IsActiveBelowPanel(*button->GetGameObject())) {
+                _buttons.emplace_back(button);
+            }
         }
     }
     void OnEnable() override { MoveToCursor(); }
@@ -65,6 +68,15 @@ protected:
     }
 
 private:
+    bool IsActiveBelowPanel(const engine::GameObject& object) const {
+        for (const engine::GameObject* at = &object; at != nullptr && at != GetGameObject(); at = at->Parent()) {
+            if (!at->ActiveSelf()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     engine::Camera* MainCamera() {
         if constexpr (kKeepsCamera) {
             if (!m_camera) {

@@ -64,12 +64,12 @@ std::string OptionsRecordCodec::ToBinaryText(std::string_view className, const V
             object->AddString(name, std::get<std::string>(value));
         }
     }
-    const serialization::NrbfWriteResult stream = serialization::NrbfGraphBuilder::Write(object);
-    if (!stream.ok()) {
-        engine::Log::Error("OptionsData :- the record could not be written: " + stream.error);
+    const base::Result<std::vector<std::uint8_t>> stream = serialization::NrbfGraphBuilder::Write(object);
+    if (!stream) {
+        engine::Log::Error("OptionsData :- the record could not be written: " + stream.Message());
         return {};
     }
-    return serialization::Base64::Encode(stream.bytes);
+    return serialization::Base64::Encode(*stream);
 }
 
 std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(
@@ -84,12 +84,12 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromBinaryText(
     for (const std::string& stored : storedNames) {
         options.allowList.Allow(stored);
     }
-    serialization::NrbfReadResult read = serialization::NrbfReader::Read(*bytes, options);
-    if (!read.ok()) {
-        engine::Log::Error("OptionsData :- stored record is not readable: " + read.error);
+    const base::Result<serialization::NrbfRead> read = serialization::NrbfReader::Read(*bytes, options);
+    if (!read) {
+        engine::Log::Error("OptionsData :- stored record is not readable: " + read.Message());
         return std::nullopt;
     }
-    const serialization::NrbfObjectView root = read.graph->RootView();
+    const serialization::NrbfObjectView root = read->graph.RootView();
     const bool bound =
         root.IsClass() && (root.ClassName() == className || std::find(storedNames.begin(), storedNames.end(),
                                                                       root.ClassName()) != storedNames.end());

@@ -6,6 +6,7 @@
 
 #include "core/SafeEvent.h"
 #include "engine/AudioMixer.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Slider.h"
@@ -37,7 +38,7 @@ public:
     std::vector<std::string> _FPSLimitOptions{"No limit", "30 FPS", "60 FPS", "vSync 1", "vSync 2"};
 
     // Raised with the new language index; no listener in the system's code.
-    static inline Brindlemark::SafeEvent<int> OnLanguageChange;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int>> OnLanguageChange;
 
     // The stored screen, else the active one among the loaded objects, else the one below the object
     // named "LauncherSettingsUIRoot" (inactive ones included), else nothing; never creates one.

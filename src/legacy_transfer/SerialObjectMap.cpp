@@ -6,9 +6,15 @@
 
 namespace VTL_123 {
 
+namespace {
+
+// Read for every record that is no class record: a plain static, with no guard to test each time.
+ClassMetadata notAClass;
+
+}  // namespace
+
 ClassMetadata* SerialObjectMap::NotAClass() {
-    static ClassMetadata mark;
-    return &mark;
+    return &notAClass;
 }
 
 void SerialObjectMap::Reset(std::size_t limit) {
@@ -19,44 +25,21 @@ void SerialObjectMap::Reset(std::size_t limit) {
     size_ = 0;
 }
 
-std::vector<ClassMetadata*>* SerialObjectMap::Direct(std::int32_t id, std::size_t& index) {
-    const std::int64_t wide = id;
-    index = static_cast<std::size_t>(wide >= 0 ? wide : -(wide + 1));
-    if (index >= limit_) {
-        return nullptr;
-    }
-    return wide >= 0 ? &positive_ : &negative_;
+ClassMetadata* SerialObjectMap::FindOther(std::int32_t id) const {
+    auto it = others_.find(id);
+    return it == others_.end() ? nullptr : it->second;
 }
 
-ClassMetadata* SerialObjectMap::Find(std::int32_t id) const {
-    std::size_t index = 0;
-    const auto* direct = const_cast<SerialObjectMap*>(this)->Direct(id, index);
-    if (!direct) {
-        auto it = others_.find(id);
-        return it == others_.end() ? nullptr : it->second;
-    }
-    return index < direct->size() ? (*direct)[index] : nullptr;
-}
-
-bool SerialObjectMap::Emplace(std::int32_t id, ClassMetadata* record) {
-    std::size_t index = 0;
-    auto* direct = Direct(id, index);
-    if (!direct) {
-        if (!others_.emplace(id, record).second) {
-            return false;
-        }
-        ++size_;
-        return true;
-    }
-    if (index >= direct->size()) {
-        direct->resize(std::min(limit_, std::max(index + 1, direct->size() * 2)), nullptr);
-    }
-    if ((*direct)[index]) {
+bool SerialObjectMap::EmplaceOther(std::int32_t id, ClassMetadata* record) {
+    if (!others_.emplace(id, record).second) {
         return false;
     }
-    (*direct)[index] = record;
     ++size_;
     return true;
+}
+
+void SerialObjectMap::Grow(std::vector<ClassMetadata*>& direct, std::size_t index) {
+    direct.resize(std::min(limit_, std::max(index + 1, direct.size() * 2)), nullptr);
 }
 
 }  // namespace VTL_123

@@ -11,14 +11,6 @@ namespace VTL_123 {
 using engine::FileSystem;
 using engine::Status;
 
-std::string VTLLegacyLoadDiagnostics::_transferFolderPath;
-std::string VTLLegacyLoadDiagnostics::_loadsFolderPath;
-std::string VTLLegacyLoadDiagnostics::_currentTransferFolderPath;
-std::string VTLLegacyLoadDiagnostics::_currentTransferLogFilePath;
-std::string VTLLegacyLoadDiagnostics::_currentLoadLogFilePath;
-std::optional<std::vector<std::string>> VTLLegacyLoadDiagnostics::_backupFilesListCached;
-std::function<std::tm()> VTLLegacyLoadDiagnostics::clock_;
-
 namespace {
 
 void AppendDigits(std::string& out, int value, int width) {
@@ -45,15 +37,6 @@ std::string VTLLegacyLoadDiagnostics::TimeStamp(const std::tm& localTime) {
 
 void VTLLegacyLoadDiagnostics::SetClockForTesting(std::function<std::tm()> clock) {
     clock_ = std::move(clock);
-}
-
-void VTLLegacyLoadDiagnostics::ResetForTesting() {
-    _transferFolderPath.clear();
-    _loadsFolderPath.clear();
-    _currentTransferFolderPath.clear();
-    _currentTransferLogFilePath.clear();
-    _currentLoadLogFilePath.clear();
-    _backupFilesListCached.reset();
 }
 
 std::string VTLLegacyLoadDiagnostics::Now() {

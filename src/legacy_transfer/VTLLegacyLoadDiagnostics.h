@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ClassState.h"
 #include "engine/Status.h"
 
 namespace VTL_123 {
@@ -45,8 +46,6 @@ public:
     static std::string TimeStamp(const std::tm& localTime);
     // The local time the stamps are taken from; tests set a fixed one. Empty: the real clock.
     static void SetClockForTesting(std::function<std::tm()> clock);
-    // Forgets all state, as a restart of the application does.
-    static void ResetForTesting();
 
     static constexpr const char* kLegacyDebugFolder = "LegacyDebug";
     static constexpr const char* kTransfersFolder = "Transfers";
@@ -65,13 +64,13 @@ private:
     static engine::Status Report(engine::Status status);
     static std::string Now();
 
-    static std::string _transferFolderPath;
-    static std::string _loadsFolderPath;
-    static std::string _currentTransferFolderPath;
-    static std::string _currentTransferLogFilePath;
-    static std::string _currentLoadLogFilePath;
-    static std::optional<std::vector<std::string>> _backupFilesListCached;
-    static std::function<std::tm()> clock_;
+    static inline engine::ClassState<std::string> _transferFolderPath;
+    static inline engine::ClassState<std::string> _loadsFolderPath;
+    static inline engine::ClassState<std::string> _currentTransferFolderPath;
+    static inline engine::ClassState<std::string> _currentTransferLogFilePath;
+    static inline engine::ClassState<std::string> _currentLoadLogFilePath;
+    static inline engine::ClassState<std::optional<std::vector<std::string>>> _backupFilesListCached;
+    static inline engine::ClassState<std::function<std::tm()>> clock_;
 };
 
 }  // namespace VTL_123

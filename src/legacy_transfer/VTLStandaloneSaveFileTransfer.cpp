@@ -434,7 +434,11 @@ void VTLStandaloneSaveFileTransfer::ReplaceCollectorsSaveFiles(
     std::vector<std::pair<std::string, std::optional<std::string>>> done;
     for (std::size_t i = 0; i < converted.size(); ++i) {
         const std::string target = FileSystem::Join(_collectorsEditionSavepath, converted[i].first);
-        std::optional<std::string> old = FileSystem::ReadText(target);
+        // Nothing when there was no file: putting it back then deletes what the rename left.
+        std::optional<std::string> old;
+        if (base::Result<std::string> text = FileSystem::ReadText(target)) {
+            old = std::move(*text);
+        }
         if (const engine::Status status = FileSystem::Move(staged[i], target); !status) {
             for (const auto& [path, text] : done) {
                 (void)(text ? FileSystem::WriteText(path, *text) : FileSystem::Delete(path));

@@ -11,6 +11,7 @@
 
 #include "core/ValueTask.h"
 #include "core/YieldingRoutine.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -41,7 +42,7 @@ public:
 
     // The source folders of episodes 1 to 3 that a panel takes when its scene leaves its own empty; empty
     // by default, as on the Android target, where no separately sold episode can be installed.
-    static inline std::array<std::string, 3> StandaloneSavePathSettings;
+    static inline engine::ClassState<std::array<std::string, 3>> StandaloneSavePathSettings;
 
     engine::Ref<engine::Text> InfoMessage;
     engine::Ref<engine::Button> YESButton;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 
 // The localization data asset, loaded by its name on first use and kept.
@@ -22,5 +23,5 @@ public:
     static void RegisterType();
 
 private:
-    static inline std::shared_ptr<LocalizationDataManager> _instance;
+    static inline engine::ClassState<std::shared_ptr<LocalizationDataManager>> _instance;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "adventure/FrameworkOptionsValues.h"
+#include "engine/ClassState.h"
 #include "engine/EventList.h"
 #include "framework_integration/ep01/OptionsData.h"
 #include "framework_integration/ep02/OptionsData.h"
@@ -43,10 +44,10 @@ public:
     static UniversalOptions FromFrameworkOptions(int language, float sfxVolume, float musicVolume,
                                                  float speechVolume, int episode);
 
-    static inline engine::EventList<> OnUniversalOptionsSaved;
+    static inline engine::ClassState<engine::EventList<>> OnUniversalOptionsSaved;
 
 private:
     static std::shared_ptr<UniversalOptions> LoadFromEpisode4();
 
-    static inline std::shared_ptr<UniversalOptions> _currentUniversalOptions;
+    static inline engine::ClassState<std::shared_ptr<UniversalOptions>> _currentUniversalOptions;
 };

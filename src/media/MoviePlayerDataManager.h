@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 
 // The movie data asset from which the movie manager is made on first use.
@@ -15,5 +16,5 @@ public:
     static void RegisterType();
 
 private:
-    static inline std::shared_ptr<MoviePlayerDataManager> _instance;
+    static inline engine::ClassState<std::shared_ptr<MoviePlayerDataManager>> _instance;
 };

@@ -7,13 +7,7 @@
 #include "save/DefaultProfileHandler.h"
 #include "ui/MessageSystem.h"
 
-using Brindlemark::SafeEvent;
-
 engine::Ref<ProfileManager> ProfileManager::_instance;
-SafeEvent<int> ProfileManager::OnActiveProfileChangeRequested;
-SafeEvent<int, int> ProfileManager::OnActiveProfileRequestCompleteWithChange;
-SafeEvent<int> ProfileManager::OnActiveProfileRequestCompleteWithoutChange;
-SafeEvent<ProfileManager*> ProfileManager::OnInitialized;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -44,10 +45,11 @@ public:
     bool IsWaitForRegisterKeyButtonDown();
     void RequestInitialtUserEstablishment(std::function<void()> onDone);
 
-    static Brindlemark::SafeEvent<int> OnActiveProfileChangeRequested;
-    static Brindlemark::SafeEvent<int, int> OnActiveProfileRequestCompleteWithChange;
-    static Brindlemark::SafeEvent<int> OnActiveProfileRequestCompleteWithoutChange;
-    static Brindlemark::SafeEvent<ProfileManager*> OnInitialized;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int>> OnActiveProfileChangeRequested;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int, int>>
+        OnActiveProfileRequestCompleteWithChange;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int>> OnActiveProfileRequestCompleteWithoutChange;
+    static inline engine::ClassState<Brindlemark::SafeEvent<ProfileManager*>> OnInitialized;
 
 protected:
     void Awake() override;

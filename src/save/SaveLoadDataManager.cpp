@@ -1,11 +1,12 @@
 #include "save/SaveLoadDataManager.h"
 
 #include "bundles/ABResourcesRuntimeManager.h"
+#include "engine/ClassState.h"
 #include "save/SaveTypes.h"
 
 namespace {
 
-std::shared_ptr<SaveLoadDataManager> loaded;
+engine::ClassState<std::shared_ptr<SaveLoadDataManager>> loaded;
 
 }  // namespace
 

@@ -10,14 +10,10 @@
 #include "ui/MessageSystem.h"
 
 engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
-Brindlemark::SafeEvent<std::string> SaveLoadManager::OnLoadAllPreLoadEvent;
-Brindlemark::SafeEvent<> SaveLoadManager::OnPreStorageContextChanged;
-Brindlemark::SafeEvent<> SaveLoadManager::OnStorageContextChanged;
-Brindlemark::SafeEvent<std::string> SaveLoadManager::OnSaveFailed;
 
 namespace {
 
-std::unique_ptr<AbstractSaveLoader> nextSaveLoader;
+engine::ClassState<std::unique_ptr<AbstractSaveLoader>> nextSaveLoader;
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -71,7 +67,8 @@ void SaveLoadManager::Create() {
         }
     }
     engine::Object::KeepAcrossLoads(GetGameObject());
-    _saveLoader = nextSaveLoader ? std::move(nextSaveLoader) : std::make_unique<PrefsSaveLoader>();
+    _saveLoader = nextSaveLoader ? std::unique_ptr<AbstractSaveLoader>(std::move(nextSaveLoader))
+                                 : std::make_unique<PrefsSaveLoader>();
     _saveLoader->Setup([this] { OnSaveLoaderInitialized(); },
                        [this](bool isInitialized) { OnSaveLoaderStorageContextChanged(isInitialized); });
 }
@@ -214,14 +211,13 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::st
             if (mapKey != key) {
                 continue;
             }
-            std::string error;
-            if (auto record = SaveRecordXml::Parse(type, *text, error)) {
+            if (auto record = SaveRecordXml::Parse(type, *text)) {
                 _saveDataMap[key] = SaveData{key, std::move(*record), false};
             } else {
                 // The key is left without a record, so the pass still ends and the key reads as never
                 // written; the stored text stays until the next write replaces it.
                 engine::Log::Error("SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
-                                   error + "), it is ignored");
+                                   record.Message() + "), it is ignored");
             }
             break;
         }

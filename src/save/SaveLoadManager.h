@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -55,10 +56,10 @@ public:
     void ForceFlush(bool isQuitting);
     bool IsSaveLoaderEnabledForCurrentUser();
 
-    static Brindlemark::SafeEvent<std::string> OnLoadAllPreLoadEvent;
-    static Brindlemark::SafeEvent<> OnPreStorageContextChanged;
-    static Brindlemark::SafeEvent<> OnStorageContextChanged;
-    static Brindlemark::SafeEvent<std::string> OnSaveFailed;
+    static inline engine::ClassState<Brindlemark::SafeEvent<std::string>> OnLoadAllPreLoadEvent;
+    static inline engine::ClassState<Brindlemark::SafeEvent<>> OnPreStorageContextChanged;
+    static inline engine::ClassState<Brindlemark::SafeEvent<>> OnStorageContextChanged;
+    static inline engine::ClassState<Brindlemark::SafeEvent<std::string>> OnSaveFailed;
     Brindlemark::SafeEvent<std::string> OnSaveStartedReport;
     Brindlemark::SafeEvent<> OnSaveEndedReport;
 
@@ -148,7 +149,6 @@ T SaveLoadManager::Read(const std::string& key) {
     }
     constexpr auto type = std::is_same_v<T, int> ? SaveLoadDataManager::RecordType::Int
                                                  : SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
-    std::string error;
-    const std::optional<Record> record = SaveRecordXml::Parse(type, *text, error);
+    const base::Result<Record> record = SaveRecordXml::Parse(type, *text);
     return As<T>(record ? &*record : nullptr);
 }

@@ -5,9 +5,6 @@
 #include "engine/Time.h"
 #include "save/SaveLoadManager.h"
 
-SaveLoadUtility* SaveLoadUtility::_instance = nullptr;
-bool SaveLoadUtility::_isReady = false;
-
 namespace {
 
 using NoArgs = Brindlemark::SafeEventListener<>;
@@ -57,7 +54,7 @@ SaveLoadUtility& SaveLoadUtility::Current() {
     if (_instance == nullptr) {
         // Lives for the whole run. The answers of its own first load reach the object under construction,
         // which becomes the instance only once it is complete.
-        _instance = new SaveLoadUtility();
+        _instance.reset(new SaveLoadUtility());
     }
     return *_instance;
 }

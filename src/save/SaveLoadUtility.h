@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/ClassState.h"
 #include "engine/Routine.h"
 #include "save/SaveLoadUtilityData.h"
 #include "save/SaveLoadUtilitySave.h"
@@ -59,8 +61,8 @@ private:
     void OnPreReload();
     void OnReloadComplete();
 
-    static SaveLoadUtility* _instance;
-    static bool _isReady;
+    static inline engine::ClassState<std::unique_ptr<SaveLoadUtility>> _instance;
+    static inline engine::ClassState<bool> _isReady;
 
     double _lastSaveTime = 0.0;
     int _autoSaveCount = 0;

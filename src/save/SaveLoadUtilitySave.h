@@ -1,31 +1,35 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/DictionaryExtension.h"
+#include "base/Result.h"
 #include "save/SaveLoadUtilityData.h"
-#include "serialization/XmlElement.h"
+#include "serialization/XmlRecordDocument.h"
+#include "serialization/XmlRecordWriter.h"
 
-// The stored form of the key store, handed to the save manager and written as one XML record.
+// The stored form of the key store, handed to the save manager and written as one XML record: two arrays
+// of key-value pairs. Their keys are unique and their order is not significant, so they are held as maps,
+// which the record reads into and writes from directly.
 struct SaveLoadUtilitySave {
-    using IntPair = DictionaryExtension::SerializableKeyValuePair<std::string, int>;
-    using StringPair = DictionaryExtension::SerializableKeyValuePair<std::string, std::optional<std::string>>;
-
-    std::vector<IntPair> Ints;
-    std::vector<StringPair> Strings;
+    std::map<std::string, int> Ints;
+    std::map<std::string, std::optional<std::string>> Strings;
 
     static SaveLoadUtilitySave FromData(const SaveLoadUtilityData& data);
-    // A key repeated in a stored array keeps its first value; each repeat is logged.
-    SaveLoadUtilityData ToData() const;
+    SaveLoadUtilityData ToData() const&;
+    SaveLoadUtilityData ToData() &&;
 
     // The stored XML form (see XMLUtility): the root element and its two lists.
     static std::string XmlTypeName() { return "SaveLoadUtilitySave"; }
     std::string XmlName() const { return XmlTypeName(); }
-    void WriteXml(serialization::XmlElement& root) const;
-    // Nothing when the element does not hold a valid record (a pair without its key, a bad integer).
-    static std::optional<SaveLoadUtilitySave> ReadXml(const serialization::XmlElement& root);
+    // About the length of the record's text, so that it is written without growing.
+    std::size_t XmlSizeHint() const;
+    void WriteXml(serialization::XmlRecordWriter& out) const;
+    // An error when the element does not hold a valid record (a pair without its key, a bad integer). A key
+    // repeated in a stored array keeps its first value; each repeat is logged.
+    static base::Result<SaveLoadUtilitySave> ReadXml(const serialization::XmlNode& root);
 
     bool operator==(const SaveLoadUtilitySave&) const = default;
 };

@@ -13,12 +13,12 @@ struct IntRecord {
 
     static std::string XmlTypeName() { return "int"; }
     std::string XmlName() const { return XmlTypeName(); }
-    void WriteXml(serialization::XmlElement& root) const { root.SetText(engine::FormatInt(value)); }
-    static std::optional<IntRecord> ReadXml(const serialization::XmlElement& root) {
+    void WriteXml(serialization::XmlRecordWriter& out) const { out.Text(engine::FormatInt(value)); }
+    static base::Result<IntRecord> ReadXml(const serialization::XmlNode& root) {
         if (std::optional<int> value = SaveRecordXml::ParseInt(root.Text())) {
             return IntRecord{*value};
         }
-        return std::nullopt;
+        return base::Error("not a 32-bit integer");
     }
 };
 
@@ -42,23 +42,28 @@ std::string SaveRecordXml::ToXml(const Record& record) {
     if (const int* number = std::get_if<int>(&record)) {
         return XMLUtility::ToXML(IntRecord{*number});
     }
-    return XMLUtility::ToXML(std::get<SaveLoadUtilitySave>(record));
+    const auto& store = std::get<SaveLoadUtilitySave>(record);
+    return XMLUtility::ToXML(store, store.XmlSizeHint());
 }
 
-std::optional<SaveRecordXml::Record> SaveRecordXml::Parse(SaveLoadDataManager::RecordType type,
-                                                          std::string_view text, std::string& error) {
+base::Result<SaveRecordXml::Record> SaveRecordXml::Parse(SaveLoadDataManager::RecordType type,
+                                                         std::string text) {
     switch (type) {
-        case SaveLoadDataManager::RecordType::Int:
-            if (std::optional<IntRecord> record = XMLUtility::FromXML<IntRecord>(text, &error)) {
-                return Record{record->value};
+        case SaveLoadDataManager::RecordType::Int: {
+            base::Result<IntRecord> record = XMLUtility::FromXML<IntRecord>(std::move(text));
+            if (!record) {
+                return base::Error(record.Message());
             }
-            break;
-        case SaveLoadDataManager::RecordType::SaveLoadUtilitySave:
-            if (std::optional<SaveLoadUtilitySave> record =
-                    XMLUtility::FromXML<SaveLoadUtilitySave>(text, &error)) {
-                return Record{std::move(*record)};
+            return Record{record->value};
+        }
+        case SaveLoadDataManager::RecordType::SaveLoadUtilitySave: {
+            base::Result<SaveLoadUtilitySave> record =
+                XMLUtility::FromXML<SaveLoadUtilitySave>(std::move(text));
+            if (!record) {
+                return base::Error(record.Message());
             }
-            break;
+            return Record{std::move(*record)};
+        }
     }
-    return std::nullopt;
+    return base::Error("unknown record type");
 }

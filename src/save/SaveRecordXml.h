@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/Result.h"
 #include "save/SaveLoadDataManager.h"
 #include "save/SaveLoadUtilitySave.h"
 
@@ -14,10 +15,9 @@ public:
     using Record = std::variant<int, SaveLoadUtilitySave>;
 
     static std::string ToXml(const Record& record);
-    // The record of that type read from a stored text; nothing, with the reason in `error`, when the text
-    // is malformed or of another shape.
-    static std::optional<Record> Parse(SaveLoadDataManager::RecordType type, std::string_view text,
-                                       std::string& error);
+    // The record of that type read from a stored text; an error when the text is malformed or of another
+    // shape.
+    static base::Result<Record> Parse(SaveLoadDataManager::RecordType type, std::string text);
     // An integer in invariant decimal form; surrounding whitespace is insignificant, as stored records'
     // readers have it.
     static std::optional<int> ParseInt(std::string_view text);

@@ -1,5 +1,6 @@
 #include "save/SaveTypes.h"
 
+#include "engine/ClassState.h"
 #include "engine/TypeBuilder.h"
 #include "engine/TypeRegistry.h"
 #include "framework_integration/FrameworkOptionsStore.h"
@@ -13,16 +14,21 @@
 #include "save/UIProfileDisplayPanel.h"
 
 void SaveTypes::Register() {
+    // The hooks belong to the run and go with the reset list at its end; the types are described once.
+    static engine::ClassState<bool> hooksInstalled;
+    if (!hooksInstalled) {
+        hooksInstalled = true;
+        SaveLoadManager::InstallFlushHook();
+        FrameworkOptionsStore<1>::Install();
+        FrameworkOptionsStore<2>::Install();
+        FrameworkOptionsStore<3>::Install();
+        FrameworkOptionsStore<4>::Install();
+    }
     static bool done = false;
     if (done) {
         return;
     }
     done = true;
-    SaveLoadManager::InstallFlushHook();
-    FrameworkOptionsStore<1>::Install();
-    FrameworkOptionsStore<2>::Install();
-    FrameworkOptionsStore<3>::Install();
-    FrameworkOptionsStore<4>::Install();
     // KeyTypeMap is no field: no authored value replaces it.
     engine::TypeRegistry::Asset<SaveLoadDataManager>("SaveLoadDataManager")
         .Field("UseUIWhileSaving", &SaveLoadDataManager::UseUIWhileSaving)

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "input/CrossPlatformInputManager.h"
+#include "inputmap/InputManager.h"
 
 void XboxProfileHandler::SyncUserData(std::shared_ptr<UserProfileData> activeUser) {
     engine::Log::Error("XboxProfileHandler - SyncUserData");
@@ -14,10 +15,26 @@ void XboxProfileHandler::RefreshInputControllerBindings(const std::shared_ptr<Us
     if (!user) {
         return;
     }
-    // The input layer has no players of the input-mapping layer here, so a report back can only say so.
-    CrossPlatformInputManager::Instance().RefreshActiveGamepadsForProfile(*user, [onDone] {
+    CrossPlatformInputManager* layer = CrossPlatformInputManager::Instance();
+    if (layer == nullptr) {
+        return;
+    }
+    layer->RefreshActiveGamepadsForProfile(*user, [onDone] {
+        inputmap::InputManager* mapping = inputmap::InputManager::Current();
+        inputmap::Player* player = mapping != nullptr ? mapping->GetPlayer(0) : nullptr;
+        if (player == nullptr) {
+            if (onDone) {
+                onDone(-1);
+            }
+            return;
+        }
+        const int joysticks = static_cast<int>(player->Joysticks().size());
+        engine::Log::Error(
+            "XboneProfileHandler VIA CrossPlatformInputManager -- refresh active gamepads for profile is "
+            "done, " +
+            engine::FormatInt(joysticks));
         if (onDone) {
-            onDone(-1);
+            onDone(joysticks);
         }
     });
 }

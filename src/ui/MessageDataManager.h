@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ClassState.h"
 #include "engine/DataAsset.h"
 #include "ui/MessageSystemMessageType.h"
 
@@ -31,5 +32,5 @@ public:
     static void RegisterType();
 
 private:
-    static inline std::shared_ptr<MessageDataManager> _instance;
+    static inline engine::ClassState<std::shared_ptr<MessageDataManager>> _instance;
 };

@@ -55,7 +55,7 @@ void MessageSystem::OnYesButtonClicked() {
     if (!IsYesButtonShown()) {
         return;
     }
-    Action action = std::move(_onYesCallback);
+    Action action = std::move(_onYesCallback.Held());
     _onYesCallback = nullptr;
     _onNoCallback = nullptr;
     CloseUI();
@@ -68,7 +68,7 @@ void MessageSystem::OnNoButtonClicked() {
     if (!IsNoButtonShown()) {
         return;
     }
-    Action action = std::move(_onNoCallback);
+    Action action = std::move(_onNoCallback.Held());
     _onYesCallback = nullptr;
     _onNoCallback = nullptr;
     CloseUI();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ClassState.h"
 #include "engine/EventList.h"
 #include "ui/MessageSystemMessageType.h"
 
@@ -37,18 +38,19 @@ public:
 
     // Raised with true when the box opens (also when a new message replaces a shown one) and false when
     // it closes.
-    static inline engine::EventList<bool> OnMessageSystemMessageDisplayChanged;
+    static inline engine::ClassState<engine::EventList<bool>> OnMessageSystemMessageDisplayChanged;
 
 private:
     static void CloseUI();
 
-    static inline MessageSystemMessageType _lastMessageType = MessageSystemMessageType::None;
-    static inline bool _isMessageWindowShown = false;
-    static inline bool _holdsPauseRequest = false;
-    static inline std::string _titleKey;
-    static inline std::string _messageKey;
-    static inline std::string _yesKey;
-    static inline std::string _noKey;
-    static inline Action _onYesCallback;
-    static inline Action _onNoCallback;
+    static inline engine::ClassState<MessageSystemMessageType> _lastMessageType{
+        MessageSystemMessageType::None};
+    static inline engine::ClassState<bool> _isMessageWindowShown;
+    static inline engine::ClassState<bool> _holdsPauseRequest;
+    static inline engine::ClassState<std::string> _titleKey;
+    static inline engine::ClassState<std::string> _messageKey;
+    static inline engine::ClassState<std::string> _yesKey;
+    static inline engine::ClassState<std::string> _noKey;
+    static inline engine::ClassState<Action> _onYesCallback;
+    static inline engine::ClassState<Action> _onNoCallback;
 };

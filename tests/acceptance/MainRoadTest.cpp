@@ -29,27 +29,15 @@ protected:
         Write("script.txt", script);
         return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "' " + extra);
     }
-    // Fails the test unless every text stands in the log, each after the one before it.
-    void ExpectInOrder(const std::vector<std::string>& texts) const {
-        const std::string log = Read("log.txt");
-        std::size_t at = 0;
-        for (const std::string& text : texts) {
-            const std::size_t found = log.find(text, at);
-            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
-            at = found + text.size();
-        }
-    }
     bool DataHas(const std::string& name) const {
         return std::filesystem::is_regular_file(Path("data/" + name));
     }
 
     SaveLoadUtilityData KeyStore() const {
         const nlohmann::json prefs = nlohmann::json::parse(Read("data/prefs.json"));
-        std::string error;
-        const auto record =
-            SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                                 prefs.at("strings").at(kKeyStoreKey).get<std::string>(), error);
-        EXPECT_TRUE(record.has_value()) << error;
+        const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
+                                                 prefs.at("strings").at(kKeyStoreKey).get<std::string>());
+        EXPECT_TRUE(record) << record.Message();
         return record ? std::get<SaveLoadUtilitySave>(*record).ToData() : SaveLoadUtilityData{};
     }
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantrell::acceptance {
 
@@ -48,6 +49,17 @@ protected:
                                     Path("stderr.txt") + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Fails the test unless every text stands in the log, each after the one before it.
+    void ExpectInOrder(const std::vector<std::string>& texts) const {
+        const std::string log = Read("log.txt");
+        std::size_t at = 0;
+        for (const std::string& text : texts) {
+            const std::size_t found = log.find(text, at);
+            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
+            at = found + text.size();
+        }
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }

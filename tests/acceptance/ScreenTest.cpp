@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The demo's own launcher, whatever it shows: a script that ends in `screen` draws it, the same each run.
 TEST_F(ScreenTest, ARunEndingInScreenDrawsTheLauncherTheSameEachTime) {
-    Write("end.script", "8 screen\n");
+    // A gamepad press makes the launcher's menu select its first element, which the picture shows.
+    Write("end.script", "7.5 pad DpadDown press\n8 screen\n");
     const std::string args =
         "--content '" + DemoContent() + "' --script '" + Path("end.script") + "' --seconds 8.5";
     ASSERT_EQ(Run(args), 0) << Read("stderr.txt");

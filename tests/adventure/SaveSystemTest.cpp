@@ -57,7 +57,7 @@ TEST(SaveSystemTest, ASaveWrittenByACopyReadsBackInTheSameCopy) {
     ASSERT_TRUE(copy.saveSystem->SaveGame(3));
     const std::string path = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_3.save");
     const auto text = engine::FileSystem::ReadText(path);
-    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(text.IsOk());
     EXPECT_EQ(text->rfind("Binary", 0), 0u);
 
     Locator::RuntimeVariables()->SetIntegerValue(4, 0);
@@ -150,7 +150,7 @@ TEST(SaveSystemTest, OnlyATextEndingWithTheMarkerIsConverted) {
     ASSERT_TRUE(copy.saveSystem->SaveGame(1));
     const auto text = engine::FileSystem::ReadText(
         engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_1.save"));
-    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(text.IsOk());
     int conversions = 0;
     int finished = 0;
     auto& seams = Qv_Episode02::FrameworkSeams::Get();

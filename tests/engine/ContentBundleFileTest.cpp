@@ -65,28 +65,29 @@ TEST_F(ContentBundleFileTest, WrittenBundleReadsBackInOrder) {
     writer.AddScene("scenes/A.json", "{}");
     writer.AddAsset("music/theme.txt", "assets/music/theme.txt", "la la");
     writer.AddAsset("data/ref.json", "assets/data/ref.json", R"({"type":"X"})");
-    std::string error;
-    ASSERT_TRUE(writer.Write(dir_ / "ep01_scenes", error)) << error;
+    const engine::Status written = writer.Write(dir_ / "ep01_scenes");
+    ASSERT_TRUE(written) << written.Message();
     EXPECT_FALSE(fs::exists(dir_ / "ep01_scenes.tmp"));
 
-    auto file = engine::ContentBundleFile::Open(dir_ / "ep01_scenes", error);
-    ASSERT_NE(file, nullptr) << error;
+    auto opened = engine::ContentBundleFile::Open(dir_ / "ep01_scenes");
+    ASSERT_TRUE(opened) << opened.Message();
+    const auto& file = *opened;
     EXPECT_EQ(file->Name(), "ep01_scenes");
     EXPECT_EQ(file->ScenePaths(), (std::vector<std::string>{"scenes/[Ep01] Intro.json", "scenes/A.json"}));
     EXPECT_EQ(file->AssetNames(), (std::vector<std::string>{"music/theme.txt", "data/ref.json"}));
-    EXPECT_EQ(file->ReadAsset("music/theme.txt", error).value_or(""), "la la");
-    EXPECT_EQ(file->ReadEntry("scenes/A.json", error).value_or(""), "{}");
+    EXPECT_EQ(file->ReadAsset("music/theme.txt").ValueOr(""), "la la");
+    EXPECT_EQ(file->ReadEntry("scenes/A.json").ValueOr(""), "{}");
     EXPECT_EQ(file->AssetEntry("data/ref.json").value_or(""), "assets/data/ref.json");
     EXPECT_FALSE(file->HasAsset("missing"));
-    EXPECT_FALSE(file->ReadAsset("missing", error).has_value());
-    EXPECT_NE(error.find("missing"), std::string::npos);
+    const auto missing = file->ReadAsset("missing");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Message().find("missing"), std::string::npos);
 
-    auto inMemory =
-        engine::ContentBundleFile::OpenFromMemory(ReadText(dir_ / "ep01_scenes"), "fetched", error);
-    ASSERT_NE(inMemory, nullptr) << error;
-    EXPECT_EQ(inMemory->Path(), "fetched");
-    EXPECT_EQ(inMemory->ReadAsset("music/theme.txt", error).value_or(""), "la la");
-    EXPECT_EQ(engine::ContentBundleFile::OpenFromMemory("PK junk", "junk", error), nullptr);
+    auto inMemory = engine::ContentBundleFile::OpenFromMemory(ReadText(dir_ / "ep01_scenes"), "fetched");
+    ASSERT_TRUE(inMemory) << inMemory.Message();
+    EXPECT_EQ((*inMemory)->Path(), "fetched");
+    EXPECT_EQ((*inMemory)->ReadAsset("music/theme.txt").ValueOr(""), "la la");
+    EXPECT_FALSE(engine::ContentBundleFile::OpenFromMemory("PK junk", "junk"));
 }
 
 TEST_F(ContentBundleFileTest, PackerTakesScenesAndAssetsFromTheFolder) {
@@ -94,21 +95,20 @@ TEST_F(ContentBundleFileTest, PackerTakesScenesAndAssetsFromTheFolder) {
     WriteText(source / "scenes" / "b.json", "B");
     WriteText(source / "scenes" / "sub" / "a.json", "A");
     WriteText(source / "assets" / "VTL_Episode02" / "References.json", "R");
-    std::string error;
-    ASSERT_TRUE(engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes", error))
-        << error;
+    const engine::Status packed =
+        engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes");
+    ASSERT_TRUE(packed) << packed.Message();
     const std::string first = ReadText(dir_ / "out" / "ep02_scenes");
 
-    auto file = engine::ContentBundleFile::Open(dir_ / "out" / "ep02_scenes", error);
-    ASSERT_NE(file, nullptr) << error;
-    EXPECT_EQ(file->Name(), "ep02_scenes");
-    EXPECT_EQ(file->ScenePaths(), (std::vector<std::string>{"scenes/b.json", "scenes/sub/a.json"}));
-    EXPECT_EQ(file->ReadAsset("VTL_Episode02/References.json", error).value_or(""), "R");
-    file.reset();
+    auto file = engine::ContentBundleFile::Open(dir_ / "out" / "ep02_scenes");
+    ASSERT_TRUE(file) << file.Message();
+    EXPECT_EQ((*file)->Name(), "ep02_scenes");
+    EXPECT_EQ((*file)->ScenePaths(), (std::vector<std::string>{"scenes/b.json", "scenes/sub/a.json"}));
+    EXPECT_EQ((*file)->ReadAsset("VTL_Episode02/References.json").ValueOr(""), "R");
+    file->reset();
 
     // Packing the same sources again gives the same bytes, so builds do not churn.
-    ASSERT_TRUE(engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes", error))
-        << error;
+    ASSERT_TRUE(engine::ContentBundlePacker::PackFolder(source, dir_ / "out" / "ep02_scenes"));
     EXPECT_EQ(ReadText(dir_ / "out" / "ep02_scenes"), first);
 }
 
@@ -116,19 +116,18 @@ TEST_F(ContentBundleFileTest, PackerRefusesStrayFilesAndMissingFolders) {
     const fs::path source = dir_ / "stray";
     WriteText(source / "scenes" / "a.json", "A");
     WriteText(source / "notes.txt", "?");
-    std::string error;
-    EXPECT_FALSE(engine::ContentBundlePacker::PackFolder(source, dir_ / "stray_out", error));
-    EXPECT_NE(error.find("notes.txt"), std::string::npos);
+    const engine::Status stray = engine::ContentBundlePacker::PackFolder(source, dir_ / "stray_out");
+    EXPECT_FALSE(stray);
+    EXPECT_NE(stray.Message().find("notes.txt"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir_ / "stray_out"));
-    EXPECT_FALSE(engine::ContentBundlePacker::PackFolder(dir_ / "none", dir_ / "none_out", error));
+    EXPECT_FALSE(engine::ContentBundlePacker::PackFolder(dir_ / "none", dir_ / "none_out"));
 }
 
 TEST_F(ContentBundleFileTest, BadFilesDoNotOpen) {
     WriteText(dir_ / "garbage", "this is not a zip archive at all");
     engine::ContentBundleWriter writer("whole");
     writer.AddScene("scenes/s.json", Incompressible(4096));
-    std::string error;
-    ASSERT_TRUE(writer.Write(dir_ / "whole", error));
+    ASSERT_TRUE(writer.Write(dir_ / "whole"));
     const std::string whole = ReadText(dir_ / "whole");
     WriteText(dir_ / "truncated", whole.substr(0, whole.size() / 2));
 
@@ -153,9 +152,9 @@ TEST_F(ContentBundleFileTest, BadFilesDoNotOpen) {
                          R"({"name":"a","entry":"manifest.json"}]})")},
     };
     for (const Case& c : cases) {
-        error.clear();
-        EXPECT_EQ(engine::ContentBundleFile::Open(c.path, error), nullptr) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        const auto file = engine::ContentBundleFile::Open(c.path);
+        EXPECT_FALSE(file) << c.what;
+        EXPECT_FALSE(file.Message().empty()) << c.what;
     }
 }
 
@@ -163,18 +162,18 @@ TEST_F(ContentBundleFileTest, DamagedEntryFailsItsChecksumOnRead) {
     const std::string payload = Incompressible(8192);
     engine::ContentBundleWriter writer("damaged");
     writer.AddAsset("blob", "assets/blob", payload);
-    std::string error;
-    ASSERT_TRUE(writer.Write(dir_ / "damaged", error));
+    ASSERT_TRUE(writer.Write(dir_ / "damaged"));
     std::string bytes = ReadText(dir_ / "damaged");
     const std::size_t at = bytes.find(payload.substr(4000, 32));
     ASSERT_NE(at, std::string::npos);
     bytes[at + 5] = static_cast<char>(bytes[at + 5] ^ 0x5a);
     WriteText(dir_ / "damaged", bytes);
 
-    auto file = engine::ContentBundleFile::Open(dir_ / "damaged", error);
-    ASSERT_NE(file, nullptr) << error;
-    EXPECT_FALSE(file->ReadAsset("blob", error).has_value());
-    EXPECT_FALSE(error.empty());
+    auto file = engine::ContentBundleFile::Open(dir_ / "damaged");
+    ASSERT_TRUE(file) << file.Message();
+    const auto blob = (*file)->ReadAsset("blob");
+    EXPECT_FALSE(blob);
+    EXPECT_FALSE(blob.Message().empty());
 }
 
 }  // namespace

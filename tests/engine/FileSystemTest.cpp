@@ -13,9 +13,9 @@ TEST(FileSystemTest, WriteAppendCopyMoveDelete) {
     const std::string b = engine::FileSystem::Join(folder, "b.txt");
     ASSERT_TRUE(engine::FileSystem::WriteText(a, "one\n"));
     ASSERT_TRUE(engine::FileSystem::AppendText(a, "two\n"));
-    EXPECT_EQ(engine::FileSystem::ReadText(a), "one\ntwo\n");
+    EXPECT_EQ(engine::FileSystem::ReadText(a).ValueOr("<none>"), "one\ntwo\n");
     ASSERT_TRUE(engine::FileSystem::Copy(a, b));
-    EXPECT_EQ(engine::FileSystem::ReadText(b), "one\ntwo\n");
+    EXPECT_EQ(engine::FileSystem::ReadText(b).ValueOr("<none>"), "one\ntwo\n");
     const std::string c = engine::FileSystem::Join(folder, "c.save");
     ASSERT_TRUE(engine::FileSystem::Move(b, c));
     EXPECT_FALSE(engine::FileSystem::Exists(b));
@@ -26,13 +26,16 @@ TEST(FileSystemTest, WriteAppendCopyMoveDelete) {
     ASSERT_TRUE(engine::FileSystem::Delete(c));
     EXPECT_TRUE(engine::FileSystem::Delete(c)) << "deleting what is not there is fine";
     EXPECT_FALSE(engine::FileSystem::Copy(c, a));
-    EXPECT_EQ(engine::FileSystem::ReadText(a), "one\ntwo\n");
+    EXPECT_EQ(engine::FileSystem::ReadText(a).ValueOr("<none>"), "one\ntwo\n");
 }
 
-TEST(FileSystemTest, WriteIntoAMissingFolderFailsWithThePath) {
+TEST(FileSystemTest, WriteIntoAMissingFolderOrReadOfAMissingFileFailsWithThePath) {
     const engine::Status status = engine::FileSystem::WriteText("/nonexistent-folder/x/y.txt", "data");
     EXPECT_FALSE(status);
     EXPECT_NE(status.Message().find("/nonexistent-folder/x/y.txt"), std::string::npos) << status.Message();
+    const base::Result<std::string> text = engine::FileSystem::ReadText("/nonexistent-folder/x/y.txt");
+    EXPECT_FALSE(text);
+    EXPECT_NE(text.Message().find("/nonexistent-folder/x/y.txt"), std::string::npos) << text.Message();
 }
 
 TEST(FileSystemTest, PatternMatching) {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Collider2D.h"
 #include "engine/EventList.h"
+#include "engine/Transform.h"
 #include "engine/Waits.h"
 #include "engine/testing/TestWorld.h"
 
@@ -67,6 +69,12 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     engine::testing::TestWorld world;
     for (int i = 0; i < 100; ++i) {
         world.CreateWith<Busy>("Busy");
+    }
+    // Overlapping colliders, one of them a trigger: the physics step finds the same pairs every frame.
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* body = world.CreateObject("Body");
+        engine::Transform::Of(*body).position = {0.1f * static_cast<float>(i), 0.0f, 0.0f};
+        body->AddComponent<engine::Collider2D>()->isTrigger = i == 0;
     }
     world.Step(10);
     g_counting = true;

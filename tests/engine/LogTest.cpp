@@ -33,7 +33,8 @@ TEST(LogTest, FileSinkKeepsEveryLine) {
         engine::Log::Error("second");
     }
     engine::Log::Info("after the sink closed");
-    EXPECT_EQ(engine::FileSystem::ReadText(file), "t=0.000 f=0 Info: first\nt=0.000 f=0 Error: second\n");
+    EXPECT_EQ(engine::FileSystem::ReadText(file).ValueOr("<none>"),
+              "t=0.000 f=0 Info: first\nt=0.000 f=0 Error: second\n");
     engine::FileLogSink bad;
     EXPECT_FALSE(bad.Open("/nonexistent-folder/run.log"));
 }

@@ -50,7 +50,7 @@ TEST_F(PrefsTest, QuitSavesPendingValues) {
     engine::Prefs::SetInt("AtQuit", 7);
     engine::Application::Quit();
     world.Step();
-    const std::optional<std::string> text = engine::FileSystem::ReadText(PrefsFile());
+    const base::Result<std::string> text = engine::FileSystem::ReadText(PrefsFile());
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("AtQuit"), std::string::npos);
 }
@@ -58,14 +58,16 @@ TEST_F(PrefsTest, QuitSavesPendingValues) {
 TEST_F(PrefsTest, FailedWriteKeepsTheOldFileWholeAndReportsTheError) {
     engine::Prefs::SetString("key", "old value");
     ASSERT_TRUE(engine::Prefs::Save());
-    const std::optional<std::string> before = engine::FileSystem::ReadText(PrefsFile());
+    const std::string before = engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>");
     engine::Prefs::SetString("key", std::string(4096, 'n'));
     engine::FileSystem::SetWriteFaultForTesting(engine::FileSystem::WriteFault{100});
     engine::LogCapture log;
     const engine::Status status = engine::Prefs::Save();
     EXPECT_FALSE(status);
-    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
-    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()), before);
+    EXPECT_NE(status.Message().find(std::string(engine::Prefs::kFileName)), std::string::npos)
+        << status.Message();
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0u) << "the caller reports the failure";
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>"), before);
     EXPECT_EQ(engine::FileSystem::List(world.PersistentDataPath()).size(), 1u) << "no temporary file is left";
     EXPECT_TRUE(world.GetRuntime().GetPrefs().IsDirty()) << "the values still wait for a good write";
 }
@@ -73,7 +75,7 @@ TEST_F(PrefsTest, FailedWriteKeepsTheOldFileWholeAndReportsTheError) {
 TEST_F(PrefsTest, WriteKilledMidwayLeavesTheOldFileWhole) {
     engine::Prefs::SetString("key", "old value");
     ASSERT_TRUE(engine::Prefs::Save());
-    const std::optional<std::string> before = engine::FileSystem::ReadText(PrefsFile());
+    const std::string before = engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -87,7 +89,7 @@ TEST_F(PrefsTest, WriteKilledMidwayLeavesTheOldFileWhole) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the child died inside the write";
-    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()), before);
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>"), before);
     world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
     EXPECT_EQ(engine::Prefs::GetString("key"), "old value");
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/BaseInputModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -74,6 +78,78 @@ TEST(UiTest, ExplicitNavigationAndSelection) {
     world.Step();
     EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr) << "a destroyed selection reads as none";
     EXPECT_EQ(top->FindSelectableOnDown(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands for an input module: sends what the test asks to the selected object.
+class TestModule : public engine::BaseInputModule {
+public:
+    engine::MoveDirection move = engine::MoveDirection::None;
+    bool submit = false;
+    void Process() override {
+        engine::GameObject* selected = engine::EventSystem::Current()->CurrentSelectedGameObject();
+        if (move != engine::MoveDirection::None) {
+            engine::ExecuteEvents::Execute<engine::IMoveHandler>(
+                selected, [this](engine::IMoveHandler& h) { h.OnMove(move); });
+        }
+        if (submit) {
+            engine::ExecuteEvents::Execute<engine::ISubmitHandler>(
+                selected, [](engine::ISubmitHandler& h) { h.OnSubmit(); });
+        }
+        move = engine::MoveDirection::None;
+        submit = false;
+    }
+};
+
+TEST(UiTest, TheCurrentEventSystemRunsItsModuleOnMovesAndSubmits) {
+    engine::testing::TestWorld world;
+    engine::GameObject* object = world.CreateObject("Events");
+    auto* events = object->AddComponent<engine::EventSystem>();
+    auto* module = object->AddComponent<TestModule>();
+    auto* other = world.CreateWith<engine::EventSystem>("Other");
+    engine::EventSystem::SetCurrent(events);
+    events->UpdateModules();
+    EXPECT_EQ(events->CurrentInputModule(), module);
+    EXPECT_EQ(other->CurrentInputModule(), nullptr);
+    auto* top = world.CreateWith<engine::Button>("Top");
+    auto* slider = world.CreateWith<engine::Slider>("Slider");
+    slider->maxValue = 10.0f;
+    top->navigation.mode = engine::Navigation::Mode::Explicit;
+    top->navigation.selectOnDown = slider;
+    int clicks = 0;
+    top->onClick.AddListener([&] { ++clicks; });
+    top->Select();
+    module->submit = true;
+    world.Step();
+    EXPECT_EQ(clicks, 1);
+    module->move = engine::MoveDirection::Down;
+    world.Step();
+    EXPECT_EQ(events->CurrentSelectedGameObject(), slider->GetGameObject());
+    EXPECT_FALSE(top->HasSelection()) << "the selection moved away";
+    module->move = engine::MoveDirection::Right;
+    world.Step();
+    EXPECT_FLOAT_EQ(slider->value, 1.0f) << "a tenth of the range, without a neighbour that way";
+    slider->wholeNumbers = true;
+    slider->maxValue = 3.0f;
+    module->move = engine::MoveDirection::Right;
+    world.Step();
+    EXPECT_FLOAT_EQ(slider->value, 2.0f);
+}
+
+TEST(UiTest, CamerasTurnWorldPositionsIntoScreenPoints) {
+    engine::testing::TestWorld world;
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    auto* camera = world.CreateWith<engine::Camera>("Camera");
+    camera->GetGameObject()->SetTag("MainCamera");
+    camera->position = {1.0f, 1.0f, -10.0f};
+    EXPECT_EQ(engine::Camera::Main(), camera);
+    EXPECT_EQ(camera->WorldToScreenPoint({1.0f, 1.0f, 0.0f}), (engine::Vector2{960.0f, 540.0f}));
+    EXPECT_EQ(camera->WorldToScreenPoint({1.0f, 6.0f, 0.0f}), (engine::Vector2{960.0f, 1080.0f}));
+    engine::Screen::SetResolution(1000, 1000);
+    EXPECT_EQ(camera->WorldToScreenPoint({-4.0f, 1.0f, 0.0f}), (engine::Vector2{0.0f, 500.0f}));
 }
 
 }  // namespace

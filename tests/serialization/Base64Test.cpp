@@ -34,6 +34,28 @@ TEST(Base64, EveryByteValueRoundTrips) {
     EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
 }
 
+TEST(Base64, EveryLengthEncodesAsSixBitsACharacter) {
+    // Bit by bit, the slow and obvious way, against the encoder's wide paths and their ends.
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t seed = 12345;
+    for (std::size_t length = 0; length <= 200; ++length) {
+        std::string expected;
+        for (std::size_t bit = 0; bit < 8 * bytes.size(); bit += 6) {
+            int index = 0;
+            for (std::size_t b = bit; b < bit + 6; ++b) {
+                const bool set = b < 8 * bytes.size() && ((bytes[b / 8] >> (7 - b % 8)) & 1) != 0;
+                index = index * 2 + (set ? 1 : 0);
+            }
+            expected += kAlphabet[index];
+        }
+        expected.append((4 - expected.size() % 4) % 4, '=');
+        ASSERT_EQ(Base64::Encode(bytes), expected) << length;
+        seed = seed * 1103515245u + 12345u;
+        bytes.push_back(static_cast<std::uint8_t>(seed >> 16));
+    }
+}
+
 TEST(Base64, PiecesEncodeAsTheirJoinedBytes) {
     const std::string text = "The pieces of a stream split anywhere";
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());

@@ -94,11 +94,11 @@ TEST(NrbfGraphBuilder, WritesTheFrameworkSaveAsTheRuntimeSerializerDid) {
     auto save = MakeSave(ns, {{0, 31, 30, "Ep2_Scene31", "Ep2_Scene30", 1.5f, -2.25f},
                               {1, 31, 30, "Ep2_Scene31", "Ep2_Scene30", 0, 0}});
     auto written = NrbfGraphBuilder::Write(save);
-    ASSERT_TRUE(written.ok()) << written.error;
-    EXPECT_EQ(Base64::Encode(written.bytes), mainPart);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
+    EXPECT_EQ(Base64::Encode(*written), mainPart);
     auto levels = NrbfGraphBuilder::Write(MakeLevels(ns, {}));
-    ASSERT_TRUE(levels.ok()) << levels.error;
-    EXPECT_EQ(Base64::Encode(levels.bytes), levelPart);
+    ASSERT_TRUE(levels.IsOk()) << levels.Message();
+    EXPECT_EQ(Base64::Encode(*levels), levelPart);
 }
 
 TEST(NrbfGraphBuilder, WritesLevelsWithRememberRecords) {
@@ -110,11 +110,11 @@ TEST(NrbfGraphBuilder, WritesLevelsWithRememberRecords) {
     const std::string ns = "Qv_Episode01";
     auto save = MakeSave(ns, {{0, 3, 2, "Ep1_Scene3", "Ep1_Scene2", 1.5f, -2.25f}});
     auto written = NrbfGraphBuilder::Write(save);
-    ASSERT_TRUE(written.ok()) << written.error;
-    EXPECT_EQ(Base64::Encode(written.bytes), mainPart);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
+    EXPECT_EQ(Base64::Encode(*written), mainPart);
     auto levels = NrbfGraphBuilder::Write(MakeLevels(ns, {{3, {{21542, "True|0|1"}, {777, "False"}}}}));
-    ASSERT_TRUE(levels.ok()) << levels.error;
-    EXPECT_EQ(Base64::Encode(levels.bytes), levelPart);
+    ASSERT_TRUE(levels.IsOk()) << levels.Message();
+    EXPECT_EQ(Base64::Encode(*levels), levelPart);
 }
 
 }  // namespace

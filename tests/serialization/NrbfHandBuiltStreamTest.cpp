@@ -12,17 +12,17 @@ namespace {
 
 using testing::StreamBytes;
 
-NrbfReadResult ReadAny(const std::vector<std::uint8_t>& bytes) {
+base::Result<NrbfRead> ReadAny(const std::vector<std::uint8_t>& bytes) {
     return NrbfReader::Read(bytes, NrbfReadOptions{NrbfAllowList::Any()});
 }
 
 void ExpectRoundTrip(const std::vector<std::uint8_t>& bytes) {
     auto result = ReadAny(bytes);
-    ASSERT_TRUE(result.ok()) << result.error << " at " << result.errorOffset;
-    EXPECT_EQ(result.bytesRead, bytes.size());
-    auto written = NrbfWriter::Write(*result.graph);
-    ASSERT_TRUE(written.ok()) << written.error;
-    EXPECT_EQ(written.bytes, bytes);
+    ASSERT_TRUE(result.IsOk()) << result.Message();
+    EXPECT_EQ(result->bytesRead, bytes.size());
+    auto written = NrbfWriter::Write(result->graph);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
+    EXPECT_EQ(*written, bytes);
 }
 
 // A class "N.C" of library 2 with members (int32 a, string s, object o), values given after.
@@ -45,8 +45,8 @@ TEST(NrbfHandBuiltStream, ClassRecordFormsAndValueRecords) {
     withId.u8(1).i32(4).i32(1).i32(2).u8(9).i32(3).u8(10).end();
     ExpectRoundTrip(withId);
     auto graph = ReadAny(withId);
-    ASSERT_TRUE(graph.ok()) << graph.error;
-    auto second = NrbfObjectView(&*graph.graph, graph.graph->Find(4));
+    ASSERT_TRUE(graph.IsOk()) << graph.Message();
+    auto second = NrbfObjectView(&graph->graph, graph->graph.Find(4));
     EXPECT_EQ(second.ClassName(), "N.C");
     EXPECT_EQ(second["a"].AsInt32(), 2);
     EXPECT_EQ(second["s"].AsString(), "x");
@@ -64,7 +64,7 @@ TEST(NrbfHandBuiltStream, ClassRecordFormsAndValueRecords) {
     nested.u8(4).i32(1).str("System.Holder").i32(1).str("v").u8(4).str("Other.S").i32(5);
     nested.library(5, "Other");  // must precede the class that names it, yet the holder already did
     nested.end();
-    EXPECT_FALSE(ReadAny(nested).ok());
+    EXPECT_FALSE(ReadAny(nested).IsOk());
     StreamBytes nestedOk;
     nestedOk.header().library(5, "Other");
     nestedOk.u8(4).i32(1).str("System.Holder").i32(1).str("v").u8(2);
@@ -85,8 +85,8 @@ TEST(NrbfHandBuiltStream, ArrayRecordForms) {
     b.end();
     ExpectRoundTrip(b);
     auto result = ReadAny(b);
-    ASSERT_TRUE(result.ok());
-    const NrbfObject* objects = result.graph->Find(2);
+    ASSERT_TRUE(result.IsOk());
+    const NrbfObject* objects = result->graph.Find(2);
     ASSERT_NE(objects, nullptr);
     EXPECT_EQ(objects->Elements().size(), 1u);  // one run entry for five slots
     EXPECT_EQ(objects->SlotCount(), 5);
@@ -97,8 +97,8 @@ TEST(NrbfHandBuiltStream, ArrayRecordForms) {
 TEST(NrbfHandBuiltStream, StaleBytesAfterMessageEndAreNotRead) {
     auto bytes = StreamBytes().header().u8(6).i32(1).str("s").end().raw({0xFF, 0xFF, 0x13}).bytes();
     auto result = ReadAny(bytes);
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.bytesRead, bytes.size() - 3);
+    ASSERT_TRUE(result.IsOk()) << result.Message();
+    EXPECT_EQ(result->bytesRead, bytes.size() - 3);
 }
 
 struct BadStream {
@@ -145,8 +145,8 @@ std::vector<BadStream> BadStreams() {
 TEST(NrbfHandBuiltStream, MalformedStreamsEndInTheirFormatError) {
     for (const auto& c : BadStreams()) {
         auto result = ReadAny(c.bytes);
-        EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.what << ": " << result.error;
+        EXPECT_FALSE(result.IsOk()) << c.what;
+        EXPECT_NE(result.Message().find(c.error), std::string::npos) << c.what << ": " << result.Message();
     }
 }
 
@@ -160,16 +160,16 @@ TEST(NrbfHandBuiltStream, TheValueLimitBoundsTheGraph) {
     NrbfReadOptions options{NrbfAllowList::Any()};
     options.maxValues = 999;
     auto refused = NrbfReader::Read(nulls.end().bytes(), options);
-    EXPECT_FALSE(refused.ok());
-    EXPECT_NE(refused.error.find("more than 999 values"), std::string::npos) << refused.error;
+    EXPECT_FALSE(refused.IsOk());
+    EXPECT_NE(refused.Message().find("more than 999 values"), std::string::npos) << refused.Message();
     options.maxValues = 1000;
-    EXPECT_TRUE(NrbfReader::Read(nulls.bytes(), options).ok());
+    EXPECT_TRUE(NrbfReader::Read(nulls.bytes(), options).IsOk());
     // Members and primitive elements count too.
     options.maxValues = 2;
-    EXPECT_FALSE(NrbfReader::Read(TypedClassHead().i32(1).u8(10).u8(10).end().bytes(), options).ok());
+    EXPECT_FALSE(NrbfReader::Read(TypedClassHead().i32(1).u8(10).u8(10).end().bytes(), options).IsOk());
     EXPECT_FALSE(NrbfReader::Read(
                      StreamBytes().header().u8(15).i32(1).i32(3).u8(2).raw({1, 2, 3}).end().bytes(), options)
-                     .ok());
+                     .IsOk());
 }
 
 TEST(NrbfHandBuiltStream, OnlyAllowedClassesAreTakenIn) {
@@ -177,11 +177,11 @@ TEST(NrbfHandBuiltStream, OnlyAllowedClassesAreTakenIn) {
     NrbfReadOptions options;
     options.allowList.Allow("Other.C").AllowPrefix("M.");
     auto refused = NrbfReader::Read(bytes, options);
-    EXPECT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error, "class not allowed: N.C");
+    EXPECT_FALSE(refused.IsOk());
+    EXPECT_EQ(refused.Message().substr(0, refused.Message().find(" at offset ")), "class not allowed: N.C");
     options.allowList.AllowPrefix("N.");
-    EXPECT_TRUE(NrbfReader::Read(bytes, options).ok());
-    EXPECT_FALSE(NrbfReader::Read(bytes, NrbfReadOptions{}).ok());
+    EXPECT_TRUE(NrbfReader::Read(bytes, options).IsOk());
+    EXPECT_FALSE(NrbfReader::Read(bytes, NrbfReadOptions{}).IsOk());
 }
 
 TEST(NrbfHandBuiltStream, HostileSizesFailFastWithoutAllocating) {
@@ -196,11 +196,11 @@ TEST(NrbfHandBuiltStream, HostileSizesFailFastWithoutAllocating) {
         StreamBytes().header().u8(16).i32(1).i32(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).end(),
     };
     for (std::size_t i = 0; i + 1 < claims.size(); ++i) {
-        EXPECT_FALSE(ReadAny(claims[i]).ok()) << i;
+        EXPECT_FALSE(ReadAny(claims[i]).IsOk()) << i;
     }
     auto runs = ReadAny(claims.back());
-    ASSERT_TRUE(runs.ok()) << runs.error;
-    EXPECT_EQ(runs.graph->Find(1)->Elements().size(), 1u);
+    ASSERT_TRUE(runs.IsOk()) << runs.Message();
+    EXPECT_EQ(runs->graph.Find(1)->Elements().size(), 1u);
     // Structs nested in structs past the depth limit.
     StreamBytes deep;
     deep.header();
@@ -209,8 +209,8 @@ TEST(NrbfHandBuiltStream, HostileSizesFailFastWithoutAllocating) {
         deep.u8(1).i32(-2 - i).i32(1);
     }
     auto tooDeep = ReadAny(deep.end());
-    EXPECT_FALSE(tooDeep.ok());
-    EXPECT_NE(tooDeep.error.find("nested too deeply"), std::string::npos) << tooDeep.error;
+    EXPECT_FALSE(tooDeep.IsOk());
+    EXPECT_NE(tooDeep.Message().find("nested too deeply"), std::string::npos) << tooDeep.Message();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 

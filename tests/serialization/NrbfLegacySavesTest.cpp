@@ -73,15 +73,15 @@ std::optional<NrbfGraph> DecodePart(const std::string& base64) {
         return std::nullopt;
     }
     auto result = NrbfReader::Read(*bytes, FrameworkRecords());
-    EXPECT_TRUE(result.ok()) << result.error << " at " << result.errorOffset;
-    if (!result.ok()) {
+    EXPECT_TRUE(result.IsOk()) << result.Message();
+    if (!result.IsOk()) {
         return std::nullopt;
     }
-    EXPECT_EQ(result.bytesRead, bytes->size());
-    auto written = NrbfWriter::Write(*result.graph);
-    EXPECT_TRUE(written.ok()) << written.error;
-    EXPECT_EQ(written.bytes, *bytes);
-    return std::move(result.graph);
+    EXPECT_EQ(result->bytesRead, bytes->size());
+    auto written = NrbfWriter::Write(result->graph);
+    EXPECT_TRUE(written.IsOk()) << written.Message();
+    EXPECT_EQ(*written, *bytes);
+    return std::move(result->graph);
 }
 
 TEST(NrbfLegacySaves, SourceAndConvertedFilesDecodeToTheirRecords) {

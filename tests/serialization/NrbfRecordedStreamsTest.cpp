@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "RecordedStreams.h"
 #include "TestData.h"
 #include "serialization/NrbfObjectView.h"
@@ -20,12 +23,12 @@ protected:
         if (!bytes) {
             return nullptr;
         }
-        result_ = NrbfReader::Read(*bytes, NrbfReadOptions{NrbfAllowList::Any()});
-        EXPECT_TRUE(result_.ok()) << file << ": " << result_.error << " at " << result_.errorOffset;
-        return result_.ok() ? &*result_.graph : nullptr;
+        result_.emplace(NrbfReader::Read(*bytes, NrbfReadOptions{NrbfAllowList::Any()}));
+        EXPECT_TRUE(result_->IsOk()) << file << ": " << result_->Message();
+        return result_->IsOk() ? &(*result_)->graph : nullptr;
     }
 
-    NrbfReadResult result_;
+    std::optional<base::Result<NrbfRead>> result_;
 };
 
 #define LOAD_OR_SKIP(graph, file)                                                   \
@@ -44,12 +47,12 @@ TEST_F(RecordedStreams, DecodeAndWriteBackByteIdenticalUpToMessageEnd) {
             GTEST_SKIP() << "recorded streams not under " << VANTRELL_TESTDATA_DIR;
         }
         auto result = NrbfReader::Read(*bytes, NrbfReadOptions{NrbfAllowList::Any()});
-        ASSERT_TRUE(result.ok()) << result.error << " at " << result.errorOffset;
-        EXPECT_EQ(result.bytesRead, stream.streamLength);
-        auto written = NrbfWriter::Write(*result.graph);
-        ASSERT_TRUE(written.ok()) << written.error;
+        ASSERT_TRUE(result.IsOk()) << result.Message();
+        EXPECT_EQ(result->bytesRead, stream.streamLength);
+        auto written = NrbfWriter::Write(result->graph);
+        ASSERT_TRUE(written.IsOk()) << written.Message();
         const std::vector<std::uint8_t> expected(bytes->begin(), bytes->begin() + stream.streamLength);
-        EXPECT_EQ(written.bytes, expected);
+        EXPECT_EQ(*written, expected);
     }
 }
 
@@ -63,9 +66,13 @@ TEST_F(RecordedStreams, EveryTruncationIsAFormatError) {
         for (std::size_t length = 0; length < stream.streamLength; ++length) {
             std::span<const std::uint8_t> cut(bytes->data(), length);
             auto result = NrbfReader::Read(cut, NrbfReadOptions{NrbfAllowList::Any()});
-            ASSERT_FALSE(result.ok()) << "cut at " << length;
-            ASSERT_FALSE(result.error.empty());
-            ASSERT_LE(result.errorOffset, length);
+            ASSERT_FALSE(result.IsOk()) << "cut at " << length;
+            ASSERT_FALSE(result.Message().empty());
+            // The error names where it was met, inside what was there to read.
+            const std::string& message = result.Message();
+            const auto at = message.rfind(" at offset ");
+            ASSERT_NE(at, std::string::npos) << message;
+            ASSERT_LE(std::stoul(message.substr(at + 11)), length) << message;
         }
     }
 }

@@ -80,11 +80,11 @@ TEST(XmlRecord, ReadsStoredRecordsInEitherDeclarationOrderAndLineBreak) {
     }
     for (const std::string& variant : {*text, WithXsiFirst(*text), crlf}) {
         auto result = XmlRecordReader::Read(variant);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result) << result.Message();
         XmlElement expected = FilledStore();
         // The reader also reports the root's namespace declarations; compare the content.
-        EXPECT_EQ(result.root->Children(), expected.Children());
-        EXPECT_EQ(result.root->Name(), "SaveLoadUtilitySave");
+        EXPECT_EQ(result->Children(), expected.Children());
+        EXPECT_EQ(result->Name(), "SaveLoadUtilitySave");
     }
 }
 
@@ -98,23 +98,77 @@ TEST(XmlRecord, WriteThenReadKeepsTextExactly) {
     EXPECT_NE(written.find("  <Empty />\n"), std::string::npos);
     EXPECT_NE(written.find("    <Deeper>x</Deeper>\n"), std::string::npos);
     auto read = XmlRecordReader::Read(written);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.root->Children(), root.Children());
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(read->Children(), root.Children());
 }
 
 TEST(XmlRecord, ValuesSurviveLineBreaksBlanksAndControlCharacters) {
-    const std::string values[] = {"a\r\nb", "\r", "   ", "\t", " x ", "\x01\x1F", "line\nbreak", "q\"'"};
+    using namespace std::string_literals;
+    // NUL and the other characters XML 1.0 cannot carry (controls, U+FFFE, a lone surrogate, bytes that are
+    // no UTF-8) are written as references or as they are, and read back the same.
+    const std::string values[] = {"a\r\nb",       "\r",           "   ",          "\t",       " x ",
+                                  "\x01\x1F",     "line\nbreak",  "q\"'",         "a\0b"s,    "\0"s,
+                                  "\x0B\x0C\x7F", "\xEF\xBF\xBE", "\xED\xA0\x80", "\xFF\xFE", "&#x0;"};
     XmlElement root("R");
     for (const auto& value : values) {
         root.AddChild("V", value).AddAttribute("a", value);
     }
     auto read = XmlRecordReader::Read(XmlRecordWriter::Write(root));
-    ASSERT_TRUE(read.ok()) << read.error;
-    ASSERT_EQ(read.root->Children().size(), std::size(values));
+    ASSERT_TRUE(read) << read.Message();
+    ASSERT_EQ(read->Children().size(), std::size(values));
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        EXPECT_EQ(read.root->Children()[i].Text(), values[i]) << i;
-        EXPECT_EQ(*read.root->Children()[i].FindAttribute("a"), values[i]) << i;
+        EXPECT_EQ(read->Children()[i].Text(), values[i]) << i;
+        EXPECT_EQ(*read->Children()[i].FindAttribute("a"), values[i]) << i;
     }
+}
+
+TEST(XmlRecord, BlanksBesideElementsReadTheSameTheSecondTime) {
+    // A parsed character-referenced blank next to an element is text that a blank written as it is
+    // would lose on the next read.
+    for (const char* text :
+         {"<r><m>&#32;<a/></m></r>", "<r><m><a/>&#x9;&#xA;</m></r>", "<r><m>&#32;x<a/></m></r>"}) {
+        SCOPED_TRACE(text);
+        auto first = XmlRecordReader::Read(text);
+        ASSERT_TRUE(first) << first.Message();
+        const std::string written = XmlRecordWriter::Write(*first);
+        auto second = XmlRecordReader::Read(written);
+        ASSERT_TRUE(second) << second.Message() << "\n" << written;
+        EXPECT_EQ(second->Children(), first->Children()) << written;
+    }
+    XmlElement root("R");
+    root.AddChild("Blank", " ");
+    XmlElement& mixed = root.AddChild("Mixed", "\n ");
+    mixed.AddChild("Child", "x");
+    const std::string written = XmlRecordWriter::Write(root);
+    // All of an element's content, a blank stays as it is; beside an element it becomes references.
+    EXPECT_NE(written.find("<Blank> </Blank>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<Mixed>&#xA;&#x20;<Child>x</Child>"), std::string::npos) << written;
+    auto read = XmlRecordReader::Read(written);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(read->Children(), root.Children());
+}
+
+TEST(XmlRecord, WriterInOnePassMatchesTheTreeAndClosesWhatIsOpen) {
+    XmlElement root("R");
+    root.AddAttribute("a", "1");
+    XmlElement& list = root.AddChild("List", "text");
+    list.AddChild("Key", "k");
+    list.AddChild("Empty");
+    XmlRecordWriter out("R");
+    out.Attribute("a", "1");
+    out.Open("List");
+    out.Text("text");
+    out.Element("Key", "k");
+    out.Element("Empty");
+    EXPECT_EQ(std::move(out).Finish(), XmlRecordWriter::Write(root));
+    EXPECT_EQ(XmlRecordWriter::Write(root),
+              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+              "<R xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" a=\"1\">\n"
+              "  <List>text<Key>k</Key>\n"
+              "    <Empty />\n"
+              "  </List>\n"
+              "</R>");
 }
 
 TEST(XmlRecord, IgnoresTheDeclaredEncoding) {
@@ -123,8 +177,8 @@ TEST(XmlRecord, IgnoresTheDeclaredEncoding) {
         const std::string text =
             std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>\n<R><V>Pусский – é</V></R>";
         auto read = XmlRecordReader::Read(text);
-        ASSERT_TRUE(read.ok()) << encoding << ": " << read.error;
-        EXPECT_EQ(read.root->Child("V")->Text(), "Pусский – é");
+        ASSERT_TRUE(read) << encoding << ": " << read.Message();
+        EXPECT_EQ(read->Child("V")->Text(), "Pусский – é");
     }
 }
 
@@ -142,6 +196,9 @@ TEST(XmlRecord, RefusesDoctypeEntitiesAndMalformedText) {
         "<r>&e;</r>",
         "<r>&#;</r>",
         "<r>&amp</r>",
+        "<r>&#x110000;</r>",
+        "<r>&#99999999999;</r>",
+        "<r a=\"&e;\"/>",
         "<r><a></r>",
         "",
         "just text",
@@ -150,13 +207,13 @@ TEST(XmlRecord, RefusesDoctypeEntitiesAndMalformedText) {
     };
     for (const auto& text : bad) {
         auto read = XmlRecordReader::Read(text);
-        EXPECT_FALSE(read.ok()) << text.substr(0, 60);
-        EXPECT_FALSE(read.error.empty());
+        EXPECT_FALSE(read) << text.substr(0, 60);
+        EXPECT_FALSE(read.Message().empty());
     }
     auto ok = XmlRecordReader::Read("<r a=\"1\"><!-- & --><![CDATA[<&>]]>&lt;&#65;&#x42;</r>");
-    ASSERT_TRUE(ok.ok()) << ok.error;
-    EXPECT_EQ(ok.root->Text(), "<&><AB");
-    EXPECT_EQ(*ok.root->FindAttribute("a"), "1");
+    ASSERT_TRUE(ok) << ok.Message();
+    EXPECT_EQ(ok->Text(), "<&><AB");
+    EXPECT_EQ(*ok->FindAttribute("a"), "1");
 }
 
 }  // namespace

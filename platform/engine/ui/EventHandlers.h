@@ -5,9 +5,36 @@
 
 namespace engine {
 
+enum class MoveDirection { Left, Up, Right, Down, None };
+
 // What a component implements to take one kind of user-interface event. The input module of the
-// event system sends them to the object under the pointer (enter, exit); every active component of
-// the object that implements the handler gets the event, in component order.
+// event system sends them to the selected object (move, submit, cancel) or to the object under the
+// pointer (enter, exit, end of a drag); every active component of the object that implements the
+// handler gets the event, in component order.
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(MoveDirection direction) = 0;
+};
+
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel() = 0;
+};
+
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
@@ -18,6 +45,12 @@ class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit() = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag() = 0;
 };
 
 class ExecuteEvents {

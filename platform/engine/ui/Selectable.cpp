@@ -22,6 +22,34 @@ bool Selectable::IsInteractable() const {
 void Selectable::Select() {
     if (EventSystem* events = EventSystem::Current()) {
         events->SetSelectedGameObject(GetGameObject());
+        hasSelection_ = true;
+    }
+}
+
+void Selectable::OnMove(MoveDirection direction) {
+    Navigate(direction);
+}
+
+void Selectable::Navigate(MoveDirection direction) {
+    Selectable* next = nullptr;
+    switch (direction) {
+        case MoveDirection::Left:
+            next = FindSelectableOnLeft();
+            break;
+        case MoveDirection::Up:
+            next = FindSelectableOnUp();
+            break;
+        case MoveDirection::Right:
+            next = FindSelectableOnRight();
+            break;
+        case MoveDirection::Down:
+            next = FindSelectableOnDown();
+            break;
+        case MoveDirection::None:
+            break;
+    }
+    if (next != nullptr && next->IsActiveAndEnabled()) {
+        next->Select();
     }
 }
 

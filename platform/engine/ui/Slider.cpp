@@ -25,6 +25,17 @@ void Slider::SetValueWithoutNotify(float newValue) {
     value = Constrain(newValue);
 }
 
+void Slider::OnMove(MoveDirection direction) {
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+    if (direction == MoveDirection::Left && IsInteractable() && FindSelectableOnLeft() == nullptr) {
+        SetValue(value - step);
+    } else if (direction == MoveDirection::Right && IsInteractable() && FindSelectableOnRight() == nullptr) {
+        SetValue(value + step);
+    } else {
+        Navigate(direction);
+    }
+}
+
 float Slider::NormalizedValue() const {
     return maxValue == minValue ? 0.0f : (value - minValue) / (maxValue - minValue);
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A value between a minimum and a maximum; a change of value invokes its value list.
+// A value between a minimum and a maximum; a change of value invokes its value list. A left or right
+// move without a neighbour that way steps the value by a tenth of the range (1 with whole numbers).
 class Slider : public Selectable {
 public:
     float minValue = 0.0f;
@@ -18,6 +19,8 @@ public:
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const;
+
+    void OnMove(MoveDirection direction) override;
 
 private:
     float Constrain(float v) const;

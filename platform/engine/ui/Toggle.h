@@ -6,8 +6,10 @@
 namespace engine {
 
 // An on/off switch; a change of value invokes its value list.
-class Toggle : public Selectable {
+class Toggle : public Selectable, public ISubmitHandler {
 public:
+    void OnSubmit() override { Press(); }
+
     bool isOn = false;
     EventList<bool> onValueChanged;
 

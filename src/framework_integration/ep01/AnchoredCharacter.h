@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassState.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "framework_integration/ep01/AbstractCharacter.h"
@@ -31,7 +32,7 @@ protected:
     }
 
 private:
-    static inline engine::Ref<Self> instance_;
+    static inline engine::ClassState<engine::Ref<Self>> instance_;
 
     engine::Vector2 _finalRootOffset;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SafeEvent.h"
+#include "engine/ClassState.h"
 
 namespace Qv_Episode01 {
 
@@ -8,7 +9,7 @@ namespace Qv_Episode01 {
 class FrameworkOptionsEvents {
 public:
     // (old language number, new language number); raised only when the number really changes.
-    static inline Brindlemark::SafeEvent<int, int> OnLanguageNumberChanged;
+    static inline engine::ClassState<Brindlemark::SafeEvent<int, int>> OnLanguageNumberChanged;
 };
 
 }  // namespace Qv_Episode01

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adventure/Episode02.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -30,8 +31,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<HotspotDoubleClickTracker> _Instance;
-    static inline engine::Ref<HotspotDoubleClickTracker> handlerOwner_;
+    static inline engine::ClassState<engine::Ref<HotspotDoubleClickTracker>> _Instance;
+    static inline engine::ClassState<engine::Ref<HotspotDoubleClickTracker>> handlerOwner_;
 
     bool _wasHotspotDoubleClicked = false;
 };

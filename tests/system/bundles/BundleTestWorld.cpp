@@ -92,9 +92,8 @@ void BundleTestWorld::PackBundle(const std::string& name, const std::vector<std:
     for (const auto& [assetName, text] : assets) {
         writer.AddAsset(assetName, "assets/" + assetName, text);
     }
-    std::string error;
-    if (!writer.Write(StreamingPath(name), error)) {
-        ADD_FAILURE() << error;
+    if (const engine::Status written = writer.Write(StreamingPath(name)); !written) {
+        ADD_FAILURE() << written.Message();
     }
 }
 

@@ -14,22 +14,22 @@ struct VolumeRecord {
 
     static std::string XmlTypeName() { return "VolumeRecord"; }
     std::string XmlName() const { return XmlTypeName(); }
-    void WriteXml(serialization::XmlElement& root) const {
-        root.AddChild("Label", Label);
+    void WriteXml(serialization::XmlRecordWriter& out) const {
+        out.Element("Label", Label);
         char digits[12];
         const auto end = std::to_chars(digits, digits + sizeof digits, Level).ptr;
-        root.AddChild("Level", std::string(digits, end));
+        out.Element("Level", std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
-    static std::optional<VolumeRecord> ReadXml(const serialization::XmlElement& root) {
-        const auto* label = root.Child("Label");
-        const auto* level = root.Child("Level");
+    static base::Result<VolumeRecord> ReadXml(const serialization::XmlNode& root) {
+        const serialization::XmlNode label = root.Child("Label");
+        const serialization::XmlNode level = root.Child("Level");
         if (!label || !level) {
-            return std::nullopt;
+            return base::Error("no Label or no Level");
         }
-        VolumeRecord record{label->Text(), 0};
-        const auto& text = level->Text();
+        VolumeRecord record{label.Text(), 0};
+        const std::string text = level.Text();
         if (std::from_chars(text.data(), text.data() + text.size(), record.Level).ec != std::errc()) {
-            return std::nullopt;
+            return base::Error("Level is not a number");
         }
         return record;
     }
@@ -40,11 +40,11 @@ struct VolumeRecord {
 struct BaseRecord {
     virtual ~BaseRecord() = default;
     virtual std::string XmlName() const { return "BaseRecord"; }
-    virtual void WriteXml(serialization::XmlElement&) const {}
+    virtual void WriteXml(serialization::XmlRecordWriter&) const {}
 };
 struct DerivedRecord : BaseRecord {
     std::string XmlName() const override { return "DerivedRecord"; }
-    void WriteXml(serialization::XmlElement& root) const override { root.AddChild("Extra", "1"); }
+    void WriteXml(serialization::XmlRecordWriter& out) const override { out.Element("Extra", "1"); }
 };
 
 TEST(XMLUtility, ToXMLWritesTheStoredRecordForm) {
@@ -56,27 +56,35 @@ TEST(XMLUtility, ToXMLWritesTheStoredRecordForm) {
               "  <Label>a&lt;b</Label>\n"
               "  <Level>3</Level>\n"
               "</VolumeRecord>");
-    EXPECT_EQ(XMLUtility::FromXML<VolumeRecord>(text), (VolumeRecord{"a<b", 3}));
+    const auto read = XMLUtility::FromXML<VolumeRecord>(text);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(*read, (VolumeRecord{"a<b", 3}));
     const DerivedRecord derived;
     const BaseRecord& base = derived;
     EXPECT_NE(XMLUtility::ToXML(base).find("<DerivedRecord "), std::string::npos);
 }
 
 TEST(XMLUtility, FromXMLAnswersNothingForOtherTypesOrMalformedText) {
-    std::string error;
-    EXPECT_EQ(XMLUtility::FromXML<VolumeRecord>("<Other><Label/></Other>", &error), std::nullopt);
-    EXPECT_NE(error.find("not a VolumeRecord"), std::string::npos);
-    EXPECT_EQ(XMLUtility::FromXML<VolumeRecord>("<VolumeRecord><Label>", &error), std::nullopt);
-    EXPECT_NE(error.find("malformed"), std::string::npos);
+    const auto other = XMLUtility::FromXML<VolumeRecord>("<Other><Label/></Other>");
+    EXPECT_FALSE(other);
+    EXPECT_NE(other.Message().find("not a VolumeRecord"), std::string::npos);
+    const auto malformed = XMLUtility::FromXML<VolumeRecord>("<VolumeRecord><Label>");
+    EXPECT_FALSE(malformed);
+    EXPECT_NE(malformed.Message().find("malformed"), std::string::npos);
+    const auto invalid =
+        XMLUtility::FromXML<VolumeRecord>("<VolumeRecord><Label/><Level>x</Level></VolumeRecord>");
+    EXPECT_FALSE(invalid);
+    EXPECT_NE(invalid.Message().find("Level is not a number"), std::string::npos);
 }
 
 TEST(XMLUtility, StructFromXMLGivesDefaultForNilAndFailsTheCastOtherwise) {
-    std::string error;
     auto nil = XMLUtility::StructFromXML<VolumeRecord>(
         R"(<VolumeRecord xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:nil="true" />)");
-    EXPECT_EQ(nil, VolumeRecord{});
-    EXPECT_EQ(XMLUtility::StructFromXML<VolumeRecord>("<Other />", &error), std::nullopt);
-    EXPECT_NE(error.find("invalid cast"), std::string::npos);
+    ASSERT_TRUE(nil) << nil.Message();
+    EXPECT_EQ(*nil, VolumeRecord{});
+    const auto other = XMLUtility::StructFromXML<VolumeRecord>("<Other />");
+    EXPECT_FALSE(other);
+    EXPECT_NE(other.Message().find("invalid cast"), std::string::npos);
 }
 
 }  // namespace

@@ -82,15 +82,15 @@ TEST(CrossEpisodeFrameworkUtility, HoverOpensMenusAndSwitchesThemOffOnlyForANewH
     Bridge::PerformHotspotHoverCheck(lastOpen, ids);
     EXPECT_EQ(lastOpen, static_cast<int>(door->InstanceId()));
     EXPECT_TRUE(copy.interactionMenu->IsEnabled());
-    EXPECT_EQ(Copy<E2>::menuTurnedOff, 0) << "the menus were off already";
+    EXPECT_EQ(Copy<E2>::menuTurnedOff.Held(), 0) << "the menus were off already";
     Bridge::PerformHotspotHoverCheck(lastOpen, ids);
-    EXPECT_EQ(Copy<E2>::menuTurnedOff, 0) << "the same hotspot is not switched off first";
+    EXPECT_EQ(Copy<E2>::menuTurnedOff.Held(), 0) << "the same hotspot is not switched off first";
     EXPECT_TRUE(copy.interactionMenu->IsEnabled());
 
     copy.interaction->SetMouseOverHotspot(window);
     copy.interaction->SetActiveHotspot(window);
     Bridge::PerformHotspotHoverCheck(lastOpen, ids);
-    EXPECT_EQ(Copy<E2>::menuTurnedOff, 1);
+    EXPECT_EQ(Copy<E2>::menuTurnedOff.Held(), 1);
     EXPECT_EQ(lastOpen, static_cast<int>(window->InstanceId()));
     EXPECT_EQ(copy.interaction->GetActiveHotspot(), window);
     EXPECT_TRUE(copy.interactionMenu->IsEnabled());
@@ -118,7 +118,7 @@ TEST(CrossEpisodeFrameworkUtility, HotspotWithoutMatchingIconsLeavesTheMenusAsTh
         EXPECT_TRUE(copy.interactionMenu->IsEnabled());
         EXPECT_EQ(lastOpen, 42);
     }
-    EXPECT_EQ(Copy<E4>::menuTurnedOff, before);
+    EXPECT_EQ(Copy<E4>::menuTurnedOff.Held(), before);
 }
 
 TEST(CrossEpisodeFrameworkUtility, SelectedItemClosesMenusOnlyUpToEpisodeThree) {

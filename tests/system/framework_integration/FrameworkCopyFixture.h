@@ -5,6 +5,7 @@
 
 #include "adventure/Episodes.h"
 #include "core/ApplicationManager.h"
+#include "engine/ClassState.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -27,8 +28,8 @@ struct Copy {
     adventure::FrameworkPlayer<E>* player = nullptr;
     Menu* interactionMenu = nullptr;
     // Turns of the copy's interaction menus, counted by the menus' class-wide hook, which the test owns.
-    static inline int menuTurnedOff = 0;
-    static inline int menuTurnedOn = 0;
+    static inline engine::ClassState<int> menuTurnedOff;
+    static inline engine::ClassState<int> menuTurnedOn;
 
     // withPlayer false leaves the copy loaded but without a player.
     void Build(engine::testing::TestWorld& world, bool withPlayer = true) {
@@ -48,7 +49,7 @@ struct Copy {
         menu->appearType = Menu::AppearType::OnInteraction;
         Menu::OnMenuTurned = [](Menu& turned, bool on) {
             if (turned.appearType == Menu::AppearType::OnInteraction) {
-                ++(on ? menuTurnedOn : menuTurnedOff);
+                ++(on ? menuTurnedOn : menuTurnedOff).Held();
             }
         };
         interactionMenu = menu.get();

@@ -23,7 +23,10 @@ public:
     using Action = adventure::FrameworkAction<E>;
     using Menu = adventure::FrameworkMenu<E>;
 
-    StudioCopyWorld() {
+    // Starts the copy in a world of the caller's, or in one of its own.
+    explicit StudioCopyWorld(engine::testing::TestWorld* external = nullptr)
+        : owned_(external != nullptr ? nullptr : std::make_unique<engine::testing::TestWorld>()),
+          world(external != nullptr ? *external : *owned_) {
         references->speechManager = std::make_shared<adventure::FrameworkSpeechManager<E>>();
         references->menuManager = std::make_shared<adventure::FrameworkMenuManager<E>>();
         references->variablesManager = std::make_shared<adventure::FrameworkVariablesManager<E>>();
@@ -76,12 +79,49 @@ public:
         adventure::FrameworkServiceLocator<E>::RuntimeVariables()->SetBooleanValue(id, value);
     }
 
-    engine::testing::TestWorld world;
+private:
+    std::unique_ptr<engine::testing::TestWorld> owned_;
+
+public:
+    engine::testing::TestWorld& world;
     std::shared_ptr<adventure::FrameworkReferences<E>> references =
         std::make_shared<adventure::FrameworkReferences<E>>();
     engine::GameObject* persistent = nullptr;
     engine::GameObject* sceneEngine = nullptr;
     adventure::FrameworkLocalVariables<E>* locals = nullptr;
+};
+
+}  // namespace studio_test
+
+namespace studio_test {
+
+// A step that counts its runs and skips and, with hold above 0, keeps its list waiting that long.
+template <class E>
+class MarkStep : public adventure::FrameworkAction<E> {
+public:
+    float hold = 0.0f;
+    int runs = 0;
+    int skips = 0;
+    std::string lastText;
+    int textParameterID = -1;
+
+    using typename adventure::FrameworkAction<E>::Parameters;
+
+    void AssignValues(Parameters& parameters) override {
+        if (auto* p = this->GetParameterWithID(parameters, textParameterID)) {
+            lastText = p->stringValue;
+        }
+    }
+    float Run() override {
+        if (this->isRunning) {
+            this->isRunning = false;
+            return 0.0f;
+        }
+        ++runs;
+        this->isRunning = hold > 0.0f;
+        return hold;
+    }
+    void Skip() override { ++skips; }
 };
 
 }  // namespace studio_test

@@ -34,12 +34,8 @@ public:
         world.WriteContent(
             "Resources/ABSceneDataManager.json",
             R"({"type": "ABSceneDataManager", "fields": {"AllSceneDataList": [)" + records + "]}}");
-        VTL_123::VTLLegacyLoadDiagnostics::ResetForTesting();
+        // The diagnostics' folders and clock are class-level state: the world's end takes them back.
         VTL_123::VTLLegacyLoadDiagnostics::SetClockForTesting([this] { return now; });
-    }
-    ~LegacyTransferWorld() {
-        VTL_123::VTLLegacyLoadDiagnostics::SetClockForTesting({});
-        VTL_123::VTLLegacyLoadDiagnostics::ResetForTesting();
     }
     LegacyTransferWorld(const LegacyTransferWorld&) = delete;
     LegacyTransferWorld& operator=(const LegacyTransferWorld&) = delete;
@@ -50,7 +46,7 @@ public:
         return engine::FileSystem::Join(world.PersistentDataPath(), relative);
     }
     std::string Text(const std::string& relative) const {
-        return engine::FileSystem::ReadText(Data(relative)).value_or("<none>");
+        return engine::FileSystem::ReadText(Data(relative)).ValueOr("<none>");
     }
     // Files (not folders) below a folder of the data folder, as paths relative to it, sorted.
     std::vector<std::string> FilesBelow(const std::string& relative) const {

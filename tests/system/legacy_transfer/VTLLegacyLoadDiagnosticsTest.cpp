@@ -25,12 +25,7 @@ std::tm At(int hour, int minute = 5, int second = 9) {
 class VTLLegacyLoadDiagnosticsTest : public ::testing::Test {
 protected:
     VTLLegacyLoadDiagnosticsTest() {
-        VTLLegacyLoadDiagnostics::ResetForTesting();
         VTLLegacyLoadDiagnostics::SetClockForTesting([this] { return now; });
-    }
-    ~VTLLegacyLoadDiagnosticsTest() override {
-        VTLLegacyLoadDiagnostics::SetClockForTesting({});
-        VTLLegacyLoadDiagnostics::ResetForTesting();
     }
 
     std::string Data(const std::string& relative) const {
@@ -44,7 +39,7 @@ protected:
         return count;
     }
     std::string Text(const std::string& relative) const {
-        return FileSystem::ReadText(Data(relative)).value_or("<none>");
+        return FileSystem::ReadText(Data(relative)).ValueOr("<none>");
     }
 
     engine::testing::TestWorld world;

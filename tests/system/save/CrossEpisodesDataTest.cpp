@@ -23,9 +23,8 @@ protected:
     }
 
     SaveLoadUtilityData Stored() {
-        std::string error;
         auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                                           engine::Prefs::GetString("SAVE_LOAD_UTILITY_SAVE_KEY"), error);
+                                           engine::Prefs::GetString("SAVE_LOAD_UTILITY_SAVE_KEY"));
         return record ? std::get<SaveLoadUtilitySave>(*record).ToData() : SaveLoadUtilityData{};
     }
 

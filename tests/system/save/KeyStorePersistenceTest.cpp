@@ -68,9 +68,8 @@ int RunChild(const std::function<void()>& run) {
 }
 
 SaveLoadUtilityData StoreOf(const std::string& text) {
-    std::string error;
-    auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text, error);
-    EXPECT_TRUE(record) << error << "\n" << text;
+    auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text);
+    EXPECT_TRUE(record) << record.Message() << "\n" << text;
     return record ? std::get<SaveLoadUtilitySave>(*record).ToData() : SaveLoadUtilityData{};
 }
 

@@ -45,9 +45,8 @@ protected:
     std::optional<SaveLoadUtilityData> LastWrittenStore() {
         for (auto it = backEnd->writes.rbegin(); it != backEnd->writes.rend(); ++it) {
             if (it->key == StoreKey) {
-                std::string error;
-                auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                                                   it->text, error);
+                auto record =
+                    SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, it->text);
                 return std::get<SaveLoadUtilitySave>(*record).ToData();
             }
         }

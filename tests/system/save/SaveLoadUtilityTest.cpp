@@ -138,6 +138,11 @@ TEST_F(SaveLoadUtilityTest, FailedPreferencesWriteIsAnUnknownErrorAndTheFileStay
     EXPECT_TRUE(log.Contains("An error occured while saving in PrefsSaveLoader::"));
     EXPECT_TRUE(
         log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    std::size_t naming = 0;
+    for (const auto& entry : log.Entries()) {
+        naming += entry.message.find(std::string(engine::Prefs::kFileName)) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(naming, 1u) << "one place logs why the write failed";
     EXPECT_EQ(*engine::FileSystem::ReadText(engine::FileSystem::Join(world.PersistentDataPath(),
                                                                      std::string(engine::Prefs::kFileName))),
               before);

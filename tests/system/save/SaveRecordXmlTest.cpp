@@ -16,10 +16,9 @@ const std::string Root =
     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
 
 SaveLoadUtilitySave Parsed(const std::string& text) {
-    std::string error;
-    std::optional<SaveRecordXml::Record> record =
-        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text, error);
-    EXPECT_TRUE(record.has_value()) << error;
+    base::Result<SaveRecordXml::Record> record =
+        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text);
+    EXPECT_TRUE(record) << record.Message();
     return record ? std::get<SaveLoadUtilitySave>(*record) : SaveLoadUtilitySave{};
 }
 
@@ -117,19 +116,16 @@ TEST(SaveRecordXml, MalformedOrForeignTextsAreRefused) {
         "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n<SaveLoadUtilitySave />",
     };
     for (const std::string& text : cases) {
-        std::string error;
-        EXPECT_FALSE(SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text, error))
-            << text;
-        EXPECT_FALSE(error.empty()) << text;
+        const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, text);
+        EXPECT_FALSE(record) << text;
+        EXPECT_FALSE(record.Message().empty()) << text;
     }
 }
 
 TEST(SaveRecordXml, IntRecordReadsItsValue) {
-    std::string error;
-    const auto record =
-        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::Int,
-                             "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>", error);
-    ASSERT_TRUE(record) << error;
+    const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::Int,
+                                             "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>");
+    ASSERT_TRUE(record) << record.Message();
     EXPECT_EQ(std::get<int>(*record), 42);
 }
 

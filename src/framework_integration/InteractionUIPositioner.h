@@ -38,7 +38,8 @@ protected:
         _rectTransform =
             rect != nullptr ? rect : GetGameObject()->template AddComponent<engine::RectTransform>();
         // Its children wake after it, so they are judged by their own active flags up to the panel.
-        for (engine::Button* button : GetGameObject()->template GetComponentsInChildren<engine::Button>(true)) {
+        for (engine::Button* button :
+             GetGameObject()->template GetComponentsInChildren<engine::Button>(true)) {
             if (IsActiveBelowPanel(*button->GetGameObject())) {
                 _buttons.emplace_back(button);
             }
@@ -69,7 +70,8 @@ protected:
 
 private:
     bool IsActiveBelowPanel(const engine::GameObject& object) const {
-        for (const engine::GameObject* at = &object; at != nullptr && at != GetGameObject(); at = at->Parent()) {
+        for (const engine::GameObject* at = &object; at != nullptr && at != GetGameObject();
+             at = at->Parent()) {
             if (!at->ActiveSelf()) {
                 return false;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "adventure/FrameworkAction.h"
 #include "adventure/FrameworkTypes.h"
@@ -24,6 +25,27 @@ public:
     using Table = typename Action::ClassTable;
 
     static std::string FullName(const char* className) { return std::string(E::namespacePrefix) + className; }
+
+    // Runs the copy's registration the first time only.
+    static void Once(void (*registerAll)()) {
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            registerAll();
+        }
+    }
+
+    // What episodes 2 to 4 all carry: the two actions, and the four interface components under the
+    // episode's interface namespace ("VTL_Episode02.", "Qv_Episode03.", "VTL_Episode04.").
+    static void LaterCopyClasses(std::string_view interfacePrefix) {
+        ConversationExtended();
+        MCWrapper();
+        const std::string prefix(interfacePrefix);
+        LabelPositioner(prefix + "HotspotUIPositioner");
+        InteractionPanel(prefix + "InteractionUIPositioner");
+        InventoryExit(prefix + "OnPointerEnterExitInventory");
+        Starter(prefix + "InteractionStarter");
+    }
 
     static void ConversationExtended() {
         using T = ActionConversationExtended<E>;
@@ -105,3 +127,12 @@ public:
         engine::TypeRegistry::Component<T>(name).Operation("StartInteraction", &T::StartInteraction);
     }
 };
+
+// The one instantiation of the classes that episodes 2 to 4 all carry, in that episode's StudioTypes.cpp.
+#define STUDIO_LATER_COPY_INSTANCES(N)                            \
+    template class ActionConversationExtended<adventure::Ep<N>>;  \
+    template class ActionMCWrapper<adventure::Ep<N>>;             \
+    template class HotspotUIPositioner<adventure::Ep<N>>;         \
+    template class InteractionUIPositioner<adventure::Ep<N>>;     \
+    template class OnPointerEnterExitInventory<adventure::Ep<N>>; \
+    template class InteractionStarter<adventure::Ep<N>>;

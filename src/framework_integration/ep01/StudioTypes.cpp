@@ -106,14 +106,11 @@ void RegisterComponents() {
 }  // namespace
 
 void StudioTypes::Register() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterTypes();
-    RegisterActions();
-    RegisterComponents();
+    Registration::Once([] {
+        RegisterTypes();
+        RegisterActions();
+        RegisterComponents();
+    });
 }
 
 }  // namespace Qv_Episode01

@@ -13,13 +13,8 @@
 #include "framework_integration/ep02/InteractionUIPositioner.h"
 #include "framework_integration/ep02/OnPointerEnterExitInventory.h"
 
-template class ActionConversationExtended<adventure::Ep<2>>;
-template class ActionMCWrapper<adventure::Ep<2>>;
 template class AchievementUnlockAction<adventure::Ep<2>, VTL_Episode02::AchievementAPIName>;
-template class HotspotUIPositioner<adventure::Ep<2>>;
-template class InteractionUIPositioner<adventure::Ep<2>>;
-template class OnPointerEnterExitInventory<adventure::Ep<2>>;
-template class InteractionStarter<adventure::Ep<2>>;
+STUDIO_LATER_COPY_INSTANCES(2)
 
 namespace Qv_Episode02 {
 
@@ -29,8 +24,6 @@ using Registration = StudioTypeRegistration<Ep>;
 using Table = FrameworkAction::ClassTable;
 
 void RegisterActions() {
-    Registration::ConversationExtended();
-    Registration::MCWrapper();
     Registration::UnlockAchievement<VTL_Episode02::AchievementAPIName>("ActionUnlockAchievement");
     Table::Register<ActionCheckHotspotDoubleClick>(Registration::FullName("ActionCheckHotspotDoubleClick"))
         .Base<FrameworkCheckAction>();
@@ -48,10 +41,6 @@ void RegisterActions() {
 
 void RegisterComponents() {
     using engine::TypeRegistry;
-    Registration::LabelPositioner("VTL_Episode02.HotspotUIPositioner");
-    Registration::InteractionPanel("VTL_Episode02.InteractionUIPositioner");
-    Registration::InventoryExit("VTL_Episode02.OnPointerEnterExitInventory");
-    Registration::Starter("VTL_Episode02.InteractionStarter");
     using Tracker = VTL_Episode02::HotspotDoubleClickTracker;
     TypeRegistry::Component<Tracker>(Tracker::kFullName)
         .Field("DoubleClickingType", &Tracker::DoubleClickingType);
@@ -68,14 +57,12 @@ void RegisterComponents() {
 }  // namespace
 
 void StudioTypes::Register() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterTypes();
-    RegisterActions();
-    RegisterComponents();
+    Registration::Once([] {
+        RegisterTypes();
+        Registration::LaterCopyClasses("VTL_Episode02.");
+        RegisterActions();
+        RegisterComponents();
+    });
 }
 
 }  // namespace Qv_Episode02

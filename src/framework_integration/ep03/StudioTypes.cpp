@@ -13,13 +13,8 @@
 #include "framework_integration/ep03/VTLBedPatchScript.h"
 #include "framework_integration/ep03/VTLRedBinaryChoiceScript.h"
 
-template class ActionConversationExtended<adventure::Ep<3>>;
-template class ActionMCWrapper<adventure::Ep<3>>;
 template class AchievementUnlockAction<adventure::Ep<3>, Qv_Episode03::AchievementAPIName>;
-template class HotspotUIPositioner<adventure::Ep<3>>;
-template class InteractionUIPositioner<adventure::Ep<3>>;
-template class OnPointerEnterExitInventory<adventure::Ep<3>>;
-template class InteractionStarter<adventure::Ep<3>>;
+STUDIO_LATER_COPY_INSTANCES(3)
 
 namespace Qv_Episode03 {
 
@@ -29,8 +24,6 @@ using Registration = StudioTypeRegistration<Ep>;
 using Table = FrameworkAction::ClassTable;
 
 void RegisterActions() {
-    Registration::ConversationExtended();
-    Registration::MCWrapper();
     Registration::UnlockAchievement<AchievementAPIName>("ActionUnlockSteamAchievement");
     using Arrow = ActionPlayArrowAudio;
     Table::Register<Arrow>(Registration::FullName("ActionPlayArrowAudio"))
@@ -63,10 +56,6 @@ void RegisterActions() {
 
 void RegisterComponents() {
     using engine::TypeRegistry;
-    Registration::LabelPositioner(Registration::FullName("HotspotUIPositioner"));
-    Registration::InteractionPanel(Registration::FullName("InteractionUIPositioner"));
-    Registration::InventoryExit(Registration::FullName("OnPointerEnterExitInventory"));
-    Registration::Starter(Registration::FullName("InteractionStarter"));
     using Tracker = TLMechanismTracker;
     TypeRegistry::Component<Tracker>(Registration::FullName("TLMechanismTracker"))
         .Field("MechanismSolvedCutscene", &Tracker::MechanismSolvedCutscene)
@@ -91,14 +80,12 @@ void RegisterComponents() {
 }  // namespace
 
 void StudioTypes::Register() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterTypes();
-    RegisterActions();
-    RegisterComponents();
+    Registration::Once([] {
+        RegisterTypes();
+        Registration::LaterCopyClasses("Qv_Episode03.");
+        RegisterActions();
+        RegisterComponents();
+    });
 }
 
 }  // namespace Qv_Episode03

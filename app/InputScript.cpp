@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -24,10 +25,16 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// Finite numbers only: a time or position of nan or inf would stall or skip the events after it.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) {
+            return false;
+        }
+    }
     return ec == std::errc{} && ptr == end;
 }
 
@@ -201,7 +208,7 @@ std::string ParseExpect(std::string_view line, ScriptEvent& e) {
 std::string ParseLine(std::string_view line, ScriptEvent& e) {
     const std::vector<std::string> w = Words(line);
     if (!ParseNumber(w[0], e.time) || e.time < 0.0) {
-        return "expected a time in seconds, found '" + w[0] + "'";
+        return "expected a time in seconds (a finite number, 0 or more), found '" + w[0] + "'";
     }
     if (w.size() < 2) {
         return "missing verb after the time";
@@ -322,11 +329,17 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
     int number = 0;
     while (std::getline(lines, raw)) {
         ++number;
+        if (raw.size() > kMaxLineBytes) {
+            return engine::Status::Error(origin + " line " + engine::FormatInt(number) + ": longer than " +
+                                         engine::FormatInt(static_cast<std::int64_t>(kMaxLineBytes)) +
+                                         " bytes");
+        }
         std::string_view line(raw);
         if (const std::size_t hash = CommentStart(line); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        // The blanks that separate words: a line of only these holds no event.
+        if (line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos) {
             continue;
         }
         ScriptEvent event;

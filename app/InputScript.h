@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,13 +59,16 @@ struct ScriptEvent {
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
+    // A longer line is refused (and not shown in the error).
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     // Errors name the file and the line.
     static engine::Status Parse(std::string_view text, const std::string& origin, InputScript& out);
     static engine::Status Read(const std::string& file, InputScript& out);
 
     // In time order; events of one time keep their order in the file.
     const std::vector<ScriptEvent>& Events() const { return events_; }
-    // The file it was read from.
+    // The file the script was read from, for the errors of its events at run time.
     const std::string& Origin() const { return origin_; }
 
 private:

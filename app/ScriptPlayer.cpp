@@ -112,7 +112,7 @@ void ScriptPlayer::ApplyPad(const ScriptEvent& e) {
 }
 
 engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
-    const std::string where = "input script line " + engine::FormatInt(e.line) + ": ";
+    const std::string where = origin_ + " line " + engine::FormatInt(e.line) + ": ";
     using Verb = ScriptEvent::Verb;
     using Action = ScriptEvent::Action;
     switch (e.verb) {
@@ -186,8 +186,8 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
             const std::string actual = ScreenReport::Actual(e, FindByPath(e.path));
             if (actual != ScreenReport::Wanted(e)) {
                 expectationFailed_ = true;
-                return engine::Status::Error(origin_ + " line " + engine::FormatInt(e.line) + ": expected " +
-                                             ScreenReport::Describe(e) + ", found " + actual);
+                return engine::Status::Error(where + "expected " + ScreenReport::Describe(e) + ", found " +
+                                             actual);
             }
             engine::Log::Info("Input script: expect " + ScreenReport::Describe(e) + " holds");
             break;

@@ -19,8 +19,8 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(const InputScript& script);
 
-    // now: unscaled seconds since start. A button path that leads nowhere is an error naming its line;
-    // so is an expectation that does not hold, naming the file and the actual value.
+    // now: unscaled seconds since start. A button path that leads nowhere is an error naming the
+    // script's file and line; so is an expectation that does not hold, with the actual value.
     engine::Status ApplyDue(double now);
     // The last error was an expectation that did not hold.
     bool ExpectationFailed() const { return expectationFailed_; }

@@ -17,6 +17,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : kExitUsage;
     }
+    if (!std::isfinite(seconds)) {
+        std::cerr << "--seconds: must be a finite number of seconds\n";
+        return kExitUsage;
+    }
 
     engine::FileLogSink fileSink;
     if (!logFile.empty()) {
@@ -109,6 +114,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A folder given where a file belongs, or a file where a folder belongs, is a usage error.
+    if (!scriptFile.empty() && engine::FileSystem::IsFolder(scriptFile)) {
+        return Fail(kExitUsage, "--script names a folder, not a file: " + scriptFile);
+    }
+    for (const auto& [option, folder] : {std::pair{"--data", &data}, std::pair{"--streaming", &streaming}}) {
+        if (engine::FileSystem::Exists(*folder) && !engine::FileSystem::IsFolder(*folder)) {
+            return Fail(kExitUsage, std::string(option) + " names a file, not a folder: " + *folder);
+        }
+    }
     vantrell::InputScript script;
     if (!scriptFile.empty()) {
         if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
@@ -134,6 +148,10 @@ int main(int argc, char** argv) {
     UIScreenOverlays::Install();
 
     if (engine::Status s = runtime.LoadBuildList(); !s) {
+        return Fail(kExitContent, s.Message());
+    }
+    // Every resource is read now, so that a broken one stops the start instead of a later scene.
+    if (engine::Status s = engine::Resources::CheckAll(); !s) {
         return Fail(kExitContent, s.Message());
     }
     if (engine::SceneManager::SceneCountInBuildSettings() == 0) {

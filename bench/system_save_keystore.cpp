@@ -3,6 +3,7 @@
 // same document, which is the floor any record layer on top of it can reach.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int KeyCount = 10000;
 
-std::size_t RoundTrip(const SaveLoadUtilityData& data);
+constexpr auto kStoreRecord = SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
 
 // The store as a run holds it: loaded from its record at the start, as every run does.
 SaveLoadUtilityData MakeStore() {
@@ -25,18 +26,22 @@ SaveLoadUtilityData MakeStore() {
         data.Strings["String_" + index] = "value <" + index + "> & more text for key " + index;
     }
     base::Result<SaveRecordXml::Record> record =
-        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                             SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(data)));
+        SaveRecordXml::Parse(kStoreRecord, SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(data)));
     return std::get<SaveLoadUtilitySave>(std::move(*record)).ToData();
 }
 
-// The store's maps to the record's text and back to maps, as a write and the next start's load do.
-std::size_t RoundTrip(const SaveLoadUtilityData& data) {
-    std::string text = SaveRecordXml::ToXml(SaveLoadUtilitySave::FromData(data));
+// The store's live maps to the stored text and back, each step as a run takes it. The write: ForceSave
+// makes a new record of the live maps, which the save manager keeps shared as the key's record while its
+// write pass turns it into text. The next start's load: the load-all pass parses the text into the key's
+// record, which the manager keeps, and the store's load answer copies that record into its live maps.
+std::size_t RoundTrip(const SaveLoadUtilityData& live) {
+    const auto written = std::make_shared<const SaveRecordXml::Record>(SaveLoadUtilitySave::FromData(live));
+    std::string text = SaveRecordXml::ToXml(*written);
     const std::size_t bytes = text.size();
-    base::Result<SaveRecordXml::Record> record =
-        SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave, std::move(text));
-    SaveLoadUtilityData back = std::get<SaveLoadUtilitySave>(std::move(*record)).ToData();
+    base::Result<SaveRecordXml::Record> parsed = SaveRecordXml::Parse(kStoreRecord, std::move(text));
+    const auto loaded = std::make_shared<const SaveRecordXml::Record>(std::move(*parsed));
+    SaveLoadUtilitySave answer = std::get<SaveLoadUtilitySave>(*loaded);
+    SaveLoadUtilityData back = std::move(answer).ToData();
     benchmark::DoNotOptimize(back);
     return bytes;
 }

@@ -7,6 +7,7 @@
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkClassListCodec.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Waits.h"
@@ -26,6 +27,9 @@ public:
     using ResultAction = typename ActionEnd::ResultAction;
 
     enum class ActionListSource { InScene = 0, AssetFile = 1 };
+    friend constexpr engine::EnumRange<ActionListSource> EnumRangeOf(ActionListSource) {
+        return {ActionListSource::InScene, ActionListSource::AssetFile};
+    }
 
     // A step chain that never waits is cut off after this many steps instead of hanging.
     static constexpr int kMaxStepsWithoutWait = 10000;

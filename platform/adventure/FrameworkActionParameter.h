@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Asset.h"
+#include "engine/EnumRange.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -24,6 +25,9 @@ struct FrameworkActionParameter {
         Boolean = 7,
         UnityObject = 8
     };
+    friend constexpr engine::EnumRange<ParameterType> EnumRangeOf(ParameterType) {
+        return {ParameterType::GameObject, ParameterType::UnityObject};
+    }
 
     std::string label;
     int ID = 0;

@@ -56,6 +56,7 @@
 #include "adventure/FrameworkPlayerMenus.h"
 #include "adventure/FrameworkPlayerPrefab.h"
 #include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkRuntimeVariables.h"
@@ -132,6 +133,7 @@
     X(FrameworkPlayerMenus, E)            \
     X(FrameworkPlayerPrefab, E)           \
     X(FrameworkReferences, E)             \
+    X(FrameworkRunActionListAction, E)    \
     X(FrameworkRuntimeActionList, E)      \
     X(FrameworkRuntimeInventory, E)       \
     X(FrameworkRuntimeVariables, E)       \

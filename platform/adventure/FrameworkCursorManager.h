@@ -4,6 +4,7 @@
 
 #include "adventure/FrameworkCursorIcon.h"
 #include "engine/DataAsset.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 
@@ -12,6 +13,9 @@ template <class E>
 class FrameworkCursorManager : public engine::DataAsset {
 public:
     enum class CursorDisplay { Always = 0, OnlyWhenPaused = 1, Never = 2 };
+    friend constexpr engine::EnumRange<CursorDisplay> EnumRangeOf(CursorDisplay) {
+        return {CursorDisplay::Always, CursorDisplay::Never};
+    }
 
     CursorDisplay cursorDisplay = CursorDisplay::Always;
     std::vector<FrameworkCursorIcon> cursorIcons;

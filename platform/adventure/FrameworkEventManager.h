@@ -20,6 +20,12 @@ public:
         return event;
     }
 
+    // Raised with the copy's new language number whenever the player changes the language.
+    static engine::EventList<int>& OnChangeLanguage() {
+        static engine::ClassState<engine::EventList<int>> event;
+        return event;
+    }
+
     // One handler at a time; setting it replaces the one before.
     static inline engine::ClassState<std::function<void(FrameworkHotspot<E>&)>> OnDoubleClickHotspot;
 };

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace adventure {
 
 // A framework variable (global or scene-local) by id: a boolean or integer in val, a float or a
 // text.
 struct FrameworkGVar {
     enum class VariableType { Boolean = 0, Integer = 1, String = 2, Float = 3, PopUp = 4 };
+    friend constexpr engine::EnumRange<VariableType> EnumRangeOf(VariableType) {
+        return {VariableType::Boolean, VariableType::PopUp};
+    }
 
     int id = 0;
     std::string label;

@@ -10,6 +10,7 @@
 #include "adventure/FrameworkSettingsManager.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/EventList.h"
 #include "engine/LayerMask.h"
 #include "engine/Ref.h"
@@ -25,6 +26,9 @@ public:
         TriggersInteractionInstantly = 1,
         DoesNothing = 2
     };
+    friend constexpr engine::EnumRange<DoubleClickingHotspot> EnumRangeOf(DoubleClickingHotspot) {
+        return {DoubleClickingHotspot::MakesPlayerRun, DoubleClickingHotspot::DoesNothing};
+    }
 
     std::string hotspotName;
     // Translated names by language number; index 0 is the original language.

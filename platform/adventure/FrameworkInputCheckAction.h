@@ -6,6 +6,7 @@
 #include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 
@@ -16,6 +17,9 @@ template <class E>
 class FrameworkInputCheckAction : public FrameworkCheckAction<E> {
 public:
     enum class InputCheckType { Button = 0, Axis = 1, SingleTapOrClick = 2, DoubleTapOrClick = 3 };
+    friend constexpr engine::EnumRange<InputCheckType> EnumRangeOf(InputCheckType) {
+        return {InputCheckType::Button, InputCheckType::DoubleTapOrClick};
+    }
 
     static constexpr float kSystemClickWindow = 0.1f;
 

@@ -8,6 +8,7 @@
 
 #include "adventure/FrameworkClassListCodec.h"
 #include "adventure/FrameworkMenuElement.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,6 +32,9 @@ public:
         OnContainer = 7,
         DuringCutscene = 8
     };
+    friend constexpr engine::EnumRange<AppearType> EnumRangeOf(AppearType) {
+        return {AppearType::Manual, AppearType::DuringCutscene};
+    }
 
     std::string title;
     std::vector<std::unique_ptr<FrameworkMenuElement<E>>> elements;

@@ -5,6 +5,7 @@
 #include "adventure/FrameworkCursorIcon.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "engine/Asset.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 
@@ -13,6 +14,9 @@ template <class E>
 class FrameworkMenuGraphic : public FrameworkMenuElement<E> {
 public:
     enum class GraphicType { Normal = 0, DialoguePortrait = 1 };
+    friend constexpr engine::EnumRange<GraphicType> EnumRangeOf(GraphicType) {
+        return {GraphicType::Normal, GraphicType::DialoguePortrait};
+    }
 
     GraphicType graphicType = GraphicType::Normal;
     FrameworkCursorIcon graphic;

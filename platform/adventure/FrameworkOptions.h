@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkOptionsValues.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSpeechManager.h"
 #include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -49,6 +51,42 @@ public:
             const auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
             return options != nullptr && options->optionsData ? options->optionsData->language : 0;
         }
+    }
+
+    // The player's choice of language: the number is stored in the copy's options and saved, and the
+    // change is announced (episode 1 through its language number).
+    static void SetLanguage(int language) {
+        auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
+        if constexpr (E::episode == 1) {
+            SetLanguageNumber(language);
+            if (options != nullptr) {
+                if (!options->optionsData) {
+                    options->optionsData = FrameworkOptionsValues{};
+                }
+                options->optionsData->language = language;
+                options->SavePrefs();
+            }
+        } else {
+            if (options == nullptr) {
+                return;
+            }
+            if (!options->optionsData) {
+                options->optionsData = DefaultRecord(GetActiveProfileID());
+            }
+            options->optionsData->language = language;
+            options->SavePrefs();
+            FrameworkEventManager<E>::OnChangeLanguage().Invoke(language);
+        }
+    }
+    // The options menu's language arrows step through the speech manager's languages and wrap at both
+    // ends, so that no number outside the list is ever stored.
+    void NextLanguage() { StepLanguage(1); }
+    void PreviousLanguage() { StepLanguage(-1); }
+    static int LanguageCount() {
+        const auto* references = FrameworkHelpers<E>::GetReferences();
+        const auto* speech = references != nullptr ? references->speechManager.get() : nullptr;
+        return speech != nullptr && !speech->languages.empty() ? static_cast<int>(speech->languages.size())
+                                                               : 1;
     }
 
     static std::string GetPrefKeyName(int id) {
@@ -188,6 +226,14 @@ protected:
     void Awake() override { LoadPrefs(); }
 
 private:
+    static void StepLanguage(int step) {
+        const int count = LanguageCount();
+        const int current = GetLanguage();
+        // A stored number outside the list starts from the nearest end.
+        const int from = current < 0 ? 0 : (current >= count ? count - 1 : current);
+        SetLanguage(((from + step) % count + count) % count);
+    }
+
     static const FrameworkSettingsManager<E>* Settings() {
         const auto* references = FrameworkHelpers<E>::GetReferences();
         return references != nullptr ? references->settingsManager.get() : nullptr;

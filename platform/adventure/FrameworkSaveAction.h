@@ -3,6 +3,7 @@
 #include "adventure/FrameworkAction.h"
 #include "adventure/FrameworkSaveSystem.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "engine/EnumRange.h"
 
 namespace adventure {
 
@@ -11,6 +12,9 @@ template <class E>
 class FrameworkSaveAction : public FrameworkAction<E> {
 public:
     enum class SaveHandling { Autosave = 0, OverwriteExistingSave = 1 };
+    friend constexpr engine::EnumRange<SaveHandling> EnumRangeOf(SaveHandling) {
+        return {SaveHandling::Autosave, SaveHandling::OverwriteExistingSave};
+    }
 
     SaveHandling saveHandling = SaveHandling::Autosave;
     int saveID = 1;

@@ -6,6 +6,7 @@
 
 #include "adventure/FrameworkPlayerPrefab.h"
 #include "engine/DataAsset.h"
+#include "engine/EnumRange.h"
 #include "engine/Template.h"
 
 namespace adventure {
@@ -16,9 +17,21 @@ template <class E>
 class FrameworkSettingsManager : public engine::DataAsset {
 public:
     enum class SeeInteractions { ClickOnHotspot = 0, CursorOverHotspot = 1, ViaScriptOnly = 2 };
+    friend constexpr engine::EnumRange<SeeInteractions> EnumRangeOf(SeeInteractions) {
+        return {SeeInteractions::ClickOnHotspot, SeeInteractions::ViaScriptOnly};
+    }
     enum class CancelInteractions { CursorLeavesMenuOrHotspot = 0, CursorLeavesMenu = 1 };
+    friend constexpr engine::EnumRange<CancelInteractions> EnumRangeOf(CancelInteractions) {
+        return {CancelInteractions::CursorLeavesMenuOrHotspot, CancelInteractions::CursorLeavesMenu};
+    }
     enum class HotspotIconDisplay { Texture = 0, UseIcon = 1, Animation = 2 };
+    friend constexpr engine::EnumRange<HotspotIconDisplay> EnumRangeOf(HotspotIconDisplay) {
+        return {HotspotIconDisplay::Texture, HotspotIconDisplay::Animation};
+    }
     enum class SaveMethod { Binary = 0, Xml = 1, Json = 2 };
+    friend constexpr engine::EnumRange<SaveMethod> EnumRangeOf(SaveMethod) {
+        return {SaveMethod::Binary, SaveMethod::Json};
+    }
 
     std::shared_ptr<engine::Template> player;
     std::vector<FrameworkPlayerPrefab<E>> players;

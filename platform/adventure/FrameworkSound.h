@@ -6,6 +6,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 
 namespace adventure {
@@ -17,6 +18,9 @@ template <class E>
 class FrameworkSound : public engine::Component {
 public:
     enum class SoundType { SFX = 0, Music = 1, Other = 2 };
+    friend constexpr engine::EnumRange<SoundType> EnumRangeOf(SoundType) {
+        return {SoundType::SFX, SoundType::Other};
+    }
 
     SoundType soundType = SoundType::SFX;
     bool surviveSceneChange = false;

@@ -5,6 +5,7 @@
 #include "adventure/FrameworkAction.h"
 #include "adventure/FrameworkSound.h"
 #include "engine/AudioClip.h"
+#include "engine/EnumRange.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -17,6 +18,9 @@ public:
     using typename FrameworkAction<E>::Parameters;
 
     enum class SoundAction { Play = 0, FadeIn = 1, FadeOut = 2, Stop = 3 };
+    friend constexpr engine::EnumRange<SoundAction> EnumRangeOf(SoundAction) {
+        return {SoundAction::Play, SoundAction::Stop};
+    }
 
     int constantID = 0;
     int parameterID = -1;

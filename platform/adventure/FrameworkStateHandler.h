@@ -3,6 +3,7 @@
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
@@ -15,6 +16,9 @@ template <class E>
 class FrameworkStateHandler : public engine::Component {
 public:
     enum class GameState { Normal = 0, Cutscene = 1, DialogOptions = 2, Paused = 3 };
+    friend constexpr engine::EnumRange<GameState> EnumRangeOf(GameState) {
+        return {GameState::Normal, GameState::Paused};
+    }
 
     GameState gameState = GameState::Normal;
     GameState lastNonPausedState = GameState::Normal;

@@ -30,6 +30,7 @@
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
 #include "adventure/FrameworkReferences.h"
+#include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkSaveAction.h"
 #include "adventure/FrameworkSceneSettings.h"
@@ -146,7 +147,9 @@ private:
         using State = FrameworkStateHandler<E>;
         TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
         TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
-            .Field("ppKey", &FrameworkOptions<E>::ppKey);
+            .Field("ppKey", &FrameworkOptions<E>::ppKey)
+            .Operation("NextLanguage", &FrameworkOptions<E>::NextLanguage)
+            .Operation("PreviousLanguage", &FrameworkOptions<E>::PreviousLanguage);
         TypeRegistry::Component<FrameworkSaveSystem<E>>(Name("FrameworkSaveSystem"));
         TypeRegistry::Component<FrameworkSceneChanger<E>>(Name("FrameworkSceneChanger"));
         TypeRegistry::Component<FrameworkLevelStorage<E>>(Name("FrameworkLevelStorage"));
@@ -351,6 +354,12 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        using RunList = FrameworkRunActionListAction<E>;
+        Table::template Register<RunList>(Name("ActionRunActionList"))
+            .template Base<Action>()
+            .Field("listSource", &RunList::listSource)
+            .Field("actionList", &RunList::actionList)
+            .Field("invActionList", &RunList::invActionList);
         using SaveAction = FrameworkSaveAction<E>;
         Table::template Register<SaveAction>(Name("ActionSaveHandle"))
             .template Base<Action>()

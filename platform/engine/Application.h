@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EnumRange.h"
 #include "engine/EventList.h"
 
 namespace engine {
@@ -22,8 +23,15 @@ enum class RuntimePlatform {
     Switch,
     WebGLPlayer
 };
+constexpr engine::EnumRange<RuntimePlatform> EnumRangeOf(RuntimePlatform) {
+    return {RuntimePlatform::WindowsPlayer, RuntimePlatform::WebGLPlayer};
+}
 
 enum class SystemLanguage { English, French, German, Italian, Russian, Spanish, Unknown };
+
+constexpr engine::EnumRange<SystemLanguage> EnumRangeOf(SystemLanguage) {
+    return {SystemLanguage::English, SystemLanguage::Unknown};
+}
 
 std::string_view RuntimePlatformName(RuntimePlatform platform);
 

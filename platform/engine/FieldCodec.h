@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -7,9 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EnumRange.h"
 #include "engine/EventList.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
 #include "engine/LoadContext.h"
+#include "engine/NumberFormat.h"
 #include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Status.h"
@@ -61,18 +65,30 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         if (!j.is_number_integer()) {
             return context.Error("expected an integer");
         }
+        if (!JsonBounds::IntegerFits<T>(j)) {
+            return context.Error("integer " + j.dump() + " is out of range");
+        }
         out = j.get<T>();
         return Status::Ok();
     }
 };
 
+// The value must be one of the enumeration's (see EnumRange.h).
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Status Read(const nlohmann::json& j, T& out, LoadContext& context) {
+        using U = std::underlying_type_t<T>;
         if (!j.is_number_integer()) {
             return context.Error("expected an integer for an enumeration");
         }
-        out = static_cast<T>(j.get<long long>());
+        constexpr EnumRange<T> range = EnumRangeOf(T{});
+        if (!JsonBounds::IntegerFits<U>(j) || j.get<U>() < static_cast<U>(range.first) ||
+            j.get<U>() > static_cast<U>(range.last)) {
+            return context.Error("value " + j.dump() + " is not one of the enumeration's (" +
+                                 FormatInt(static_cast<std::int64_t>(range.first)) + " to " +
+                                 FormatInt(static_cast<std::int64_t>(range.last)) + ")");
+        }
+        out = static_cast<T>(j.get<U>());
         return Status::Ok();
     }
 };

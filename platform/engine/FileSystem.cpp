@@ -1,15 +1,15 @@
 #include "engine/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/ClassState.h"
 #include "engine/NumberFormat.h"
@@ -22,6 +22,39 @@ namespace {
 
 ClassState<std::optional<FileSystem::WriteFault>> g_fault;
 std::atomic<std::uint64_t> g_tempCounter{0};
+
+// Atomic writes go through "<target><kTempMark><pid>-<count>" in the target's folder.
+constexpr std::string_view kTempMark = ".tmp-";
+
+std::string TemporaryPath(const std::string& target) {
+    return target + std::string(kTempMark) + FormatInt(::getpid()) + "-" +
+           FormatInt(static_cast<std::int64_t>(++g_tempCounter));
+}
+
+// The process that wrote a temporary file of that name; nothing for any other name.
+std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const char* p = name.data() + mark + kTempMark.size();
+    const char* end = name.data() + name.size();
+    pid_t pid = 0;
+    auto [afterPid, pidError] = std::from_chars(p, end, pid);
+    if (pidError != std::errc{} || pid <= 0 || afterPid == end || *afterPid != '-') {
+        return std::nullopt;
+    }
+    std::uint64_t count = 0;
+    auto [afterCount, countError] = std::from_chars(afterPid + 1, end, count);
+    if (countError != std::errc{} || afterCount != end) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 std::string Errno(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
@@ -84,23 +117,45 @@ bool FileSystem::IsFolder(const std::string& path) {
 }
 
 base::Result<std::string> FileSystem::ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return base::Error(Errno("cannot open", path));
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return base::Error("cannot read '" + path + "'");
+    // Every read is checked: a folder, or a file that fails midway, is an error rather than an
+    // empty or a cut text.
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            base::Error error(Errno("cannot read", path));
+            ::close(fd);
+            return error;
+        }
+        if (n == 0) {
+            ::close(fd);
+            return text;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
     }
-    return buffer.str();
+}
+
+std::optional<std::uintmax_t> FileSystem::Size(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 Status FileSystem::WriteText(const std::string& path, std::string_view text) {
     const fs::path target(path);
     const fs::path folder = target.parent_path();
-    const std::string temp =
-        path + ".tmp-" + FormatInt(::getpid()) + "-" + FormatInt(static_cast<std::int64_t>(++g_tempCounter));
+    const std::string temp = TemporaryPath(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return Status::Error(Errno("cannot create", temp));
@@ -206,6 +261,23 @@ Status FileSystem::CreateFolder(const std::string& path) {
         return Status::Error("cannot create folder '" + path + "': " + ec.message());
     }
     return Status::Ok();
+}
+
+std::vector<std::string> FileSystem::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        const std::optional<pid_t> writer = TemporaryFileWriter(it->path().filename().string());
+        if (writer && !IsRunning(*writer) && ::unlink(it->path().c_str()) == 0) {
+            removed.push_back(it->path().string());
+        }
+    }
+    return removed;
 }
 
 std::optional<std::chrono::system_clock::time_point> FileSystem::LastWriteTime(const std::string& path) {

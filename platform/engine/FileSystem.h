@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,11 @@ public:
     static bool Exists(const std::string& path);
     static bool IsFile(const std::string& path);
     static bool IsFolder(const std::string& path);
-    // The whole file, or an error that names it.
+    // The whole file, or an error that names it (a folder, or a file that fails midway, is an error,
+    // never an empty or a cut text).
     static base::Result<std::string> ReadText(const std::string& path);
+    // Bytes in the file; nothing when it is not a readable file.
+    static std::optional<std::uintmax_t> Size(const std::string& path);
     static Status WriteText(const std::string& path, std::string_view text);
     // The old text (if any) followed by text, written atomically as a whole.
     static Status AppendText(const std::string& path, std::string_view text);
@@ -38,6 +42,9 @@ public:
     static std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
     static std::string Join(std::string_view folder, std::string_view name);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
+    // Removes, in the folder and below it, the temporary files that atomic writes of processes no
+    // longer running left behind (a write killed midway); returns their paths.
+    static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder);
 
     // Test seam: the next atomic writes stop after this many bytes of the temporary file, either
     // failing the write or ending the process at once (a crash mid-write).

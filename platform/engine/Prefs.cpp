@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
+#include "engine/JsonBounds.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/Runtime.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -18,43 +21,106 @@ Prefs& Prefs::Instance() {
 }
 
 void Prefs::Load() {
-    if (!FileSystem::IsFile(path_)) {
+    if (!FileSystem::Exists(path_)) {
         return;
     }
-    base::Result<std::string> text = FileSystem::ReadText(path_);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    const nlohmann::json ints =
-        doc.is_object() ? doc.value("ints", nlohmann::json::object()) : nlohmann::json();
-    const nlohmann::json strings =
-        doc.is_object() ? doc.value("strings", nlohmann::json::object()) : nlohmann::json();
-    const bool valid = ints.is_object() && strings.is_object();
-    if (!valid) {
-        // Kept aside so that the next save does not destroy what may still be recovered.
-        const std::string aside = path_ + ".bad";
-        const Status moved = FileSystem::Copy(path_, aside);
-        Log::Error("Preferences file " + path_ + " is unreadable; starting empty" +
-                   (moved ? ", the old file is kept as " + aside : std::string()));
-        return;
-    }
-    for (const auto& [key, value] : ints.items()) {
-        if (value.is_number_integer()) {
-            ints_[key] = value.get<int>();
-        }
-    }
-    for (const auto& [key, value] : strings.items()) {
-        if (value.is_string()) {
-            strings_[key] = value.get<std::string>();
-        }
+    const std::size_t intCount = ints_.size();
+    const std::size_t stringCount = strings_.size();
+    if (const std::string problem = Read(); !problem.empty()) {
+        KeepAside(problem, ints_.size() == intCount && strings_.size() == stringCount);
     }
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
+std::string Prefs::Read() {
+    const std::optional<std::uintmax_t> size = FileSystem::Size(path_);
+    if (!size) {
+        return "not a readable file";
+    }
+    if (*size > kMaxFileBytes) {
+        return "larger than " + FormatInt(static_cast<std::int64_t>(kMaxFileBytes)) + " bytes";
+    }
+    base::Result<std::string> text = FileSystem::ReadText(path_);
+    if (!text) {
+        return "cannot be read";
+    }
+    if (JsonBounds::NestsDeeperThan(*text, kMaxDepth)) {
+        return "nested deeper than " + FormatInt(static_cast<std::int64_t>(kMaxDepth)) + " levels";
+    }
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        return "malformed JSON";
+    }
+    const auto ints = doc.is_object() ? doc.find("ints") : doc.end();
+    const auto strings = doc.is_object() ? doc.find("strings") : doc.end();
+    if (!doc.is_object() || (ints != doc.end() && !ints->is_object()) ||
+        (strings != doc.end() && !strings->is_object())) {
+        return "not an object of \"ints\" and \"strings\"";
+    }
+    std::string problem;
+    if (ints != doc.end()) {
+        for (const auto& [key, value] : ints->items()) {
+            if (JsonBounds::IntegerFits<std::int32_t>(value)) {
+                ints_[key] = value.get<int>();
+            } else if (problem.empty()) {
+                problem = "the value of int key '" + key + "' is not a 32-bit integer";
+            }
+        }
+    }
+    if (strings != doc.end()) {
+        for (const auto& [key, value] : strings->items()) {
+            if (value.is_string()) {
+                strings_[key] = value.get<std::string>();
+            } else if (problem.empty()) {
+                problem = "the value of string key '" + key + "' is not a string";
+            }
+        }
+    }
+    return problem;
+}
+
+void Prefs::KeepAside(const std::string& problem, bool startedEmpty) {
+    std::string aside = path_ + ".bad";
+    for (int n = 1; FileSystem::Exists(aside); ++n) {
+        aside = path_ + ".bad." + FormatInt(n);
+    }
+    const std::string what = "Preferences file " + path_ + " is unreadable (" + problem + ")" +
+                             (startedEmpty ? "; starting empty" : "; the rest of it is read");
+    if (const Status kept = FileSystem::Copy(path_, aside); !kept) {
+        keepFileBecause_ = what + " and could not be kept aside: " + kept.Message();
+        Log::Error(keepFileBecause_ + "; it will not be overwritten");
+        return;
+    }
+    Log::Error(what + ", the old file is kept as " + aside);
+}
+
+namespace {
+
+bool RefusedAsNotUtf8(std::string_view key, std::string_view value) {
+    if (!Utf8::IsValid(key)) {
+        Log::Error("Preferences: a key that is not valid UTF-8 is refused");
+        return true;
+    }
+    if (!Utf8::IsValid(value)) {
+        Log::Error("Preferences: the value of key '" + std::string(key) +
+                   "' is not valid UTF-8 and is refused");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Prefs::SetInt(std::string_view key, int value) {
+    if (RefusedAsNotUtf8(key, {})) {
+        return false;
+    }
     Prefs& self = Instance();
     if (auto it = self.strings_.find(key); it != self.strings_.end()) {
         self.strings_.erase(it);
     }
     self.ints_.insert_or_assign(std::string(key), value);
     self.dirty_ = true;
+    return true;
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) {
@@ -63,13 +129,17 @@ int Prefs::GetInt(std::string_view key, int fallback) {
     return it == self.ints_.end() ? fallback : it->second;
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    if (RefusedAsNotUtf8(key, value)) {
+        return false;
+    }
     Prefs& self = Instance();
     if (auto it = self.ints_.find(key); it != self.ints_.end()) {
         self.ints_.erase(it);
     }
     self.strings_.insert_or_assign(std::string(key), std::string(value));
     self.dirty_ = true;
+    return true;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
@@ -111,6 +181,10 @@ Status Prefs::SaveIfDirty() {
 }
 
 Status Prefs::Write() {
+    if (!keepFileBecause_.empty()) {
+        Log::Error("Preferences not saved: " + keepFileBecause_);
+        return Status::Error(keepFileBecause_);
+    }
     nlohmann::json doc = {{"ints", nlohmann::json::object()}, {"strings", nlohmann::json::object()}};
     for (const auto& [key, value] : ints_) {
         doc["ints"][key] = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,16 +12,23 @@ namespace engine {
 
 // The preferences store: string and integer values under string keys, kept in memory and written
 // as one file, "prefs.json" in the persistent-data folder, on Save and at quit. A key holds one
-// kind of value; setting the other kind replaces it.
+// kind of value; setting the other kind replaces it. Keys and strings are UTF-8, stored as given.
+// A file that cannot be read whole (too large, nested too deep, malformed, a value of the wrong
+// kind or outside 32 bits) is copied aside as "prefs.json.bad" (then ".bad.1", ".bad.2", ...,
+// every earlier copy kept) before anything can overwrite it.
 class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024 * 1024;
+    // The file is an object of two objects of values.
+    static constexpr std::size_t kMaxDepth = 2;
 
     explicit Prefs(std::string folder);
 
-    static void SetInt(std::string_view key, int value);
+    // A key or text that is not UTF-8 is refused (logged, false) and the store keeps what it had.
+    static bool SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int fallback = 0);
-    static void SetString(std::string_view key, std::string_view value);
+    static bool SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
@@ -35,10 +44,15 @@ public:
 private:
     static Prefs& Instance();
     void Load();
+    // Reads the file into the store; the text says why it was not read whole.
+    std::string Read();
+    void KeepAside(const std::string& problem, bool startedEmpty);
     Status Write();
 
     std::string folder_;
     std::string path_;
+    // Set when an unreadable file could not be kept aside: it is then never overwritten.
+    std::string keepFileBecause_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> strings_;
     bool dirty_ = false;

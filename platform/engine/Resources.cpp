@@ -81,7 +81,7 @@ std::shared_ptr<Asset> Resources::ReadAsset(std::string_view text, std::string_v
         return nullptr;
     }
     asset->SetName(std::move(name));
-    context.SetObjectPath(std::string(asset->Name()));
+    context.EnterObject(std::string(asset->Name()));
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() != "type" && it.key() != "fields") {
             status = context.Error("unknown asset key '" + it.key() + "'");
@@ -181,6 +181,46 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder) 
         }
     }
     return assets;
+}
+
+Status Resources::CheckAll() {
+    const Resources& self = Instance();
+    std::error_code ec;
+    if (self.root_.empty() || !fs::is_directory(self.root_, ec)) {
+        return Status::Ok();
+    }
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(self.root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            files.push_back(it->path());
+        }
+    }
+    if (ec) {
+        return Status::Error("Resources: cannot list " + self.root_ + ": " + ec.message());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string origin = file.string();
+        base::Result<std::string> text = FileSystem::ReadText(origin);
+        if (!text) {
+            return Status::Error("Resources: cannot read " + origin);
+        }
+        if (text->empty()) {
+            return Status::Error("Resources: " + origin + " is empty");
+        }
+        Status status = Status::Ok();
+        auto asset = ReadAsset(*text, file.extension().string(), file.stem().string(), origin, status);
+        if (status) {
+            if (auto* tree = dynamic_cast<const Template*>(asset.get())) {
+                status = tree->Check();
+            }
+        }
+        if (!status) {
+            return Status::Error("Resources: " + status.Message());
+        }
+    }
+    return Status::Ok();
 }
 
 void Resources::Unload(const std::shared_ptr<Asset>& asset) {

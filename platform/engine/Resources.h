@@ -41,6 +41,11 @@ public:
     }
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder);
 
+    // Reads every file of the resources folder and its subfolders, the ones nothing loads yet
+    // included, without caching them: the first that is empty, cut short or does not build is the
+    // error, naming the file.
+    static Status CheckAll();
+
     // Drops the asset from the cache; holders keep their copy, the next Load reads the file anew.
     static void Unload(const std::shared_ptr<Asset>& asset);
     // Drops every cached asset that nothing else holds; done at once.

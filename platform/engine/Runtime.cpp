@@ -50,6 +50,12 @@ Runtime::Runtime(RuntimeOptions options)
       frameStart_(std::chrono::steady_clock::now()) {
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
+    if (!options_.persistentDataFolder.empty()) {
+        for (const std::string& file :
+             FileSystem::RemoveLeftoverTemporaryFiles(options_.persistentDataFolder)) {
+            Log::Warning("Removed " + file + ", left over from a write that did not finish");
+        }
+    }
     RegisterEngineTypes();
     Random::InitState(options_.randomSeed);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
+#include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
 
@@ -64,17 +66,23 @@ Status BuildComponent(const nlohmann::json& j, LoadContext& context, GameObject&
 }  // namespace
 
 Status SceneLoader::Parse(std::string_view text, const std::string& origin, nlohmann::json& out) {
+    if (JsonBounds::NestsDeeperThan(text, kMaxDepth)) {
+        return Status::Error(origin + ": nested deeper than " +
+                             FormatInt(static_cast<std::int64_t>(kMaxDepth)) + " levels");
+    }
     out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) {
         // Parse again with exceptions only to learn where it failed.
         try {
             out = nlohmann::json::parse(text.begin(), text.end());
-        } catch (const nlohmann::json::parse_error& e) {
-            // The library's text names the line and column after its own "[json.exception...]" tag.
+        } catch (const nlohmann::json::exception& e) {
+            // The library's text (the line and column, or the number that overflows) follows its own
+            // "[json.exception...] " tag.
             const std::string what = e.what();
-            const std::size_t at = what.find("parse error");
-            return Status::Error(origin + ": malformed JSON (" +
-                                 (at == std::string::npos ? what : what.substr(at)) + ")");
+            const std::size_t tagEnd = what.find("] ");
+            const bool tagged = what.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos;
+            return Status::Error(origin + ": malformed JSON (" + (tagged ? what.substr(tagEnd + 2) : what) +
+                                 ")");
         }
         return Status::Error(origin + ": malformed JSON");
     }
@@ -98,9 +106,10 @@ Status SceneLoader::ReadFields(const TypeInfo& type, void* owner, const nlohmann
     return Status::Ok();
 }
 
-Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Scene& scene, GameObject* parent,
-                              GameObject*& out) {
+Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, Scene& scene,
+                                GameObject* parent, GameObject*& out, const nlohmann::json*& children) {
     out = nullptr;
+    children = nullptr;
     if (!j.is_object()) {
         return context.Error("an object must be a JSON object");
     }
@@ -118,10 +127,9 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
         scene.roots_.push_back(std::move(owned));
     }
     out = object;
-    const std::string previousPath = context.ObjectPath();
-    context.SetObjectPath(object->Path());
+    // An instantiated template's object is named by its path below the parent it is placed under.
+    context.EnterObject(context.InsideObject() || parent == nullptr ? object->GetName() : object->Path());
     const nlohmann::json* components = nullptr;
-    const nlohmann::json* children = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const nlohmann::json& v = it.value();
@@ -143,7 +151,7 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
             }
             object->tag_ = v.get<std::string>();
         } else if (key == "layer") {
-            if (!v.is_number_integer()) {
+            if (!JsonBounds::IntegerFits<int>(v)) {
                 return context.Error("\"layer\" must be an integer");
             }
             object->layer_ = v.get<int>();
@@ -165,18 +173,39 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
             }
         }
     }
-    if (children != nullptr) {
-        if (!children->is_array()) {
-            return context.Error("\"children\" must be a list");
-        }
-        for (const nlohmann::json& c : *children) {
-            GameObject* child = nullptr;
-            if (Status s = BuildTree(c, context, scene, object, child); !s) {
-                return s;
-            }
-        }
+    if (children != nullptr && !children->is_array()) {
+        return context.Error("\"children\" must be a list");
     }
-    context.SetObjectPath(previousPath);
+    return Status::Ok();
+}
+
+Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Scene& scene, GameObject* parent,
+                              GameObject*& out) {
+    // The tree is walked with a stack of its own, so that a deep hierarchy costs memory, not calls.
+    struct Level {
+        GameObject* object;
+        const nlohmann::json* children;
+        std::size_t next;
+    };
+    const nlohmann::json* children = nullptr;
+    if (Status s = BuildObject(j, context, scene, parent, out, children); !s) {
+        return s;
+    }
+    std::vector<Level> stack{{out, children, 0}};
+    while (!stack.empty()) {
+        Level& top = stack.back();
+        if (top.children == nullptr || top.next == top.children->size()) {
+            context.LeaveObject();
+            stack.pop_back();
+            continue;
+        }
+        const nlohmann::json& childText = (*top.children)[top.next++];
+        GameObject* child = nullptr;
+        if (Status s = BuildObject(childText, context, scene, top.object, child, children); !s) {
+            return s;
+        }
+        stack.push_back({child, children, 0});
+    }
     return Status::Ok();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
@@ -29,6 +30,14 @@ GameObject* Template::Instantiate(GameObject* parent) const {
     }
     Runtime::Current().GetDispatcher().RefreshActive(*object);
     return object;
+}
+
+Status Template::Check() const {
+    Scene scratch(std::string(Name()), origin_, -1);
+    LoadContext context(origin_);
+    GameObject* object = nullptr;
+    Status status = SceneLoader::BuildTree(root_, context, scratch, nullptr, object);
+    return status ? context.ResolveAll() : status;
 }
 
 bool Template::RootHasComponent(const TypeInfo& type) const {

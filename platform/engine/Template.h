@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Asset.h"
+#include "engine/Status.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     // Builds a copy in the active scene (or under parent) and then activates it, so that its
     // components are awake and enabled on return. Logs and returns nullptr on bad data.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
+    // Builds a copy in a scene of its own and throws it away: the error Instantiate would log.
+    Status Check() const;
     const std::string& Origin() const { return origin_; }
     // Whether the root object of the tree holds a component of that registered type (or of a
     // type derived from it), without building a copy.

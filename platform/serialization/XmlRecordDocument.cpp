@@ -61,6 +61,15 @@ pugi::xml_node_struct* NextElement(pugi::xml_node node, const char* name) {
     return nullptr;
 }
 
+// The parser's own search by name walks its nodes without a call for each. It takes any node of that
+// name, which in a record is always an element; anything else sends the search on node by node.
+pugi::xml_node_struct* Named(pugi::xml_node found, const char* name) {
+    if (!found || found.type() == pugi::node_element) {
+        return found.internal_object();
+    }
+    return NextElement(found.next_sibling(), name);
+}
+
 }  // namespace
 
 struct XmlRecordDocument::Parsed {
@@ -74,6 +83,20 @@ std::string_view XmlNode::Name() const {
     return View(Node(node_).name());
 }
 
+namespace {
+
+void AppendChildText(std::string& out, pugi::xml_node first, bool resolved) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            AppendValue(out, child.value(), resolved);
+        } else if (child.type() == pugi::node_cdata) {
+            out += child.value();
+        }
+    }
+}
+
+}  // namespace
+
 std::string XmlNode::Text() const {
     const pugi::xml_node node = Node(node_);
     // Most elements hold one run of text, kept in the element itself.
@@ -83,14 +106,20 @@ std::string XmlNode::Text() const {
     }
     std::string out;
     AppendValue(out, node.value(), resolved_);
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata) {
-            AppendValue(out, child.value(), resolved_);
-        } else if (child.type() == pugi::node_cdata) {
-            out += child.value();
-        }
-    }
+    AppendChildText(out, first, resolved_);
     return out;
+}
+
+std::string_view XmlNode::Text(std::string& scratch) const {
+    const pugi::xml_node node = Node(node_);
+    const pugi::xml_node first = node.first_child();
+    if (!first && resolved_) {
+        return View(node.value());
+    }
+    scratch.clear();
+    AppendValue(scratch, node.value(), resolved_);
+    AppendChildText(scratch, first, resolved_);
+    return scratch;
 }
 
 bool XmlNode::Is(const char* name) const {
@@ -102,7 +131,7 @@ XmlNode XmlNode::FirstChild() const {
 }
 
 XmlNode XmlNode::Child(const char* name) const {
-    return XmlNode(NextElement(Node(node_).first_child(), name), resolved_);
+    return XmlNode(Named(Node(node_).child(name), name), resolved_);
 }
 
 XmlNode XmlNode::Next() const {
@@ -110,7 +139,7 @@ XmlNode XmlNode::Next() const {
 }
 
 XmlNode XmlNode::Next(const char* name) const {
-    return XmlNode(NextElement(Node(node_).next_sibling(), name), resolved_);
+    return XmlNode(Named(Node(node_).next_sibling(name), name), resolved_);
 }
 
 std::vector<std::pair<std::string, std::string>> XmlNode::Attributes() const {

@@ -25,6 +25,9 @@ public:
     bool Is(const char* name) const;
     // Its character data and CDATA sections in document order, references resolved.
     std::string Text() const;
+    // The same text, read where it lies when it is one run as the writers put it (no copy), otherwise
+    // built in `scratch`; valid while the document and `scratch` are.
+    std::string_view Text(std::string& scratch) const;
     // The first child element (of that name); the next sibling element (of that name); empty when none.
     XmlNode FirstChild() const;
     XmlNode Child(const char* name) const;

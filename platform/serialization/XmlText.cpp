@@ -1,6 +1,7 @@
 #include "serialization/XmlText.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -34,56 +35,68 @@ void AppendReference(std::string& out, unsigned char c) {
     out += ';';
 }
 
-// Whether any of the eight bytes of `word` is below 0x20 or one of &, <, > and ": most words of a text are
-// none of these and are skipped whole.
-bool MayNeedEscape(std::uint64_t word) {
+// Marks with its high bit each of the eight bytes of `word` that is below 0x20 or one of &, <, > and ":
+// most words of a text hold none of these and are skipped whole. The lowest mark is always a true one
+// (a false mark only follows a true one), so on a little-endian machine it says where the first such
+// byte is.
+std::uint64_t EscapeCandidates(std::uint64_t word) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
     const auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
     const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHighs;
-    return (below | hasZero(word ^ ('&' * kOnes)) | hasZero(word ^ ('<' * kOnes)) |
-            hasZero(word ^ ('>' * kOnes)) | hasZero(word ^ ('"' * kOnes))) != 0;
+    return below | hasZero(word ^ ('&' * kOnes)) | hasZero(word ^ ('<' * kOnes)) |
+           hasZero(word ^ ('>' * kOnes)) | hasZero(word ^ ('"' * kOnes));
+}
+
+void AppendEscape(std::string& out, unsigned char c) {
+    using namespace std::string_view_literals;
+    switch (c) {
+        case '&':
+            out += "&amp;"sv;
+            break;
+        case '<':
+            out += "&lt;"sv;
+            break;
+        case '>':
+            out += "&gt;"sv;
+            break;
+        case '"':
+            out += "&quot;"sv;
+            break;
+        default:
+            AppendReference(out, c);
+            break;
+    }
 }
 
 void AppendEscapedWith(std::string& out, std::string_view text, std::uint8_t mask) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    // Bytes from `run` on are not appended yet; they go in one piece up to the next escape.
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        while (i + 8 <= text.size()) {
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
             std::uint64_t word;
-            std::memcpy(&word, text.data() + i, sizeof word);
-            if (MayNeedEscape(word)) {
-                break;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t candidates = EscapeCandidates(word);
+            if (candidates == 0) {
+                i += 8;
+                continue;
             }
-            i += 8;
+            if constexpr (std::endian::native == std::endian::little) {
+                i += static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
+            }
         }
-        if (i >= text.size()) {
-            break;
+        const auto c = static_cast<unsigned char>(data[i]);
+        if ((kEscapes[c] & mask) != 0) {
+            out.append(data + run, i - run);
+            AppendEscape(out, c);
+            run = i + 1;
         }
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((kEscapes[c] & mask) == 0) {
-            continue;
-        }
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                AppendReference(out, c);
-                break;
-        }
+        ++i;
     }
-    out.append(text.data() + run, text.size() - run);
+    out.append(data + run, size - run);
 }
 
 // A reference at `at` (which holds '&'): its length and the UTF-8 bytes it stands for, or nothing when

@@ -323,7 +323,8 @@ engine::Routine ABRuntimeManager::DownloadRoutine(std::string bundleName, std::s
                                                   std::string expectedSha256, LoadedCallback callback) {
     const std::shared_ptr<engine::ContentBundleRequest> request =
         engine::ContentBundleRequest::Download(bundlePath, expectedSha256);
-    co_await engine::WaitForOperation{request};
+    engine::WaitForOperation downloaded{request};
+    co_await downloaded;
     engine::ContentBundle* bundle = request->Bundle();
     if (!request->Error().empty()) {
         engine::Log::Error("Failed to load AssetBundle " + BundleText::Quoted(bundlePath) + " with error" +

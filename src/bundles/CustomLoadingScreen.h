@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -19,6 +20,9 @@ namespace VTL_123 {
 class CustomLoadingScreen : public engine::Component {
 public:
     enum class FadeStateType { Transparent = 0, Black = 1, FadingToBlack = 2 };
+    friend constexpr engine::EnumRange<FadeStateType> EnumRangeOf(FadeStateType) {
+        return {FadeStateType::Transparent, FadeStateType::FadingToBlack};
+    }
 
     static CustomLoadingScreen* Instance();
 

@@ -17,11 +17,10 @@
 #include "engine/TypeBuilder.h"
 #include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationDataManager.h"
-#include "localization/LocalizationRuntimeManager.h"
+#include "localization/LocalizationTypes.h"
 #include "media/CrossPlatformMoviePlayerInvoker.h"
 #include "media/MoviePlayerDataManager.h"
-#include "ui/MessageDataManager.h"
+#include "ui/UiTypes.h"
 
 namespace {
 
@@ -74,12 +73,11 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    LocalizationDataManager::RegisterType();
-    MessageDataManager::RegisterType();
+    RegisterLocalizationTypes();
+    RegisterUiTypes();
     MoviePlayerDataManager::RegisterType();
     CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<LocalizationRuntimeManager>("LocalizationRuntimeManager");
     engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
         .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
     engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");

@@ -4,6 +4,7 @@
 
 #include "core/TargetPlatform.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -14,6 +15,9 @@ class NavigableMenuInputManager;
 class CrossPlatformObjectEnabling : public engine::Component {
 public:
     enum class PlatformArchetype { Standalone = 0, Mobile = 1, Console = 2 };
+    friend constexpr engine::EnumRange<PlatformArchetype> EnumRangeOf(PlatformArchetype) {
+        return {PlatformArchetype::Standalone, PlatformArchetype::Console};
+    }
 
     struct ObjectsOnPlatformData {
         PlatformArchetype Archetype = PlatformArchetype::Standalone;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/EnumRange.h"
+
 // The platforms the system knows; the values are stored and compared as numbers.
 enum class TargetPlatform : std::int32_t {
     Windows = 0,
@@ -14,3 +16,6 @@ enum class TargetPlatform : std::int32_t {
     Switch = 7,
     Unknown = 8,
 };
+constexpr engine::EnumRange<TargetPlatform> EnumRangeOf(TargetPlatform) {
+    return {TargetPlatform::Windows, TargetPlatform::Unknown};
+}

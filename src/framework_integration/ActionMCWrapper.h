@@ -14,6 +14,7 @@
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkLocalVariables.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "engine/EnumRange.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Ref.h"
@@ -32,6 +33,9 @@ public:
     using ListAsset = adventure::FrameworkActionListAsset<E>;
 
     enum class ListSource { InScene = 0, AssetFile = 1 };
+    friend constexpr engine::EnumRange<ListSource> EnumRangeOf(ListSource) {
+        return {ListSource::InScene, ListSource::AssetFile};
+    }
 
     // Episode 2 keeps a scene list's guard among the global variables; episodes 3 and 4 among the scene's
     // local variables. An asset's guard is global in all three.

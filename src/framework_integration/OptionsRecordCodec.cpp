@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonBounds.h"
 #include "engine/Log.h"
 #include "serialization/Base64.h"
 #include "serialization/NrbfBuildObject.h"
@@ -145,9 +146,8 @@ std::optional<OptionsRecordCodec::Values> OptionsRecordCodec::FromJsonText(std::
         if (value.is_boolean()) {
             values.emplace_back(name, value.get<bool>());
         } else if (value.is_number_integer()) {
-            const auto number = value.get<std::int64_t>();
-            if (number >= INT32_MIN && number <= INT32_MAX) {
-                values.emplace_back(name, static_cast<int>(number));
+            if (engine::JsonBounds::IntegerFits<int>(value)) {
+                values.emplace_back(name, value.get<int>());
             }
         } else if (value.is_number_float()) {
             values.emplace_back(name, static_cast<float>(value.get<double>()));

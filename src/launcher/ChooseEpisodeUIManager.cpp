@@ -110,8 +110,9 @@ void ChooseEpisodeUIManager::OnFadedToBlack(int episode) {
 engine::Routine ChooseEpisodeUIManager::LoadChosenEpisode(int episode) {
     co_await LauncherRoad::InjectPlayerReferences(episode);
     ABRuntimeEpisodeManager::Instance()->LoadSceneForCurrentEpisode(FirstSceneOf(episode));
+    const std::function<void()> comeBack = [this] { ComeBack(); };
     co_await LauncherRoad::WatchForLeaving("The first scene of episode " + engine::FormatInt(episode),
-                                           [this] { ComeBack(); });
+                                           comeBack);
 }
 
 const std::string& ChooseEpisodeUIManager::FirstSceneOf(int episode) const {

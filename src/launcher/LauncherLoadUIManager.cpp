@@ -204,8 +204,9 @@ engine::Routine LauncherLoadUIManager::LoadSaveFileCRT(int episodeIndex, int but
         ComeBack();
         co_return;
     }
+    const std::function<void()> comeBack = [this] { ComeBack(); };
     co_await LauncherRoad::WatchForLeaving("The save of episode " + engine::FormatInt(episodeIndex),
-                                           [this] { ComeBack(); });
+                                           comeBack);
 }
 
 void LauncherLoadUIManager::ComeBack() {

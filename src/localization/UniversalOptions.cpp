@@ -31,9 +31,8 @@ void WriteInto(const UniversalOptions& options) {
 }
 
 template <class Record>
-std::shared_ptr<UniversalOptions> FromRecord(const Record& record, int episode) {
-    return std::make_shared<UniversalOptions>(UniversalOptions::FromFrameworkOptions(
-        record.language, record.sfxVolume, record.musicVolume, record.speechVolume, episode));
+std::shared_ptr<UniversalOptions> FromRecord(const Record& record) {
+    return std::make_shared<UniversalOptions>(record);
 }
 
 }  // namespace
@@ -41,6 +40,16 @@ std::shared_ptr<UniversalOptions> FromRecord(const Record& record, int episode) 
 UniversalOptions::UniversalOptions(std::int32_t language, float sfxVolume, float musicVolume,
                                    float speechVolume)
     : Language(language), SFXVolume(sfxVolume), MusicVolume(musicVolume), SpeechVolume(speechVolume) {}
+
+UniversalOptions::UniversalOptions(const Qv_Episode01::OptionsData& record)
+    : UniversalOptions(FromFrameworkOptions(record.language, record.sfxVolume, record.musicVolume,
+                                            record.speechVolume, 1)) {}
+
+UniversalOptions::operator Qv_Episode01::OptionsData() const {
+    const adventure::FrameworkOptionsValues values = ToFrameworkOptions(*this, 1);
+    return Qv_Episode01::OptionsData(values.language, values.showSubtitles, values.sfxVolume,
+                                     values.musicVolume, values.speechVolume);
+}
 
 std::shared_ptr<UniversalOptions> UniversalOptions::CurrentUniversalOptions() {
     PreloadUniversalOptions(false);
@@ -125,17 +134,17 @@ void UniversalOptions::SaveUniversalOptions(const std::shared_ptr<UniversalOptio
 }
 
 void UniversalOptions::SaveUniversalOptions(const Qv_Episode01::OptionsData& record) {
-    SaveUniversalOptions(FromRecord(record, 1), false, true, true, true);
+    SaveUniversalOptions(FromRecord(record), false, true, true, true);
 }
 
 void UniversalOptions::SaveUniversalOptions(const Qv_Episode02::OptionsData& record) {
-    SaveUniversalOptions(FromRecord(record, 2), true, false, true, true);
+    SaveUniversalOptions(FromRecord(record), true, false, true, true);
 }
 
 void UniversalOptions::SaveUniversalOptions(const Qv_Episode03::OptionsData& record) {
-    SaveUniversalOptions(FromRecord(record, 3), true, true, false, true);
+    SaveUniversalOptions(FromRecord(record), true, true, false, true);
 }
 
 void UniversalOptions::SaveUniversalOptions(const Qv_Episode04::OptionsData& record) {
-    SaveUniversalOptions(FromRecord(record, 4), true, true, true, false);
+    SaveUniversalOptions(FromRecord(record), true, true, true, false);
 }

@@ -23,6 +23,22 @@ public:
     float SpeechVolume = 0.0f;
 
     UniversalOptions(std::int32_t language, float sfxVolume, float musicVolume, float speechVolume);
+    // The options of a framework copy's record, its language number turned into the universal order.
+    explicit UniversalOptions(const Qv_Episode01::OptionsData& record);
+    template <int Episode>
+    explicit UniversalOptions(const ProfileOptionsData<Episode>& record)
+        : UniversalOptions(FromFrameworkOptions(record.language, record.sfxVolume, record.musicVolume,
+                                                record.speechVolume, Episode)) {}
+
+    // A fresh record of a framework copy holding these options (subtitles on; episodes 2 to 4 for
+    // profile 0).
+    explicit operator Qv_Episode01::OptionsData() const;
+    template <int Episode>
+    explicit operator ProfileOptionsData<Episode>() const {
+        const adventure::FrameworkOptionsValues values = ToFrameworkOptions(*this, Episode);
+        return ProfileOptionsData<Episode>(values.language, values.showSubtitles, values.sfxVolume,
+                                           values.musicVolume, values.speechVolume, values.ID);
+    }
 
     // The current record; loaded on the first read when none is loaded.
     static std::shared_ptr<UniversalOptions> CurrentUniversalOptions();

@@ -5,7 +5,13 @@
 
 void PrefsSaveLoader::Save(const std::string& key, const std::string& data,
                            std::function<void(SaveLoadResultType)> onDoneCallback) {
-    engine::Prefs::SetString(key, data);
+    // A text the store refuses (not UTF-8, logged there) leaves the previous one in place.
+    if (!engine::Prefs::SetString(key, data)) {
+        if (onDoneCallback) {
+            onDoneCallback(SaveLoadResultType::UnknownError);
+        }
+        return;
+    }
     // The store writes its file atomically: a failed write leaves the previous file whole.
     const engine::Status status = engine::Prefs::Save();
     SaveLoadResultType result = SaveLoadResultType::Success;

@@ -131,10 +131,10 @@ void SaveLoadManager::OnStorageSpaceReadyToWriteInternal() {
 }
 
 void SaveLoadManager::Save(const std::string& key, Record data) {
-    Instance().StoreAndQueue(key, std::move(data));
+    Instance().StoreAndQueue(key, std::make_shared<const Record>(std::move(data)));
 }
 
-void SaveLoadManager::StoreAndQueue(const std::string& key, Record data) {
+void SaveLoadManager::StoreAndQueue(const std::string& key, SharedRecord data) {
     if (!_didLoadEverything) {
         DLog::LogWarning("SaveLoadManager :- calling save before loadAll finished!");
     }
@@ -153,7 +153,7 @@ void SaveLoadManager::SaveWithoutSet(const std::string& key) {
 
 const SaveLoadManager::Record* SaveLoadManager::FindRecord(const std::string& key) const {
     auto found = _saveDataMap.find(key);
-    return found == _saveDataMap.end() ? nullptr : &found->second.Data;
+    return found == _saveDataMap.end() ? nullptr : found->second.Data.get();
 }
 
 void SaveLoadManager::LoadAll(std::function<void(float)> onProgressCallback,
@@ -183,8 +183,9 @@ engine::Routine SaveLoadManager::LoadAllInternal(std::function<void(float)> onPr
         if (!PreloadDataDict[key]) {
             _waitingKey.reset();
         } else {
-            _saveLoader->Load(
-                key, [this](std::optional<std::string> text) { OnLoaderSingleLoadDoneCallback(text); });
+            _saveLoader->Load(key, [this](std::optional<std::string> text) {
+                OnLoaderSingleLoadDoneCallback(std::move(text));
+            });
         }
         while (_waitingKey) {
             co_await engine::NextFrame{};
@@ -201,7 +202,7 @@ engine::Routine SaveLoadManager::LoadAllInternal(std::function<void(float)> onPr
     }
 }
 
-void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::string>& text) {
+void SaveLoadManager::OnLoaderSingleLoadDoneCallback(std::optional<std::string> text) {
     if (!_waitingKey) {
         return;
     }
@@ -211,8 +212,8 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(const std::optional<std::st
             if (mapKey != key) {
                 continue;
             }
-            if (auto record = SaveRecordXml::Parse(type, *text)) {
-                _saveDataMap[key] = SaveData{key, std::move(*record), false};
+            if (auto record = SaveRecordXml::Parse(type, std::move(*text))) {
+                _saveDataMap[key] = SaveData{key, std::make_shared<const Record>(std::move(*record)), false};
             } else {
                 // The key is left without a record, so the pass still ends and the key reads as never
                 // written; the stored text stays until the next write replaces it.
@@ -305,11 +306,11 @@ void SaveLoadManager::SaveAll() {
     StartRoutine(SaveAllInternal());
 }
 
-void SaveLoadManager::Write(const std::string& key, const Record& data,
+void SaveLoadManager::Write(const std::string& key, SharedRecord data,
                             std::function<void(SaveLoadResultType)> onDone) {
     _lastKey = key;
-    _lastData = data;
-    _saveLoader->Save(key, SaveRecordXml::ToXml(data), std::move(onDone));
+    _lastData = std::move(data);
+    _saveLoader->Save(key, SaveRecordXml::ToXml(*_lastData), std::move(onDone));
 }
 
 engine::Routine SaveLoadManager::SaveAllInternal() {
@@ -347,7 +348,7 @@ void SaveLoadManager::SavingDoneCallback(const std::string& key, SaveLoadResultT
     if (saveLoadResultType != SaveLoadResultType::Success) {
         engine::Log::Error(std::string("SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=") +
                            std::string(SaveLoadResultTypeName(saveLoadResultType)));
-        const Record failedRecord = _lastData ? *_lastData : _saveDataMap.at(key).Data;
+        SharedRecord failedRecord = _lastData ? _lastData : _saveDataMap.at(key).Data;
         MessageSystem::ShowMessage(
             SaveLoadDataManager::SaveLoadResultToMessageType(saveLoadResultType),
             [] { engine::Log::Error("SaveLoadManager :- Unknown Error"); },
@@ -362,14 +363,14 @@ void SaveLoadManager::SavingDoneCallback(const std::string& key, SaveLoadResultT
     OnSaveEndedReport.Invoke();
 }
 
-void SaveLoadManager::Retry(const std::string& key, const Record& failedRecord) {
+void SaveLoadManager::Retry(const std::string& key, SharedRecord failedRecord) {
     // The retry writes the key's newest record: a record stored after the failed one is never replaced by
     // the older failed one. Only when the key lost its record meanwhile does the failed record come back.
     auto found = _saveDataMap.find(key);
     if (found != _saveDataMap.end()) {
         StoreAndQueue(key, found->second.Data);
     } else {
-        StoreAndQueue(key, failedRecord);
+        StoreAndQueue(key, std::move(failedRecord));
     }
 }
 

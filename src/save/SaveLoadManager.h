@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,9 +27,12 @@ public:
     using SaveLoadResultType = ::SaveLoadResultType;
     using Record = SaveRecordXml::Record;
 
+    // A record is never changed once stored: the write in flight, a retry and the key's entry share it.
+    using SharedRecord = std::shared_ptr<const Record>;
+
     struct SaveData {
         std::string Key;
-        Record Data;
+        SharedRecord Data;
         bool NotSaved = false;
     };
 
@@ -76,11 +80,11 @@ private:
     void OnSaveLoaderInitialized();
     void OnSaveLoaderStorageContextChanged(bool isInitialized);
     void OnStorageSpaceReadyToWriteInternal();
-    void OnLoaderSingleLoadDoneCallback(const std::optional<std::string>& text);
+    void OnLoaderSingleLoadDoneCallback(std::optional<std::string> text);
     void SavingDoneCallback(const std::string& key, SaveLoadResultType saveLoadResultType);
-    void Retry(const std::string& key, const Record& failedRecord);
-    void StoreAndQueue(const std::string& key, Record data);
-    void Write(const std::string& key, const Record& data, std::function<void(SaveLoadResultType)> onDone);
+    void Retry(const std::string& key, SharedRecord failedRecord);
+    void StoreAndQueue(const std::string& key, SharedRecord data);
+    void Write(const std::string& key, SharedRecord data, std::function<void(SaveLoadResultType)> onDone);
     const Record* FindRecord(const std::string& key) const;
     void WarnLoadBeforeLoadAll(const std::string& key, bool asError) const;
     void LogLoadAsyncFailed() const;
@@ -113,7 +117,7 @@ private:
     bool _canForceFlush = false;
     bool _hasWritePermission = true;
     std::string _lastKey;
-    std::optional<Record> _lastData;
+    SharedRecord _lastData;
 };
 
 template <typename T>
@@ -143,12 +147,12 @@ void SaveLoadManager::LoadAsync(const std::string& key, std::function<void(bool,
 
 template <typename T>
 T SaveLoadManager::Read(const std::string& key) {
-    const std::optional<std::string> text = ForceLoadText(key);
+    std::optional<std::string> text = ForceLoadText(key);
     if (!text) {
         return T{};
     }
     constexpr auto type = std::is_same_v<T, int> ? SaveLoadDataManager::RecordType::Int
                                                  : SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
-    const base::Result<Record> record = SaveRecordXml::Parse(type, *text);
+    const base::Result<Record> record = SaveRecordXml::Parse(type, std::move(*text));
     return As<T>(record ? &*record : nullptr);
 }

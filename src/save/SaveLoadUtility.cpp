@@ -1,5 +1,7 @@
 #include "save/SaveLoadUtility.h"
 
+#include <utility>
+
 #include "core/ApplicationManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -33,7 +35,8 @@ SaveLoadUtility::SaveLoadUtility() {
     engine::Log::Error("SaveLoadUtility :- SaveLoadUtility- new SaveLoadUtilityData");
     m_currentSave = SaveLoadUtilityData{};
     SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(
-        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); },
+        SAVE_KEY,
+        [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, std::move(save)); },
         false);
 }
 
@@ -145,10 +148,10 @@ void SaveLoadUtility::OnSaveBeforeQuit() {
     ForceSave();
 }
 
-void SaveLoadUtility::OnSaveLoadUtilityLoaded(bool succ, const SaveLoadUtilitySave& save) {
+void SaveLoadUtility::OnSaveLoadUtilityLoaded(bool succ, SaveLoadUtilitySave save) {
     engine::Log::Error("SaveLoadUtility :- OnSaveLoadUtilityLoaded");
     if (succ) {
-        m_currentSave = save.ToData();
+        m_currentSave = std::move(save).ToData();
     } else {
         engine::Log::Error(
             std::string("SaveLoadUtility :- async load failed :- current save data stays the same "
@@ -166,7 +169,8 @@ void SaveLoadUtility::Reload(std::function<void()> onDoneCallback) {
     engine::Log::Error("SaveLoadUtility :- Reload  LoadAsync (Must be after context change)");
     _isReady = false;
     SaveLoadManager::LoadAsync<SaveLoadUtilitySave>(
-        SAVE_KEY, [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, save); },
+        SAVE_KEY,
+        [this](bool succ, SaveLoadUtilitySave save) { OnSaveLoadUtilityLoaded(succ, std::move(save)); },
         false);
     StartReadyCheck(std::move(onDoneCallback));
 }

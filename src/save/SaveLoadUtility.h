@@ -54,7 +54,8 @@ private:
     void OnApplicationManagerInitialized(ApplicationManager* manager);
     void SubscribeToPreQuitSave();
     void OnSaveBeforeQuit();
-    void OnSaveLoadUtilityLoaded(bool succ, const SaveLoadUtilitySave& save);
+    // The answer is the manager's copy of its record, taken over whole.
+    void OnSaveLoadUtilityLoaded(bool succ, SaveLoadUtilitySave save);
     void Reload(std::function<void()> onDoneCallback);
     void ReloadInternal();
     void ReloadOnContextChange();

@@ -1,7 +1,6 @@
 #include "save/SaveLoadUtilitySave.h"
 
 #include <charconv>
-#include <iterator>
 #include <utility>
 
 #include "engine/Log.h"
@@ -12,26 +11,16 @@ namespace {
 constexpr const char* IntPairName = "SerializableKeyValuePairOfStringInt32";
 constexpr const char* StringPairName = "SerializableKeyValuePairOfStringString";
 
-// Records are written in key order, so most keys go at the end of the map at once.
-template <typename Map, typename Value>
-void AddKeepingFirst(Map& map, std::string key, Value value, const char* listName) {
-    if (map.empty() || std::prev(map.end())->first < key) {
-        map.emplace_hint(map.end(), std::move(key), std::move(value));
-    } else if (!map.emplace(key, std::move(value)).second) {
+template <typename Value>
+KeyedValues<Value> KeepingFirst(typename KeyedValues<Value>::Loader loader, const char* listName) {
+    return std::move(loader).Finish([listName](const std::string& key) {
         engine::Log::Error("SaveLoadUtility :- repeated key \"" + key + "\" in stored " + listName +
                            ", keeping its first value");
-    }
+    });
 }
 
-// A pair's key and value elements. The writers put the key first; any other order is looked up by name.
+// A pair's key and value elements, in whichever order they come.
 std::pair<serialization::XmlNode, serialization::XmlNode> KeyAndValue(const serialization::XmlNode& pair) {
-    const serialization::XmlNode key = pair.FirstChild();
-    if (key && key.Is("Key")) {
-        const serialization::XmlNode next = key.Next();
-        if (!next || next.Is("Value")) {
-            return {key, next};
-        }
-    }
     return {pair.Child("Key"), pair.Child("Value")};
 }
 
@@ -51,7 +40,7 @@ SaveLoadUtilityData SaveLoadUtilitySave::ToData() && {
 
 std::size_t SaveLoadUtilitySave::XmlSizeHint() const {
     // A pair's tags, indents and lines, and room for a key and a value of some length: a guess that
-    // spares the text most of its growing without walking the maps once more.
+    // spares the text most of its growing without walking the values once more.
     constexpr std::size_t kIntPair = 170;
     constexpr std::size_t kStringPair = 220;
     return 256 + Ints.size() * kIntPair + Strings.size() * kStringPair;
@@ -82,29 +71,39 @@ void SaveLoadUtilitySave::WriteXml(serialization::XmlRecordWriter& out) const {
 
 base::Result<SaveLoadUtilitySave> SaveLoadUtilitySave::ReadXml(const serialization::XmlNode& root) {
     SaveLoadUtilitySave save;
-    if (const serialization::XmlNode ints = root.Child("Ints")) {
-        for (serialization::XmlNode pair = ints.Child(IntPairName); pair; pair = pair.Next(IntPairName)) {
+    // Texts are read where they lie; only what the record keeps is copied.
+    std::string keyScratch;
+    std::string valueScratch;
+    if (const serialization::XmlNode list = root.Child("Ints")) {
+        KeyedValues<int>::Loader ints;
+        for (serialization::XmlNode pair = list.Child(IntPairName); pair; pair = pair.Next(IntPairName)) {
             const auto [key, value] = KeyAndValue(pair);
             if (!key || !value) {
                 return base::Error("an integer pair without its key or value");
             }
-            const std::optional<int> number = SaveRecordXml::ParseInt(value.Text());
+            const std::optional<int> number = SaveRecordXml::ParseInt(value.Text(valueScratch));
             if (!number) {
                 return base::Error("the integer of \"" + key.Text() + "\" is not a 32-bit integer");
             }
-            AddKeepingFirst(save.Ints, key.Text(), *number, "Ints");
+            ints.Add(key.Text(keyScratch), *number);
         }
+        save.Ints = KeepingFirst<int>(std::move(ints), "Ints");
     }
-    if (const serialization::XmlNode strings = root.Child("Strings")) {
-        for (serialization::XmlNode pair = strings.Child(StringPairName); pair;
+    if (const serialization::XmlNode list = root.Child("Strings")) {
+        KeyedValues<std::optional<std::string>>::Loader strings;
+        for (serialization::XmlNode pair = list.Child(StringPairName); pair;
              pair = pair.Next(StringPairName)) {
             const auto [key, value] = KeyAndValue(pair);
             if (!key) {
                 return base::Error("a string pair without its key");
             }
-            AddKeepingFirst(save.Strings, key.Text(),
-                            value ? std::optional<std::string>(value.Text()) : std::nullopt, "Strings");
+            if (value) {
+                strings.Add(key.Text(keyScratch), std::in_place, value.Text(valueScratch));
+            } else {
+                strings.Add(key.Text(keyScratch));
+            }
         }
+        save.Strings = KeepingFirst<std::optional<std::string>>(std::move(strings), "Strings");
     }
     return save;
 }

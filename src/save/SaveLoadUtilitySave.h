@@ -1,21 +1,21 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "base/Result.h"
+#include "save/KeyedValues.h"
 #include "save/SaveLoadUtilityData.h"
 #include "serialization/XmlRecordDocument.h"
 #include "serialization/XmlRecordWriter.h"
 
 // The stored form of the key store, handed to the save manager and written as one XML record: two arrays
-// of key-value pairs. Their keys are unique and their order is not significant, so they are held as maps,
-// which the record reads into and writes from directly.
+// of key-value pairs. Their keys are unique and their order is not significant, so they are held as the
+// store holds them, sorted by key, which the record reads into and writes from directly.
 struct SaveLoadUtilitySave {
-    std::map<std::string, int> Ints;
-    std::map<std::string, std::optional<std::string>> Strings;
+    KeyedValues<int> Ints;
+    KeyedValues<std::optional<std::string>> Strings;
 
     static SaveLoadUtilitySave FromData(const SaveLoadUtilityData& data);
     SaveLoadUtilityData ToData() const&;

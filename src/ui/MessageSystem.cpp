@@ -1,11 +1,44 @@
 #include "ui/MessageSystem.h"
 
-#include "core/ApplicationManager.h"
 #include "core/CompositeFormat.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "ui/MessageDataManager.h"
+#include "ui/UIMessageDisplay.h"
+
+UIMessageDisplay* MessageSystem::CreateDisplay() {
+    const MessageDataManager* data = MessageDataManager::Instance();
+    const engine::Template* display = data != nullptr ? data->UIMessageDisplayTemplate() : nullptr;
+    if (display == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* object = display->Instantiate();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    auto* created = object->GetComponent<UIMessageDisplay>();
+    if (created == nullptr) {
+        engine::Log::Error("MessageSystem :- the message display template holds no UIMessageDisplay");
+        engine::Object::Destroy(object);
+        return nullptr;
+    }
+    engine::Object::KeepAcrossLoads(object);
+    created->OnMessageDisplayVisibleChanged.AddListener(&MessageSystem::OnMessageDisplayVisibleChanged);
+    return created;
+}
+
+void MessageSystem::OnMessageDisplayVisibleChanged(bool shown) {
+    _isMessageWindowShown = shown;
+    OnMessageSystemMessageDisplayChanged.Invoke(shown);
+}
 
 void MessageSystem::ShowMessage(MessageSystemMessageType type, Action onYes, Action onNo) {
+    UIMessageDisplay* display = _messageDisplay.Get();
+    if (display == nullptr) {
+        _isMessageWindowShown = false;
+        display = CreateDisplay();
+        _messageDisplay = display;
+    }
     const std::string name = MessageSystemMessageTypeName(type);
     engine::Log::Error("MessageSystem :- Show Message " + name);
     _lastMessageType = type;
@@ -17,62 +50,15 @@ void MessageSystem::ShowMessage(MessageSystemMessageType type, Action onYes, Act
             "Couldn't find a message of type {0}, check if you added it to MessageDataManager!", name));
         return;
     }
-    if (!_holdsPauseRequest) {
-        engine::Log::Error("UIMessageDisplay :- Pause Qv Called");
-        ApplicationManager::PauseAdventureFramework(true);
-        _holdsPauseRequest = true;
+    if (display == nullptr) {
+        return;
     }
-    _titleKey = entry->Title;
-    _messageKey = entry->Message;
-    _yesKey = entry->YesString;
-    _noKey = entry->NoString;
-    _onYesCallback = std::move(onYes);
-    _onNoCallback = std::move(onNo);
-    _isMessageWindowShown = true;
-    OnMessageSystemMessageDisplayChanged.Invoke(true);
-}
-
-void MessageSystem::CloseUI() {
-    const bool wasShown = _isMessageWindowShown;
-    _isMessageWindowShown = false;
-    if (wasShown) {
-        OnMessageSystemMessageDisplayChanged.Invoke(false);
-    }
-    if (_holdsPauseRequest) {
-        engine::Log::Error("UIMessageDisplay :- Resume Qv Called");
-        _holdsPauseRequest = false;
-        ApplicationManager::PauseAdventureFramework(false);
-    }
+    display->DisplayMessage(entry->Title, entry->Message, std::move(onYes), std::move(onNo), entry->YesString,
+                            entry->NoString, entry->TextIcon);
 }
 
 void MessageSystem::CloseCurrentMessage() {
-    CloseUI();
-    _onYesCallback = nullptr;
-    _onNoCallback = nullptr;
-}
-
-void MessageSystem::OnYesButtonClicked() {
-    if (!IsYesButtonShown()) {
-        return;
-    }
-    Action action = std::move(_onYesCallback.Held());
-    _onYesCallback = nullptr;
-    _onNoCallback = nullptr;
-    CloseUI();
-    if (action) {
-        action();
-    }
-}
-
-void MessageSystem::OnNoButtonClicked() {
-    if (!IsNoButtonShown()) {
-        return;
-    }
-    Action action = std::move(_onNoCallback.Held());
-    _onYesCallback = nullptr;
-    _onNoCallback = nullptr;
-    CloseUI();
-    if (action) {
-        action();
+    if (UIMessageDisplay* display = _messageDisplay.Get()) {
+        display->CloseMessage();
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EnumRange.h"
+
 // Kinds of the modal message box; each kind's texts are keys in the message data asset.
 enum class MessageSystemMessageType : std::int32_t {
     None = 0,
@@ -17,6 +19,9 @@ enum class MessageSystemMessageType : std::int32_t {
     ActiveAccountWaitForContextChange = 8,
     SaveConfirmationNotification = 9,
 };
+constexpr engine::EnumRange<MessageSystemMessageType> EnumRangeOf(MessageSystemMessageType) {
+    return {MessageSystemMessageType::None, MessageSystemMessageType::SaveConfirmationNotification};
+}
 
 // The kind's name as log lines show it; a value outside the kinds shows as its number.
 inline std::string MessageSystemMessageTypeName(MessageSystemMessageType type) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KeyStoreFile.h"
 #include "RunnerFixture.h"
 #include "save/SaveLoadUtilitySave.h"
 #include "save/SaveRecordXml.h"
@@ -34,11 +35,7 @@ protected:
     }
 
     SaveLoadUtilityData KeyStore() const {
-        const nlohmann::json prefs = nlohmann::json::parse(Read("data/prefs.json"));
-        const auto record = SaveRecordXml::Parse(SaveLoadDataManager::RecordType::SaveLoadUtilitySave,
-                                                 prefs.at("strings").at(kKeyStoreKey).get<std::string>());
-        EXPECT_TRUE(record) << record.Message();
-        return record ? std::get<SaveLoadUtilitySave>(*record).ToData() : SaveLoadUtilityData{};
+        return vantrell::acceptance::ReadKeyStore(Read("data/prefs.json"));
     }
 };
 

@@ -42,11 +42,13 @@ protected:
         return buffer.str();
     }
 
-    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt.
-    int Run(const std::string& arguments) const {
-        const std::string command = std::string("'") + VANTRELL_EXE + "' --data '" + Path("data") +
-                                    "' --log '" + Path("log.txt") + "' " + arguments + " 2>'" +
-                                    Path("stderr.txt") + "'";
+    // Returns the exit status; the log goes to log.txt and standard error to stderr.txt. A run still
+    // going after limitSeconds (when given) is killed and gives 137.
+    int Run(const std::string& arguments, int limitSeconds = 0) const {
+        const std::string limit =
+            limitSeconds > 0 ? "timeout -s KILL " + std::to_string(limitSeconds) + " " : "";
+        const std::string command = limit + "'" + VANTRELL_EXE + "' --data '" + Path("data") + "' --log '" +
+                                    Path("log.txt") + "' " + arguments + " 2>'" + Path("stderr.txt") + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

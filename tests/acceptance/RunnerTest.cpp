@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"unknown_key", "0.5 key Escap\n", false, "line 1: unknown key 'Escap'"},
                       BadRun{"bad_time", "soon quit\n", false, "line 1: expected a time"},
                       BadRun{"missing_path", "# comment\n1.5 button Launcher/Canvas/Nothing\n2 quit\n", false,
-                             "input script line 2: no object at path 'Launcher/Canvas/Nothing'"},
+                             "script.txt line 2: no object at path 'Launcher/Canvas/Nothing'"},
                       BadRun{"broken_scene", "", true, "unknown component type 'Nope'"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.label); });
 

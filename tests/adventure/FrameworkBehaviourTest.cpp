@@ -155,6 +155,70 @@ TEST(OptionsTest, SavedOptionsAreHandedToTheSystem) {
     Qv_Episode03::FrameworkSeams::Reset();
 }
 
+// A copy whose speech manager lists the given languages, as its references asset would.
+template <class E>
+void ListLanguages(std::vector<std::string> languages) {
+    auto references = std::make_shared<adventure::FrameworkReferences<E>>();
+    references->speechManager = std::make_shared<adventure::FrameworkSpeechManager<E>>();
+    references->speechManager->languages = std::move(languages);
+    adventure::FrameworkSeams<E>::Get().resourcesLoad = [references](std::string_view) { return references; };
+    adventure::FrameworkHelpers<E>::ClearReferences();
+}
+
+TEST(OptionsTest, TheLanguageArrowsWrapWithinTheListAndAnnounceTheNumber) {
+    engine::testing::TestWorld world;
+    using Options = Qv_Episode02::FrameworkOptions;
+    ListLanguages<Qv_Episode02::Ep>(
+        {"Original", "English", "French", "German", "Italian", "Russian", "Spanish"});
+    std::vector<int> saved;
+    Qv_Episode02::FrameworkSeams::Get().optionsSaved = [&](const adventure::FrameworkOptionsValues& values) {
+        saved.push_back(values.language);
+    };
+    std::vector<int> announced;
+    const engine::ListenerId listener = Qv_Episode02::FrameworkEventManager::OnChangeLanguage().AddListener(
+        [&](int n) { announced.push_back(n); });
+    auto* options = world.CreateWith<Options>("Options");
+    saved.clear();
+    options->optionsData->language = 6;
+    options->NextLanguage();
+    EXPECT_EQ(Options::GetLanguage(), 0) << "past the last language: the first";
+    options->PreviousLanguage();
+    options->PreviousLanguage();
+    EXPECT_EQ(Options::GetLanguage(), 5);
+    options->optionsData->language = 11;
+    options->NextLanguage();
+    EXPECT_EQ(Options::GetLanguage(), 0) << "a stored number past the list counts from its end";
+    options->optionsData->language = -3;
+    options->PreviousLanguage();
+    EXPECT_EQ(Options::GetLanguage(), 6);
+    EXPECT_EQ(announced, (std::vector<int>{0, 6, 5, 0, 6}));
+    EXPECT_EQ(saved, announced) << "every choice is saved";
+    Qv_Episode02::FrameworkEventManager::OnChangeLanguage().RemoveListener(listener);
+    Qv_Episode02::FrameworkSeams::Reset();
+    Qv_Episode02::FrameworkHelpers::ClearReferences();
+}
+
+TEST(OptionsTest, EpisodeOneChoosesItsLanguageNumber) {
+    engine::testing::TestWorld world;
+    using Options = Qv_Episode01::FrameworkOptions;
+    ListLanguages<Qv_Episode01::Ep>({"English", "Spanish", "Italian", "French", "German", "Russian"});
+    std::vector<std::pair<int, int>> changes;
+    Qv_Episode01::FrameworkSeams::Get().languageNumberChanged = [&](int from, int to) {
+        changes.emplace_back(from, to);
+    };
+    auto* options = world.CreateWith<Options>("Options");
+    options->PreviousLanguage();
+    EXPECT_EQ(Options::GetLanguageNumber(), 5);
+    options->NextLanguage();
+    EXPECT_EQ(Options::GetLanguageNumber(), 0);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 5}, {5, 0}}));
+    ASSERT_TRUE(options->optionsData.has_value());
+    EXPECT_EQ(options->optionsData->language, 0);
+    EXPECT_TRUE(Qv_Episode01::FrameworkSeams::Get().hasKey("Options")) << "the choice is saved";
+    Qv_Episode01::FrameworkSeams::Reset();
+    Qv_Episode01::FrameworkHelpers::ClearReferences();
+}
+
 // Counts its runs; waits once when asked to.
 template <class Base>
 class CountingAction : public Base {

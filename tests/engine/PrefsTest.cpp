@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
@@ -94,13 +98,102 @@ TEST_F(PrefsTest, WriteKilledMidwayLeavesTheOldFileWhole) {
     EXPECT_EQ(engine::Prefs::GetString("key"), "old value");
 }
 
-TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string file = PrefsFile();
-    ASSERT_TRUE(engine::FileSystem::WriteText(file, "{\"ints\": {\"a\": 1"));
+struct UnreadableCase {
+    const char* label;
+    std::string text;
+    const char* reason;  // part of the logged error
+    bool keepsTheRest;   // the values that are fine are read
+};
+
+TEST_F(PrefsTest, UnreadableFilesAreKeptAsideWithTheReasonAndNothingIsReadWrong) {
+    const UnreadableCase cases[] = {
+        {"truncated", R"({"ints": {"a": 1)", "malformed JSON", false},
+        {"not an object", "[1, 2]", "not an object", false},
+        {"nested deep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 2", false},
+        {"value nested", R"({"ints": {"a": [1]}})", "nested deeper than 2", false},
+        {"too large", std::string(engine::Prefs::kMaxFileBytes + 1, '['), "larger than", false},
+        {"beyond 32 bits", R"({"ints": {"a": 4294967297, "ok": 3}})", "'a' is not a 32-bit integer", true},
+        {"below 32 bits", R"({"ints": {"a": -2147483649, "ok": 3}})", "'a' is not a 32-bit integer", true},
+        {"fraction", R"({"ints": {"a": 1.5, "ok": 3}})", "'a' is not a 32-bit integer", true},
+        {"string of another kind", R"({"strings": {"a": 7, "ok": "x"}, "ints": {"ok": 3}})",
+         "'a' is not a string", true},
+    };
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::FileSystem::Delete(PrefsFile() + ".bad");
+        ASSERT_TRUE(engine::FileSystem::WriteText(PrefsFile(), c.text));
+        engine::LogCapture log;
+        world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+        ASSERT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Entries().front().message;
+        EXPECT_TRUE(log.Contains(PrefsFile()));
+        EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad").ValueOr("<none>"), c.text) << "kept aside whole";
+        EXPECT_FALSE(engine::Prefs::HasKey("a"));
+        EXPECT_EQ(engine::Prefs::HasKey("ok"), c.keepsTheRest);
+    }
+}
+
+TEST_F(PrefsTest, EveryEarlierCopyOfAnUnreadableFileIsKept) {
+    for (const char* text : {"first", "second", "third"}) {
+        ASSERT_TRUE(engine::FileSystem::WriteText(PrefsFile(), text));
+        engine::LogCapture log;
+        world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+        ASSERT_TRUE(engine::Prefs::Save());
+    }
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad").ValueOr("<none>"), "first");
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad.1").ValueOr("<none>"), "second");
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad.2").ValueOr("<none>"), "third");
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedAndTheOldValueStays) {
+    ASSERT_TRUE(engine::Prefs::SetString("name", "Zoë"));
+    ASSERT_TRUE(engine::Prefs::Save());
+    const std::string before = engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>");
     engine::LogCapture log;
-    engine::Prefs prefs(world.PersistentDataPath());
-    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(engine::FileSystem::IsFile(file + ".bad"));
+    EXPECT_FALSE(engine::Prefs::SetString("name", "Zo\xEB"));
+    EXPECT_FALSE(engine::Prefs::SetString("bad\xFFkey", "text"));
+    EXPECT_FALSE(engine::Prefs::SetInt("bad\xC0\xAFkey", 1));
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(engine::Prefs::GetString("name"), "Zoë");
+    EXPECT_FALSE(world.GetRuntime().GetPrefs().IsDirty());
+    ASSERT_TRUE(engine::Prefs::Save());
+    EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>"), before);
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfKilledWritesGoAtTheNextStart) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    const std::string folder = engine::FileSystem::Join(world.PersistentDataPath(), "Saves");
+    ASSERT_TRUE(engine::FileSystem::CreateFolder(folder));
+    const std::string dead = "-" + std::to_string(child) + "-1";
+    const std::string alive = "-" + std::to_string(::getpid()) + "-1";
+    const std::vector<std::string> left = {PrefsFile() + ".tmp" + dead,
+                                           engine::FileSystem::Join(folder, "Save_1.save.tmp" + dead)};
+    const std::vector<std::string> kept = {PrefsFile() + ".tmp" + alive,
+                                           engine::FileSystem::Join(folder, "notes.tmp-x-1"),
+                                           engine::FileSystem::Join(folder, "notes.tmp" + dead + "b")};
+    for (const auto& file : left) {
+        ASSERT_TRUE(engine::FileSystem::WriteText(file, "half"));
+    }
+    for (const auto& file : kept) {
+        ASSERT_TRUE(engine::FileSystem::WriteText(file, "other"));
+    }
+    std::vector<std::string> removed =
+        engine::FileSystem::RemoveLeftoverTemporaryFiles(world.PersistentDataPath());
+    std::vector<std::string> expected = left;
+    std::sort(removed.begin(), removed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const auto& file : left) {
+        EXPECT_FALSE(engine::FileSystem::Exists(file)) << file;
+    }
+    for (const auto& file : kept) {
+        EXPECT_TRUE(engine::FileSystem::Exists(file)) << "not a left-over of a finished process: " << file;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 namespace {
 
 enum class Mode { Off, On, Auto };
+constexpr engine::EnumRange<Mode> EnumRangeOf(Mode) {
+    return {Mode::Off, Mode::Auto};
+}
 
 struct Step {
     float triggerTime = 0.0f;
@@ -150,6 +153,36 @@ TEST_F(ReflectionTest, BadAssetFilesGiveErrorsNamingTheFile) {
     EXPECT_NE(log.Entries()[0].message.find("Broken.json"), std::string::npos) << log.Entries()[0].message;
     EXPECT_NE(log.Entries()[0].message.find("expected an integer"), std::string::npos);
     EXPECT_NE(log.Entries()[1].message.find("unknown data asset type 'NoSuchAsset'"), std::string::npos);
+}
+
+TEST_F(ReflectionTest, NumbersOutsideTheirFieldAreRefusedNotWrapped) {
+    struct Case {
+        const char* fields;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("mode": 3)", "value 3 is not one of the enumeration's (0 to 2) (field 'mode')"},
+        {R"("mode": -1)", "value -1 is not one of the enumeration's"},
+        {R"("mode": 99999999999)", "value 99999999999 is not one of the enumeration's"},
+        {R"("count": 4294967297)", "integer 4294967297 is out of range (field 'count')"},
+        {R"("count": -2147483649)", "integer -2147483649 is out of range"},
+        {R"("platforms": [6, 18446744073709551615])", "integer 18446744073709551615 is out of range"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = "Numbers" + engine::FormatInt(static_cast<std::int64_t>(i));
+        world.WriteContent(
+            "Resources/" + name + ".json",
+            std::string(R"({"type": "ReflectionSettings", "fields": {)") + cases[i].fields + "}}");
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load(name), nullptr) << cases[i].fields;
+        EXPECT_TRUE(log.Contains(name + ".json")) << cases[i].fields;
+        EXPECT_TRUE(log.Contains(cases[i].expected)) << log.Entries().at(0).message;
+    }
+    world.WriteContent("Resources/Edges.json",
+                       R"({"type": "ReflectionSettings", "fields": {"mode": 0, "count": -2147483648}})");
+    auto edges = engine::Resources::Load<Settings>("Edges");
+    ASSERT_NE(edges, nullptr);
+    EXPECT_EQ(edges->count, -2147483648);
 }
 
 TEST(EventListTest, ListenersRemovedOrAddedDuringAnInvokeAreSafe) {

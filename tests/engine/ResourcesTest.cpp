@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/AsyncOperation.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
@@ -70,6 +72,33 @@ TEST_F(ResourcesTest, AssetTextFromElsewhereIsReadTheSameWay) {
     auto broken = engine::Resources::ReadAsset("{", ".json", "X", "bundle.zip:X.json", status);
     EXPECT_EQ(broken, nullptr);
     EXPECT_NE(status.Message().find("bundle.zip:X.json"), std::string::npos) << status.Message();
+}
+
+TEST_F(ResourcesTest, CheckAllReadsEveryFileAndNamesTheFirstBrokenOne) {
+    world.WriteContent("Resources/Texts/notes.txt", "fine");
+    world.WriteContent("Resources/Templates/Lamp.json", R"({"template": {"name": "Lamp"}})");
+    EXPECT_TRUE(engine::Resources::CheckAll());
+    EXPECT_EQ(engine::Resources::CachedCount(), 0u) << "checking caches nothing";
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Resources/Unused/Empty.json", "", "Empty.json is empty"},
+        {"Resources/Unused/Blank.txt", "", "Blank.txt is empty"},
+        {"Resources/Unused/Cut.json", R"({"type": "Nope", "fie)", "Cut.json: malformed JSON"},
+        {"Resources/Unused/Tree.json",
+         R"({"template": {"name": "T", "children": [{"name": "C", "components": [{"type": "Nope"}]}]}})",
+         "Tree.json: object 'T/C': unknown component type 'Nope'"},
+    };
+    for (const Case& c : cases) {
+        world.WriteContent(c.file, c.text);
+        const engine::Status status = engine::Resources::CheckAll();
+        EXPECT_FALSE(status) << c.file;
+        EXPECT_NE(status.Message().find(c.expected), std::string::npos) << status.Message();
+        std::filesystem::remove(std::filesystem::path(world.ContentPath()) / c.file);
+    }
 }
 
 }  // namespace

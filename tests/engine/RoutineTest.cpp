@@ -200,13 +200,16 @@ TEST_F(RoutineTest, ConditionsWaitObjectsAndOperations) {
         std::shared_ptr<engine::AsyncOperation> operation = std::make_shared<engine::AsyncOperation>();
         std::vector<std::string> trace;
         engine::Routine Run() {
-            co_await engine::WaitUntil{[this] { return flag; }};
+            engine::WaitUntil raised{[this] { return flag; }};
+            co_await raised;
             trace.push_back("until");
-            co_await engine::WaitWhile{[this] { return flag; }};
+            engine::WaitWhile lowered{[this] { return flag; }};
+            co_await lowered;
             trace.push_back("while");
             co_await gate;
             trace.push_back("gate");
-            co_await engine::WaitForOperation{operation};
+            engine::WaitForOperation finished{operation};
+            co_await finished;
             trace.push_back("operation");
         }
     };
@@ -224,6 +227,42 @@ TEST_F(RoutineTest, ConditionsWaitObjectsAndOperations) {
     w->operation->Complete();
     world.Step();
     EXPECT_EQ(w->trace.back(), "operation");
+}
+
+// The waits that own an operation or a condition hand each back exactly once, whether the routine
+// runs past them or is stopped while it waits: a second destruction of the awaited copy drops a
+// shared count one too low (the sanitizer build reports the use after free).
+TEST_F(RoutineTest, WaitsReleaseTheirOperationAndConditionOnce) {
+    struct Waiter : engine::Component {
+        std::shared_ptr<engine::AsyncOperation> operation = std::make_shared<engine::AsyncOperation>();
+        std::shared_ptr<int> token = std::make_shared<int>(7);
+        bool open = false;
+        bool finished = false;
+        engine::Routine Run() {
+            engine::WaitForOperation done{operation};
+            co_await done;
+            std::shared_ptr<int> held = token;
+            engine::WaitUntil opened{[this, held] { return open; }};
+            co_await opened;
+            finished = true;
+        }
+    };
+    for (const bool stopWhileWaiting : {false, true}) {
+        auto* w = world.CreateWith<Waiter>("W");
+        w->StartRoutine(w->Run());
+        w->operation->Complete();
+        world.Step(2);
+        EXPECT_GT(w->token.use_count(), 1) << "waiting on the condition";
+        if (stopWhileWaiting) {
+            w->StopAllRoutines();
+        } else {
+            w->open = true;
+            world.Step(2);
+            EXPECT_TRUE(w->finished);
+        }
+        EXPECT_EQ(w->operation.use_count(), 1);
+        EXPECT_EQ(w->token.use_count(), 1);
+    }
 }
 
 TEST_F(RoutineTest, FixedUpdateWaitResumesAfterEachFixedStep) {

@@ -6,6 +6,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeBuilder.h"
 #include "engine/testing/TestWorld.h"
@@ -178,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedSceneTest,
     ::testing::Values(
         MalformedCase{"truncated", R"({"objects": [{"name": "A")", "malformed JSON"},
+        MalformedCase{"number overflow", R"({"objects": [{"name": "A", "layer": 1e99999}]})",
+                      "malformed JSON (number overflow"},
+        MalformedCase{"layer beyond 32 bits", R"({"objects": [{"name": "A", "layer": 4294967297}]})",
+                      "\"layer\" must be an integer"},
+        MalformedCase{
+            "enumeration out of range",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "fields": {"navigation": {"mode": 5}}}]}]})",
+            "object 'A': value 5 is not one of the enumeration's (0 to 4)"},
         MalformedCase{"no objects", R"({"things": []})", "\"objects\""},
         MalformedCase{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                       "object 'A': unknown component type 'Nope'"},
@@ -199,6 +208,42 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// A chain of objects, each the only child of the one before; the last holds the given text.
+std::string Chain(std::size_t depth, const std::string& last) {
+    std::string text = R"({"objects": [)";
+    for (std::size_t i = 1; i < depth; ++i) {
+        text += R"({"name": "L", "children": [)";
+    }
+    text += last;
+    for (std::size_t i = 1; i < depth; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+TEST(DeepSceneTest, DeepHierarchiesAreCheckedWholeAndTooDeepOnesRefused) {
+    engine::testing::TestWorld world;
+    const std::size_t deep = engine::SceneLoader::kMaxDepth / 2 - 1;
+    const std::size_t tooDeep = engine::SceneLoader::kMaxDepth / 2 + 1;
+    ASSERT_TRUE(world.WriteScenes({{"Deep", Chain(deep, R"({"name": "End"})")},
+                                   {"Broken", Chain(deep, R"({"name": "End", "tag": 1})")},
+                                   {"TooDeep", Chain(tooDeep, R"({"name": "End"})")}}));
+    EXPECT_TRUE(engine::SceneManager::Validate("Deep"));
+    const engine::Status broken = engine::SceneManager::Validate("Broken");
+    std::string path;
+    for (std::size_t i = 1; i < deep; ++i) {
+        path += "L/";
+    }
+    EXPECT_NE(broken.Message().find("object '" + path + "End': \"tag\" must be a string"), std::string::npos)
+        << broken.Message().substr(0, 200);
+    const engine::Status refused = engine::SceneManager::Validate("TooDeep");
+    EXPECT_NE(refused.Message().find("TooDeep.json: nested deeper than"), std::string::npos)
+        << refused.Message();
+    engine::SceneManager::LoadScene("Deep");
+    world.Step();
+    EXPECT_EQ(engine::GameObject::Find("End")->Path(), path + "End");
+}
 
 TEST(BuildListTest, MissingSceneFileIsReportedWithItsLine) {
     engine::testing::TestWorld world;

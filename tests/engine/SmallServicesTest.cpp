@@ -71,6 +71,12 @@ TEST(DebugTest, DrawingAndBreaksAreCounted) {
     EXPECT_EQ(engine::Debug::BreakCount(), 1u);
     engine::Memory::CollectGarbage();
     EXPECT_EQ(engine::Memory::CollectionCount(), 1u);
+}
+
+TEST(MemoryTest, ReservedBytesCountTheHeap) {
+#ifdef VANTRELL_SANITIZE
+    GTEST_SKIP() << "the address sanitizer's allocator reports no heap through mallinfo2";
+#endif
     EXPECT_GT(engine::Memory::ReservedBytes(), 0u);
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "TestData.h"
+#include "serialization/XmlRecordDocument.h"
 #include "serialization/XmlRecordReader.h"
 #include "serialization/XmlRecordWriter.h"
+#include "serialization/XmlText.h"
 
 namespace serialization {
 namespace {
@@ -119,6 +121,77 @@ TEST(XmlRecord, ValuesSurviveLineBreaksBlanksAndControlCharacters) {
     for (std::size_t i = 0; i < std::size(values); ++i) {
         EXPECT_EQ(read->Children()[i].Text(), values[i]) << i;
         EXPECT_EQ(*read->Children()[i].FindAttribute("a"), values[i]) << i;
+    }
+}
+
+// Escaping byte by byte, as the fast scan of the writer must come out.
+std::string EscapedByteByByte(std::string_view text, bool attribute) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (attribute && c == '"') {
+            out += "&quot;";
+        } else if (byte < 0x20 && (attribute || (c != '\n' && c != '\t'))) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            out += "&#x";
+            if (byte >= 0x10) {
+                out += hex[byte >> 4];
+            }
+            out += hex[byte & 0x0F];
+            out += ';';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
+    using namespace std::string_literals;
+    // Lengths around the eight-byte steps of the scan, with one or two bytes that may need escaping at
+    // every place, among plain ASCII and UTF-8 bytes.
+    const std::string specials = "&<>\"\n\t\r\x01\x1F\0\x7F\xC3"s;
+    for (const std::string filler :
+         {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 x"s}) {
+        for (std::size_t length = 1; length <= 19; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                for (char first : specials) {
+                    std::string text = filler.substr(0, length);
+                    text[at] = first;
+                    text[(at * 5 + 3) % length] = specials[(at + length) % specials.size()];
+                    std::string content;
+                    XmlText::AppendEscaped(content, text);
+                    ASSERT_EQ(content, EscapedByteByByte(text, false)) << ::testing::PrintToString(text);
+                    std::string attribute;
+                    XmlText::AppendEscapedAttribute(attribute, text);
+                    ASSERT_EQ(attribute, EscapedByteByByte(text, true)) << ::testing::PrintToString(text);
+                }
+            }
+        }
+    }
+}
+
+TEST(XmlRecord, TextReadInPlaceEqualsTheCopiedText) {
+    // One run of text as the writers put it, references, CDATA beside text, nothing, and a document whose
+    // NUL reference leaves every reference for the reader to resolve.
+    for (const char* text : {"<r><a>plain</a><b>x&amp;y&lt;&#65;</b><c>p<![CDATA[<q>]]>r</c><d/></r>",
+                             "<r><a>plain</a><b>x&amp;y&#0;z</b><c>p<![CDATA[<q>]]>r</c><d/></r>"}) {
+        SCOPED_TRACE(text);
+        auto document = XmlRecordDocument::Parse(text);
+        ASSERT_TRUE(document) << document.Message();
+        std::string scratch = "left over";
+        int children = 0;
+        for (XmlNode child = document->Root().FirstChild(); child; child = child.Next()) {
+            EXPECT_EQ(child.Text(scratch), child.Text()) << child.Name();
+            ++children;
+        }
+        EXPECT_EQ(children, 4);
     }
 }
 

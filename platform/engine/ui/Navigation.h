@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ class Selectable;
 // Where the selection moves from a selectable; only explicit links are followed headless.
 struct Navigation {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
+    friend constexpr engine::EnumRange<Mode> EnumRangeOf(Mode) { return {Mode::None, Mode::Explicit}; }
     Mode mode = Mode::Automatic;
     Ref<Selectable> selectOnUp;
     Ref<Selectable> selectOnDown;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace VTL_Episode01 {
 
 // The achievements of episode 1; each member's name is the achievement's name.
@@ -35,6 +37,10 @@ enum class AchievementType : std::int32_t {
     Caution = 25,
     DejaVu = 26,
 };
+
+constexpr engine::EnumRange<AchievementType> EnumRangeOf(AchievementType) {
+    return {AchievementType::GetALife, AchievementType::DejaVu};
+}
 
 inline std::string ToName(AchievementType value) {
     constexpr const char* names[] = {

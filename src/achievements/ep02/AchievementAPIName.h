@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace VTL_Episode02 {
 
 // The achievements of episode 2; each member's name is the achievement's name.
@@ -34,6 +36,10 @@ enum class AchievementAPIName : std::int32_t {
     RabbitSeason = 24,
     DuckSeason = 25,
 };
+
+constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) {
+    return {AchievementAPIName::Craftsman, AchievementAPIName::DuckSeason};
+}
 
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace Qv_Episode03 {
 
 // The achievements of episode 3's framework copy; each member's name is the achievement's name.
@@ -30,6 +32,10 @@ enum class AchievementAPIName : std::int32_t {
     CrimeScenery = 20,
     Chestburster = 21,
 };
+
+constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) {
+    return {AchievementAPIName::ItsNotGonnaRain, AchievementAPIName::Chestburster};
+}
 
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EnumRange.h"
+
 namespace VTL_Episode04 {
 
 // The achievements of episode 4; each member's name is the achievement's name.
@@ -27,6 +29,10 @@ enum class AchievementAPIName : std::int32_t {
     AFriend = 17,
     Tinwalkers = 18,
 };
+
+constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) {
+    return {AchievementAPIName::Chameleon, AchievementAPIName::Tinwalkers};
+}
 
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adventure/Episode01.h"
+#include "engine/EnumRange.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -10,6 +11,9 @@ namespace Qv_Episode01 {
 class ActionChangeLayer : public FrameworkAction {
 public:
     enum class VisState { Visible = 0, Invisible = 1 };
+    friend constexpr engine::EnumRange<VisState> EnumRangeOf(VisState) {
+        return {VisState::Visible, VisState::Invisible};
+    }
 
     int parameterID = -1;
     int constantID = 0;

@@ -2,6 +2,7 @@
 
 #include "achievements/ep01/AchievementType.h"
 #include "adventure/Episode01.h"
+#include "engine/EnumRange.h"
 
 namespace Qv_Episode01 {
 
@@ -9,6 +10,9 @@ namespace Qv_Episode01 {
 class ActionIncreaseStat : public FrameworkAction {
 public:
     enum class IncreaseType { Incremental = 0, Unique = 1 };
+    friend constexpr engine::EnumRange<IncreaseType> EnumRangeOf(IncreaseType) {
+        return {IncreaseType::Incremental, IncreaseType::Unique};
+    }
 
     IncreaseType Type = IncreaseType::Incremental;
     VTL_Episode01::AchievementType AchievementInProgress{};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "adventure/Episode01.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 
 namespace Qv_Episode01 {
@@ -11,6 +12,9 @@ namespace Qv_Episode01 {
 class ActionSetCharAnimationName : public FrameworkAction {
 public:
     enum class AnimationClipType { Idle = 0, Walk = 1, Run = 2, Talk = 3 };
+    friend constexpr engine::EnumRange<AnimationClipType> EnumRangeOf(AnimationClipType) {
+        return {AnimationClipType::Idle, AnimationClipType::Talk};
+    }
 
     engine::Ref<FrameworkCharacter> Character;
     std::string ClipName;

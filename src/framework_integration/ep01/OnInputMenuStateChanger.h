@@ -4,6 +4,7 @@
 
 #include "adventure/Episode01.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 
 namespace VTL_Episode01 {
 
@@ -11,6 +12,9 @@ namespace VTL_Episode01 {
 class OnInputMenuStateChanger : public engine::Component {
 public:
     enum class MenuState { On = 0, Off = 1 };
+    friend constexpr engine::EnumRange<MenuState> EnumRangeOf(MenuState) {
+        return {MenuState::On, MenuState::Off};
+    }
 
     std::string InputAxis;
     std::string MenuName;

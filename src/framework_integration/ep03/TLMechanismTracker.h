@@ -4,6 +4,7 @@
 
 #include "adventure/Episode03.h"
 #include "engine/Component.h"
+#include "engine/EnumRange.h"
 #include "engine/Ref.h"
 
 namespace Qv_Episode03 {
@@ -23,6 +24,9 @@ public:
         West = 6,
         NorthWest = 7
     };
+    friend constexpr engine::EnumRange<Direction> EnumRangeOf(Direction) {
+        return {Direction::North, Direction::NorthWest};
+    }
 
     // The entry of the solution that SetVariableDirection replaces.
     static constexpr std::size_t kVariableEntry = 3;

@@ -153,9 +153,9 @@ TEST_F(LauncherRoadTest, TheContinueListShowsTheFoundSlotsInOrderAndEachButtonLo
     EXPECT_EQ(files[1].label.rfind("Save 2 (", 0), 0u) << files[1].label;
     EXPECT_EQ(files[1].label.back(), ')');
 
-    // The empty localization table answers with the key: "autosave" and "save" lead the shown labels.
-    EXPECT_EQ(SlotText(2, 0).rfind("autosave (", 0), 0u) << SlotText(2, 0);
-    EXPECT_EQ(SlotText(2, 2).rfind("save 3 (", 0), 0u) << SlotText(2, 2);
+    // The shown labels lead with the current language's words for "autosave" and "save".
+    EXPECT_EQ(SlotText(2, 0).rfind("Autosave (", 0), 0u) << SlotText(2, 0);
+    EXPECT_EQ(SlotText(2, 2).rfind("Save 3 (", 0), 0u) << SlotText(2, 2);
     for (int j = 0; j < 5; ++j) {
         const bool listed = j < 3;
         EXPECT_EQ(Slot(2, j)->interactable, listed) << j;

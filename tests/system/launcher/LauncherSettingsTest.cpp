@@ -17,6 +17,7 @@
 #include "localization/LocalizationRuntimeManager.h"
 #include "localization/UniversalOptions.h"
 #include "save/SaveLoadUtility.h"
+#include "system/localization/LocalizationContent.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class SettingsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
+        localization_test::WriteLanguages(world_, localization_test::SixLanguages());
         // The shared options every test starts from: German, effects 0.3, music 0.25, speech 0.7.
         UniversalOptions::SaveUniversalOptions(std::make_shared<UniversalOptions>(2, 0.3f, 0.25f, 0.7f),
                                                false, false, false, false);

@@ -125,3 +125,34 @@ TEST(UniversalOptions, LoadsOnceFromEpisodeFoursRecordAndAgainWhenForced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UniversalOptions, RecordsConvertBothWaysInEachEpisodesNumbering) {
+    // (universal, episode 1 number, episodes 2 to 4 number)
+    const int table[][3] = {{0, 0, 1}, {1, 3, 2}, {2, 4, 3}, {3, 2, 4}, {4, 5, 5}, {5, 1, 6}};
+    for (const auto& [universal, first, later] : table) {
+        const UniversalOptions options(universal, 0.1f, 0.2f, 0.3f);
+        const auto one = static_cast<Qv_Episode01::OptionsData>(options);
+        const auto three = static_cast<Qv_Episode03::OptionsData>(options);
+        EXPECT_EQ(one.language, first) << universal;
+        EXPECT_EQ(three.language, later) << universal;
+        EXPECT_EQ(UniversalOptions(one).Language, universal);
+        EXPECT_EQ(UniversalOptions(three).Language, universal);
+    }
+    const auto four = static_cast<Qv_Episode04::OptionsData>(UniversalOptions(2, 0.1f, 0.2f, 0.3f));
+    EXPECT_TRUE(four.showSubtitles);
+    EXPECT_EQ(four.ID, 0);
+    EXPECT_EQ(four.label, "Profile 1");
+    EXPECT_EQ(four.lastSaveID, -1);
+    EXPECT_EQ(four.sfxVolume, 0.1f);
+    EXPECT_EQ(four.musicVolume, 0.2f);
+    EXPECT_EQ(four.speechVolume, 0.3f);
+    EXPECT_EQ(UniversalOptions(Qv_Episode02::OptionsData(0, false, 0.1f, 0.2f, 0.3f, 0)).Language, 0)
+        << "framework number 0 reads as English";
+    EXPECT_EQ(static_cast<Qv_Episode01::OptionsData>(UniversalOptions(8, 0.1f, 0.2f, 0.3f)).language, 0)
+        << "out of range for episode 1: English";
+    EXPECT_EQ(UniversalOptions(Qv_Episode01::OptionsData(7, false, 0.1f, 0.2f, 0.3f)).Language, 0);
+}
+
+}  // namespace

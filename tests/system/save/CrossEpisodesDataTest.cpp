@@ -66,7 +66,7 @@ TEST_F(CrossEpisodesDataTest, FlagsSetInOneFrameReachStorageWithTheNextFlush) {
     }
     world.Step(2);
     // The throttle let the first request through: its record holds the first flag only.
-    EXPECT_EQ(Stored().Ints, (std::map<std::string, int>{{"EP01_Data_IsRididuDead", 1}}));
+    EXPECT_EQ(Stored().Ints, (KeyedValues<int>{{"EP01_Data_IsRididuDead", 1}}));
     SaveLoadUtility::ForceSave();
     SaveLoadManager::Instance().ForceFlush(false);
     EXPECT_EQ(Stored().Ints.size(), 7u);

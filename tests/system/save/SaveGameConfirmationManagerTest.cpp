@@ -5,6 +5,7 @@
 #include "adventure/Episode03.h"
 #include "engine/FileSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "system/ui/MessageBoxContent.h"
 #include "ui/MessageSystem.h"
 
 namespace {
@@ -12,9 +13,8 @@ namespace {
 class SaveGameConfirmationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.WriteContent("Resources/MessageDataManager.json",
-                           R"({"type": "MessageDataManager", "fields": {"_typeMessagePair": [
-                                 {"Type": 9, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"}]}})");
+        message_box_test::WriteMessageBox(
+            world, R"([{"Type": 9, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"}])");
         world.CreateWith<Qv_Episode03::FrameworkSaveSystem>("SaveSystem");
         confirmation = world.CreateWith<SaveGameConfirmationManager>("Menu");
         slotFile = Qv_Episode03::FrameworkSaveSystem::GetSavePath(3);
@@ -41,12 +41,12 @@ TEST_F(SaveGameConfirmationManagerTest, OccupiedSlotAsksAndOnlyTheSecondAnswerSa
     EXPECT_EQ(MessageSystem::GetCurrentMessageType(), MessageSystemMessageType::SaveConfirmationNotification);
     // With the file gone, only a save writes it again.
     engine::FileSystem::Delete(slotFile);
-    MessageSystem::OnYesButtonClicked();
+    ASSERT_TRUE(message_box_test::Press(true));
     EXPECT_FALSE(engine::FileSystem::IsFile(slotFile));
     engine::FileSystem::WriteText(slotFile, "old");
     confirmation->ShowConfirmationMenu(3);
     engine::FileSystem::Delete(slotFile);
-    MessageSystem::OnNoButtonClicked();
+    ASSERT_TRUE(message_box_test::Press(false));
     EXPECT_TRUE(engine::FileSystem::IsFile(slotFile));
 }
 

@@ -143,7 +143,7 @@ TEST_F(SaveLoadManagerTest, OutOfStorageSpaceShowsItsMessageAndTheFirstAnswerOnl
                         "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=OutOfStorageSpaceError"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message OutOfStorageSpaceError"));
     ASSERT_TRUE(MessageSystem::IsMessageWindowShown());
-    MessageSystem::OnYesButtonClicked();
+    ASSERT_TRUE(message_box_test::Press(true));
     world.Step(3);
     EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadManager :- Unknown Error"));
     EXPECT_EQ(backEnd->writes.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(SaveLoadManagerTest, RetryAfterAFailedWriteStoresTheNewestRecordOfItsKey)
     SaveLoadUtility::ForceSave();
     world.Step(2);
     EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
-    MessageSystem::OnNoButtonClicked();
+    ASSERT_TRUE(message_box_test::Press(false));
     world.Step(2);
     EXPECT_EQ(backEnd->writes.size(), 3u);
     EXPECT_EQ(LastWrittenStore()->Ints.at("Value"), 2);
@@ -175,7 +175,7 @@ TEST_F(SaveLoadManagerTest, RetryWithoutANewerRecordWritesTheFailedOneAgain) {
     SaveLoadUtility::ForceSave();
     world.Step(2);
     EXPECT_EQ(backEnd->stored.count(StoreKey), 0u);
-    MessageSystem::OnNoButtonClicked();
+    ASSERT_TRUE(message_box_test::Press(false));
     world.Step(2);
     ASSERT_EQ(backEnd->writes.size(), 2u);
     EXPECT_EQ(backEnd->writes[1].text, backEnd->writes[0].text);

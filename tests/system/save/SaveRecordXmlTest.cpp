@@ -102,6 +102,25 @@ TEST(SaveRecordXml, RepeatedStoredKeyKeepsTheFirstValueAndLogs) {
                         "SaveLoadUtility :- repeated key \"A\" in stored Ints, keeping its first value"));
 }
 
+TEST(SaveRecordXml, UnorderedStoredListsReadSortedAndRewriteInKeyOrder) {
+    engine::LogCapture log;
+    const auto pair = [](const std::string& key, const std::string& value) {
+        return "<SerializableKeyValuePairOfStringString><Key>" + key + "</Key>" + value +
+               "</SerializableKeyValuePairOfStringString>";
+    };
+    const std::string text = Declaration + Root + "  <Ints />\n  <Strings>" +
+                             pair("B", "<Value>first</Value>") + pair("A", "") + pair("C", "<Value />") +
+                             pair("B", "<Value>second</Value>") + "</Strings>\n</SaveLoadUtilitySave>";
+    const SaveLoadUtilitySave read = Parsed(text);
+    const KeyedValues<std::optional<std::string>> expected = {{"A", std::nullopt}, {"B", "first"}, {"C", ""}};
+    EXPECT_EQ(read.Strings, expected);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "SaveLoadUtility :- repeated key \"B\" in stored Strings, keeping its first value"));
+    SaveLoadUtilitySave sorted;
+    sorted.Strings = expected;
+    EXPECT_EQ(SaveRecordXml::ToXml(read), SaveRecordXml::ToXml(sorted));
+}
+
 TEST(SaveRecordXml, MalformedOrForeignTextsAreRefused) {
     const std::string cases[] = {
         "",
@@ -127,6 +146,20 @@ TEST(SaveRecordXml, IntRecordReadsItsValue) {
                                              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<int>42</int>");
     ASSERT_TRUE(record) << record.Message();
     EXPECT_EQ(std::get<int>(*record), 42);
+    // Blanks around the digits are insignificant; anything else makes no integer.
+    const std::pair<std::string_view, std::optional<int>> cases[] = {{"42", 42},
+                                                                     {" \n42\t\r", 42},
+                                                                     {"-2147483648", -2147483648},
+                                                                     {"0", 0},
+                                                                     {"", std::nullopt},
+                                                                     {" \n ", std::nullopt},
+                                                                     {"4 2", std::nullopt},
+                                                                     {"42x", std::nullopt},
+                                                                     {"0x10", std::nullopt},
+                                                                     {"2147483648", std::nullopt}};
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(SaveRecordXml::ParseInt(text), number) << ::testing::PrintToString(text);
+    }
 }
 
 TEST(SaveRecordXmlRecorded, EmptyRecordEqualsTheRecordedOneButForNamespaceOrder) {
@@ -149,10 +182,10 @@ TEST(SaveRecordXmlRecorded, FilledRecordReadsToTheListedValues) {
         GTEST_SKIP() << "recorded key-store records not found under " << VANTRELL_TESTDATA_DIR;
     }
     const SaveLoadUtilityData data = Parsed(*recorded).ToData();
-    const std::map<std::string, int> ints = {
+    const KeyedValues<int> ints = {
         {"FPSLimit", 2}, {"EP01_Data_HasSword", 1}, {"Qv_ActiveProfile", 0}, {"Negative", -2147483648}};
     EXPECT_EQ(data.Ints, ints);
-    const std::map<std::string, std::optional<std::string>> strings = {
+    const KeyedValues<std::optional<std::string>> strings = {
         {"Options", "AAEAAAD/////"},
         {"Escaped", "a<b>&c \"q\" 'a'"},
         {"NullValue", std::nullopt},

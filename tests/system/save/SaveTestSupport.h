@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "save/AbstractSaveLoader.h"
+#include "system/ui/MessageBoxContent.h"
 
 namespace save_test {
 
@@ -87,10 +88,9 @@ inline void WriteSaveSettings(engine::testing::TestWorld& world, double preQuitE
 
 // Message entries with both buttons for the save-error kinds, so a test can answer them.
 inline void WriteSaveMessages(engine::testing::TestWorld& world) {
-    world.WriteContent("Resources/MessageDataManager.json",
-                       R"({"type": "MessageDataManager", "fields": {"_typeMessagePair": [
-                             {"Type": 1, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"},
-                             {"Type": 2, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"}]}})");
+    message_box_test::WriteMessageBox(world, R"([
+        {"Type": 1, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"},
+        {"Type": 2, "Title": "t", "Message": "m", "YesString": "yes", "NoString": "no"}])");
 }
 
 }  // namespace save_test

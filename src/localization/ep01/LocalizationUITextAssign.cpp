@@ -1,0 +1,40 @@
+#include "localization/ep01/LocalizationUITextAssign.h"
+
+#include "localization/ep01/Locale.h"
+
+namespace VTL_Episode01 {
+
+namespace {
+
+using Listener = Brindlemark::SafeEventListener<LanguageData>;
+
+}  // namespace
+
+std::string LocalizationUITextAssign::Value() const {
+    return Locale::Get(Name);
+}
+
+void LocalizationUITextAssign::Redraw() {
+    if (engine::Text* text = UIText.Get()) {
+        text->SetText(Value());
+    }
+}
+
+void LocalizationUITextAssign::OnLanguageChanged(LanguageData) {
+    Redraw();
+}
+
+void LocalizationUITextAssign::OnEnable() {
+    Locale::Instance().OnLanguageChanged.AddListener(
+        Listener::Bind<&LocalizationUITextAssign::OnLanguageChanged>(this));
+}
+
+void LocalizationUITextAssign::OnDisable() {
+    // Disabling never makes a locale.
+    if (Locale* locale = Locale::RawInstance()) {
+        locale->OnLanguageChanged.RemoveListener(
+            Listener::Bind<&LocalizationUITextAssign::OnLanguageChanged>(this));
+    }
+}
+
+}  // namespace VTL_Episode01

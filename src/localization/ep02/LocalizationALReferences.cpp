@@ -1,0 +1,3 @@
+#include "localization/ep02/LocalizationALReferences.h"
+
+template class LocalizationALReferences<::adventure::Ep<2>>;

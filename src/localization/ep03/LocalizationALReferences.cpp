@@ -1,0 +1,3 @@
+#include "localization/ep03/LocalizationALReferences.h"
+
+template class LocalizationALReferences<::adventure::Ep<3>>;

@@ -1,0 +1,3 @@
+#include "localization/ep04/LocalizationALReferences.h"
+
+template class LocalizationALReferences<::adventure::Ep<4>>;

@@ -1,0 +1,32 @@
+#include "ui/UiTypes.h"
+
+#include "engine/TypeBuilder.h"
+#include "localization/LocalizationTypes.h"
+#include "ui/MessageDataManager.h"
+#include "ui/UIMessageDisplay.h"
+
+void RegisterUiTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterLocalizationTypes();
+    MessageDataManager::RegisterType();
+    using Display = UIMessageDisplay;
+    engine::TypeRegistry::Component<Display>("UIMessageDisplay")
+        .Field("_container", &Display::_container)
+        .Field("_minTimeBetweenCloseAndDsplayMessage", &Display::_minTimeBetweenCloseAndDsplayMessage)
+        .Field("_yesButton", &Display::_yesButton)
+        .Field("_noButton", &Display::_noButton)
+        .Field("_yesText", &Display::_yesText)
+        .Field("_noText", &Display::_noText)
+        .Field("_titleText", &Display::_titleText)
+        .Field("_messageText", &Display::_messageText)
+        .Field("_preIconLineText", &Display::_preIconLineText)
+        .Field("_iconComponentParent", &Display::_iconComponentParent)
+        .Field("_preIconText", &Display::_preIconText)
+        .Field("_postIconText", &Display::_postIconText)
+        .Field("_iconImage", &Display::_iconImage)
+        .Operation("CloseMessage", &Display::CloseMessage);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "adventure/FrameworkAction.h"
@@ -9,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/EnumRange.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/Routine.h"
 #include "engine/Waits.h"
 
@@ -114,11 +116,28 @@ private:
         }
     }
 
-    int Next(int index, const ActionEnd& end) const {
+    // The asset a runner of an asset's steps runs, else the list's own object.
+    std::string OwnerName() const {
+        if (source == ActionListSource::AssetFile && assetFile) {
+            return std::string(assetFile->Name());
+        }
+        return GetGameObject()->GetName();
+    }
+
+    // A step's skip target comes from the scene's data: one the list does not have ends the list, with an
+    // error naming its object.
+    int Next(int index, const ActionEnd& end) {
         switch (end.resultAction) {
             case ResultAction::Continue:
                 return index + 1;
             case ResultAction::Skip:
+                if (end.skipAction < 0 || end.skipAction >= static_cast<int>(ActiveActions().size())) {
+                    engine::Log::Error("Action list " + OwnerName() + ": step " + engine::FormatInt(index) +
+                                           " skips to step " + engine::FormatInt(end.skipAction) +
+                                           ", which the list does not have; the list ends",
+                                       GetGameObject());
+                    return -1;
+                }
                 return end.skipAction;
             case ResultAction::Stop:
             case ResultAction::RunCutscene:

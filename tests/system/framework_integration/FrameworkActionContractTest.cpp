@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/NumberFormat.h"
 #include "engine/Time.h"
 #include "system/framework_integration/StudioCopyWorld.h"
@@ -151,6 +152,39 @@ TYPED_TEST(ContractTest, AListWithParametersHandsThemAndAWaitingStepIsSkippedFro
     EXPECT_EQ(copy.nextCalls.size(), 4u) << "and the steps after it are skipped too";
     copy.world.RunFor(1.0);
     EXPECT_EQ(copy.calls.size(), 4u) << "the stopped run does not come back";
+}
+
+template <class T>
+class SkipTargetTest : public ::testing::Test {};
+using AllCopies = ::testing::Types<adventure::Ep<1>, adventure::Ep<2>, adventure::Ep<3>, adventure::Ep<4>>;
+TYPED_TEST_SUITE(SkipTargetTest, AllCopies);
+
+// A step's skip target is scene data: one inside the list jumps there, one outside it ends the list with an
+// error naming the list, whether the list runs or is skipped.
+TYPED_TEST(SkipTargetTest, ATargetOutsideTheListEndsItWithAnError) {
+    ContractWorld<TypeParam> copy;
+    engine::LogCapture log;
+    auto* list = copy.ListOf({});
+    auto& first = *list->actions[0];
+    first.endAction = adventure::FrameworkAction<TypeParam>::ResultAction::Skip;
+    first.skipAction = 1;
+    list->Interact();
+    EXPECT_EQ(copy.nextCalls.size(), copy.calls.size()) << "a target inside the list is run";
+    EXPECT_FALSE(log.Contains("Action list Steps"));
+
+    for (const int target : {2, -3}) {
+        copy.calls.clear();
+        copy.nextCalls.clear();
+        first.skipAction = target;
+        list->Interact();
+        list->Skip();
+        EXPECT_TRUE(copy.nextCalls.empty()) << target;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Action list Steps: step 0 skips to step " +
+                                                         engine::FormatInt(target) +
+                                                         ", which the list does not have; the list ends"),
+                  2u)
+            << target;
+    }
 }
 
 }  // namespace

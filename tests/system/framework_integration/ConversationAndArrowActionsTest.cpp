@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/AudioSource.h"
+#include "engine/LogCapture.h"
 #include "engine/TextAsset.h"
 #include "framework_integration/ep02/ActionConversationExtended.h"
 #include "framework_integration/ep03/ActionConversationExtended.h"
@@ -74,6 +75,13 @@ TYPED_TEST(ConversationExtendedTest, AChosenOptionResumesTheListAtItsEnding) {
     copy.list->Interact();
     ASSERT_TRUE(copy.conversation->IsActive());
     copy.graphics[0]->graphic.id = 0;
+    {
+        engine::LogCapture log;
+        copy.conversation->RunOption(1);
+        EXPECT_TRUE(
+            log.Has(engine::LogLevel::Error, "Conversation Talk: option 1 is not one of its options"));
+        EXPECT_TRUE(copy.conversation->IsActive()) << "an option the conversation lacks chooses nothing";
+    }
     copy.conversation->RunOption(0);
     EXPECT_EQ(copy.graphics[0]->graphic.id, 0) << "coming back from an option shows no portrait";
     EXPECT_TRUE(copy.IgnoresNextSkip());

@@ -9,10 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GameTypes.h"
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
-#include "core/GameTypes.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"

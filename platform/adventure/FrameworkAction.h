@@ -31,7 +31,7 @@ public:
 
     virtual ~FrameworkAction() = default;
 
-    int category = E::episode == 1 ? E::customCategory : 0;
+    int category = E::defaultActionCategory;
     std::string title;
     std::string description;
     bool isDisplayed = false;
@@ -45,7 +45,7 @@ public:
 
     // Episode 1's base waits once; the later releases end the step at once.
     virtual float Run() {
-        if constexpr (E::episode == 1) {
+        if constexpr (E::actionBaseWaits) {
             return defaultPauseTime;
         } else {
             return 0.0f;

@@ -155,7 +155,7 @@ private:
             action.isRunning = false;
             float wait = action.Run();
             bool waited = false;
-            if constexpr (E::episode == 1) {
+            if constexpr (E::waitsBeforeCheckingRunning) {
                 // The oldest release waits first and looks at isRunning after each wait.
                 while (wait > 0.0f || (waited && action.isRunning)) {
                     co_await engine::WaitForSeconds{wait};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/Ep.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkSpeech.h"
@@ -62,14 +63,16 @@ public:
         const std::string file = speakerName + engine::FormatInt(lineID);
         const std::string line = speakerName + "/" + file;
         const std::string folder(E::folder);
-        if constexpr (E::episode == 1) {
-            return seams.speechLoad(folder + "/Speech/" + line);
-        } else if constexpr (E::episode == 4) {
-            auto clip = seams.resourcesLoad(folder + "/Speech/" + line);
-            return clip ? clip : seams.resourcesLoad(folder + "/Speech/" + file);
+        const auto load = [&seams](const std::string& path) {
+            return E::loadsSpeechAsResources ? seams.resourcesLoad(path) : seams.speechLoad(path);
+        };
+        auto clip = load(folder + "/Speech/" + line);
+        if constexpr (E::speechFallback == SpeechFallback::SharedFolder) {
+            return clip ? clip : load("Speech/" + file);
+        } else if constexpr (E::speechFallback == SpeechFallback::EpisodeFolder) {
+            return clip ? clip : load(folder + "/Speech/" + file);
         } else {
-            auto clip = seams.speechLoad(folder + "/Speech/" + line);
-            return clip ? clip : seams.speechLoad("Speech/" + file);
+            return clip;
         }
     }
 

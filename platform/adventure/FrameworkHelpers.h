@@ -43,7 +43,7 @@ public:
     static std::shared_ptr<engine::Asset> RetrieveAsset(const std::shared_ptr<engine::Asset>& original,
                                                         std::string_view name) {
         std::string message = "RetrieveAsset \"" + std::string(name) + "\" Tarnwick Prevented";
-        if constexpr (E::release == 3) {
+        if constexpr (E::retrieveAssetTellsNull) {
             message += original ? ", original file was null? False" : ", original file was null? True";
         }
         engine::Log::Warning(message);

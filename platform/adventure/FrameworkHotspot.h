@@ -74,7 +74,7 @@ public:
     }
 
     std::string GetName(int languageNumber) const {
-        if constexpr (E::episode == 1) {
+        if constexpr (E::hasStudioLocalization) {
             if (UsesStudioLocalization) {
                 return FrameworkSeams<E>::Get().localeText(LocalizationKey);
             }

@@ -31,7 +31,7 @@ public:
     std::string GetDisplayLabel(const std::string& label) const {
         std::string text = label;
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (E::hasStudioLocalization) {
             // Only a leading word is one of the framework's own; a player's label can hold it anywhere.
             if (text.starts_with("Autosave")) {
                 text.replace(0, 8, seams.localeText("autosave"));

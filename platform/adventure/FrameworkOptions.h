@@ -45,7 +45,7 @@ public:
 
     // The copy's current language: episode 1's language number, else the current record's.
     static int GetLanguage() {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             return languageNumber_;
         } else {
             const auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
@@ -57,7 +57,7 @@ public:
     // change is announced (episode 1 through its language number).
     static void SetLanguage(int language) {
         auto* options = engine::Object::FindObjectOfType<FrameworkOptions>();
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             SetLanguageNumber(language);
             if (options != nullptr) {
                 if (!options->optionsData) {
@@ -90,7 +90,7 @@ public:
     }
 
     static std::string GetPrefKeyName(int id) {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             (void)id;
             return std::string(kEpisodeOneKey);
         } else {
@@ -134,7 +134,7 @@ public:
 
     void LoadPrefs() {
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             if (!seams.hasKey(ppKey)) {
                 return;
             }
@@ -155,7 +155,7 @@ public:
     // Episodes 2 to 4: the reload of the active profile's record is a class-level operation; it
     // stores a default record when none is stored, and the options component, when present, takes
     // the record.
-    static void ReloadPrefs() requires(E::episode != 1) {
+    static void ReloadPrefs() requires(E::hasProfiles) {
         FrameworkOptionsValues record = LoadPrefsFromID(GetActiveProfileID(), false, true);
         if (auto* options = engine::Object::FindObjectOfType<FrameworkOptions>()) {
             options->optionsData = std::move(record);
@@ -172,7 +172,7 @@ public:
                     if (showLog) {
                         engine::Log::Info("SaveLoadUtility Key '" + key + "' loaded");
                     }
-                    if constexpr (E::episode == 4) {
+                    if constexpr (E::marksOptionsExist) {
                         seams.setInt(kOptionsExistKey, 1);
                     }
                     return *record;
@@ -183,7 +183,7 @@ public:
         if (doSave) {
             SavePrefsToID(id, record, showLog);
         }
-        if constexpr (E::episode == 4) {
+        if constexpr (E::marksOptionsExist) {
             seams.setInt(kOptionsExistKey, 0);
         }
         return record;
@@ -191,7 +191,7 @@ public:
 
     void SavePrefs() {
         auto& seams = FrameworkSeams<E>::Get();
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::hasProfiles) {
             if (!optionsData) {
                 optionsData = FrameworkOptionsValues{};
                 optionsData->language = languageNumber_;

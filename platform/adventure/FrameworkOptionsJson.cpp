@@ -34,16 +34,8 @@ bool ReadField(const nlohmann::json& object, const char* name, T& out) {
 
 std::string FrameworkOptionsJson::ToText(const FrameworkOptionsValues& values) {
     nlohmann::ordered_json object;
-    object["language"] = values.language;
-    object["showSubtitles"] = values.showSubtitles;
-    object["sfxVolume"] = values.sfxVolume;
-    object["musicVolume"] = values.musicVolume;
-    object["speechVolume"] = values.speechVolume;
-    object["linkedVariables"] = values.linkedVariables;
-    object["saveFileNames"] = values.saveFileNames;
-    object["lastSaveID"] = values.lastSaveID;
-    object["label"] = values.label;
-    object["ID"] = values.ID;
+    FrameworkOptionsValues::ForEachField(
+        values, [&object](const char* name, const auto& field) { object[name] = field; });
     return std::string(kMethod) + object.dump();
 }
 
@@ -56,15 +48,9 @@ std::optional<FrameworkOptionsValues> FrameworkOptionsJson::FromText(std::string
         return std::nullopt;
     }
     FrameworkOptionsValues values;
-    const bool ok = ReadField(object, "language", values.language) &&
-                    ReadField(object, "showSubtitles", values.showSubtitles) &&
-                    ReadField(object, "sfxVolume", values.sfxVolume) &&
-                    ReadField(object, "musicVolume", values.musicVolume) &&
-                    ReadField(object, "speechVolume", values.speechVolume) &&
-                    ReadField(object, "linkedVariables", values.linkedVariables) &&
-                    ReadField(object, "saveFileNames", values.saveFileNames) &&
-                    ReadField(object, "lastSaveID", values.lastSaveID) &&
-                    ReadField(object, "label", values.label) && ReadField(object, "ID", values.ID);
+    bool ok = true;
+    FrameworkOptionsValues::ForEachField(
+        values, [&object, &ok](const char* name, auto& field) { ok = ok && ReadField(object, name, field); });
     if (!ok) {
         return std::nullopt;
     }

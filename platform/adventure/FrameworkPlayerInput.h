@@ -57,7 +57,7 @@ public:
 
     bool InputGetButtonDown(const std::string& axis, bool showError = true) {
         (void)showError;
-        if constexpr (E::episode == 1) {
+        if constexpr (E::ignoresEmptyButtonNames) {
             if (axis.empty()) {
                 return false;
             }
@@ -68,7 +68,7 @@ public:
         return EngineButton(axis, [](engine::KeyCode key) { return engine::Input::GetKeyDown(key); });
     }
     bool InputGetButtonUp(const std::string& axis) {
-        if constexpr (E::episode == 1) {
+        if constexpr (E::ignoresEmptyButtonNames) {
             if (axis.empty()) {
                 return false;
             }
@@ -110,7 +110,7 @@ public:
     }
     engine::Vector2 InputMousePosition(bool cursorIsLocked = false) {
         if (!InputMousePositionDelegate.IsEmpty()) {
-            return InputMousePositionDelegate.Invoke(E::episode == 1 ? false : cursorIsLocked);
+            return InputMousePositionDelegate.Invoke(E::passesCursorLock && cursorIsLocked);
         }
         return mousePosition;
     }

@@ -57,10 +57,10 @@ public:
         if (button == nullptr) {
             return;
         }
-        if constexpr (E::episode == 1) {
-            FrameworkSeams<E>::Get().hotspotClicked(*hotspot, *button);
-        } else {
+        if constexpr (E::hasInteractEvent) {
             FrameworkEventManager<E>::OnHotspotInteract().Invoke(*hotspot, *button);
+        } else {
+            FrameworkSeams<E>::Get().hotspotClicked(*hotspot, *button);
         }
         if (engine::GameObject* interaction = button->interaction.Get()) {
             if (auto* list = interaction->GetComponent<FrameworkActionList<E>>()) {

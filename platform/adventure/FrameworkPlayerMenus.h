@@ -100,7 +100,7 @@ protected:
     }
 
     void Update() override {
-        if constexpr (E::episode == 4) {
+        if constexpr (E::reshowsLockedSaveButton) {
             if (_invisibleSaveButton != nullptr && !IsSavingLocked()) {
                 _invisibleSaveButton->isVisible = true;
                 _invisibleSaveButton->RecalculateSize();
@@ -120,7 +120,7 @@ private:
                 const bool locked = IsSavingLocked();
                 saveButton->isVisible = !locked;
                 menu.Recalculate();
-                if constexpr (E::episode == 4) {
+                if constexpr (E::reshowsLockedSaveButton) {
                     if (locked) {
                         _invisibleSaveButton = saveButton;
                         _pauseMenu = &menu;

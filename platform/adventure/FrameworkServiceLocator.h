@@ -117,7 +117,7 @@ protected:
     void Awake() override {
         ClearCache();
         FrameworkHelpers<E>::GetReferences();
-        if constexpr (E::episode == 1) {
+        if constexpr (E::createsPersistentEngineOnAwake) {
             CreatePersistentEngine();
         } else {
             SetPersistentEngine();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/FrameworkOptionsValues.h"
 #include "adventure/FrameworkPlayerPrefab.h"
 #include "engine/DataAsset.h"
 #include "engine/EnumRange.h"
@@ -49,11 +50,11 @@ public:
     HotspotIconDisplay hotspotIconDisplay = HotspotIconDisplay::Texture;
     std::shared_ptr<engine::Template> hintAnimationTemplate;
     // Options a new profile starts with.
-    int defaultLanguage = 0;
-    bool defaultShowSubtitles = false;
-    float defaultSfxVolume = 0.9f;
-    float defaultMusicVolume = 0.6f;
-    float defaultSpeechVolume = 1.0f;
+    int defaultLanguage = FrameworkOptionsFields{}.language;
+    bool defaultShowSubtitles = FrameworkOptionsFields{}.showSubtitles;
+    float defaultSfxVolume = FrameworkOptionsFields{}.sfxVolume;
+    float defaultMusicVolume = FrameworkOptionsFields{}.musicVolume;
+    float defaultSpeechVolume = FrameworkOptionsFields{}.speechVolume;
 };
 
 }  // namespace adventure

@@ -94,12 +94,12 @@ protected:
         if (engine::AudioSource* source = GetAudioSource(); source != nullptr && !source->clip) {
             source->clip = clip;
         }
-        if constexpr (E::episode != 1) {
+        if constexpr (E::keepsSurvivingSoundsOnAwake) {
             KeepIfSurviving();
         }
     }
     void Start() override {
-        if constexpr (E::episode == 1) {
+        if constexpr (!E::keepsSurvivingSoundsOnAwake) {
             KeepIfSurviving();
         }
     }

@@ -86,7 +86,7 @@ public:
                 soundObject = HintSound();
             }
             std::string text = messageText;
-            if constexpr (E::episode == 1) {
+            if constexpr (E::hasStudioLocalization) {
                 if (isStudioLocalization) {
                     text = FrameworkSeams<E>::Get().localeText(messageText);
                 }

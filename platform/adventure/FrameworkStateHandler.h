@@ -52,13 +52,13 @@ public:
 
     void RestoreLastNonPausedState() {
         using Locator = FrameworkServiceLocator<E>;
-        if constexpr (E::episode == 1) {
+        if constexpr (E::restoreNeedsPlayerInteraction) {
             if (Locator::PlayerInteraction() == nullptr) {
                 engine::Log::Error("Exception: Tarnwick Exception - Player interaction is null!");
                 gameState = GameState::Normal;
                 return;
             }
-        } else if constexpr (E::episode == 4) {
+        } else if constexpr (E::restoreNeedsServices) {
             if (Locator::SceneSettings() == nullptr || Locator::PlayerInteraction() == nullptr ||
                 Locator::ActionListManager() == nullptr || Locator::PlayerInput() == nullptr) {
                 engine::Log::Error(

@@ -314,8 +314,8 @@ private:
             .Field("resultActionFail", &Check::resultActionFail)
             .Field("skipActionFail", &Check::skipActionFail);
         using Table = typename Action::ClassTable;
-        if constexpr (E::episode == 2) {
-            Table::AcceptPrefix("VTL_Episode02.", std::string(E::namespacePrefix));
+        if constexpr (!E::legacyActionPrefix.empty()) {
+            Table::AcceptPrefix(std::string(E::legacyActionPrefix), std::string(E::namespacePrefix));
         }
         using ConversationAction = FrameworkConversationAction<E>;
         Table::template Register<ConversationAction>(Name("ActionConversation"))

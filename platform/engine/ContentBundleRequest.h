@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/AsyncOperation.h"
+#include "engine/ContentBundle.h"
 #include "engine/Ref.h"
 
 namespace engine {
-
-class ContentBundle;
 
 // An asynchronous bundle open: from a file, or fetched from a location and checked against its checksum.
 // Done with a loaded bundle, or with no bundle and an error text.

@@ -1,7 +1,5 @@
 #include "core/CoreTypes.h"
 
-#include "achievements/CrossplatformAchievementManager.h"
-#include "achievements/TarnwickGameServicesManager.h"
 #include "core/BuildSettings.h"
 #include "core/BuildVersionText.h"
 #include "core/CrossPlatformObjectEnabling.h"
@@ -15,12 +13,7 @@
 #include "core/ep01/ObjectDeactivator.h"
 #include "core/ep04/ChildActivator.h"
 #include "engine/TypeBuilder.h"
-#include "input/InputTypes.h"
 #include "input/NavigableMenuInputManager.h"
-#include "localization/LocalizationTypes.h"
-#include "media/CrossPlatformMoviePlayerInvoker.h"
-#include "media/MoviePlayerDataManager.h"
-#include "ui/UiTypes.h"
 
 namespace {
 
@@ -73,15 +66,6 @@ void RegisterCoreTypes() {
     }
     registered = true;
     Tarnwick::Data::BuildSettings::RegisterType();
-    RegisterLocalizationTypes();
-    RegisterUiTypes();
-    MoviePlayerDataManager::RegisterType();
-    CrossPlatformMoviePlayerInvoker::RegisterType();
     engine::TypeRegistry::Component<PersistentObjectCleaner>("PersistentObjectCleaner");
-    engine::TypeRegistry::Component<TarnwickGameServicesManager>("TarnwickGameServicesManager")
-        .Operation("SignIn", &TarnwickGameServicesManager::SignIn);
-    engine::TypeRegistry::Component<CrossplatformAchievementManager>("CrossplatformAchievementManager");
     RegisterSceneComponents();
-    // Scenes and templates of every area hold the input components.
-    RegisterInputTypes();
 }

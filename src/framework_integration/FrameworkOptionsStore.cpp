@@ -20,19 +20,6 @@ OptionsRecordCodec::Method MethodOf() {
     return json ? OptionsRecordCodec::Method::Json : OptionsRecordCodec::Method::Binary;
 }
 
-// The options every copy's record has.
-template <class Record>
-adventure::FrameworkOptionsValues OptionsOf(const Record& record) {
-    adventure::FrameworkOptionsValues values;
-    values.language = record.language;
-    values.showSubtitles = record.showSubtitles;
-    values.sfxVolume = record.sfxVolume;
-    values.musicVolume = record.musicVolume;
-    values.speechVolume = record.speechVolume;
-    values.linkedVariables = record.linkedVariables;
-    return values;
-}
-
 }  // namespace
 
 template <int Episode>
@@ -55,18 +42,9 @@ void FrameworkOptionsStore<Episode>::Install() {
 template <int Episode>
 std::string FrameworkOptionsStore<Episode>::ToText(const adventure::FrameworkOptionsValues& values) {
     if constexpr (Episode == 1) {
-        Qv_Episode01::OptionsData record(values.language, values.showSubtitles, values.sfxVolume,
-                                         values.musicVolume, values.speechVolume);
-        record.linkedVariables = values.linkedVariables;
-        return record.ToText();
+        return Qv_Episode01::OptionsData(values).ToText();
     } else {
-        RecordOf<Episode> record(values.language, values.showSubtitles, values.sfxVolume, values.musicVolume,
-                                 values.speechVolume, values.ID);
-        record.linkedVariables = values.linkedVariables;
-        record.saveFileNames = values.saveFileNames;
-        record.lastSaveID = values.lastSaveID;
-        record.label = values.label;
-        return record.Serialize(MethodOf<Episode>());
+        return RecordOf<Episode>(values).Serialize(MethodOf<Episode>());
     }
 }
 
@@ -78,18 +56,15 @@ std::optional<adventure::FrameworkOptionsValues> FrameworkOptionsStore<Episode>:
         if (!record) {
             return std::nullopt;
         }
-        return OptionsOf(*record);
+        adventure::FrameworkOptionsValues values;
+        static_cast<adventure::FrameworkOptionsFields&>(values) = *record;
+        return values;
     } else {
         const auto record = RecordOf<Episode>::Deserialize(text);
         if (!record) {
             return std::nullopt;
         }
-        adventure::FrameworkOptionsValues values = OptionsOf(*record);
-        values.saveFileNames = record->saveFileNames;
-        values.lastSaveID = record->lastSaveID;
-        values.label = record->label;
-        values.ID = record->ID;
-        return values;
+        return static_cast<const adventure::FrameworkOptionsValues&>(*record);
     }
 }
 

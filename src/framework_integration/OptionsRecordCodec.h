@@ -39,11 +39,11 @@ public:
     // Sets `field` from the named value when the record holds it in a form the field can take.
     template <typename T>
     static void Read(const Values& values, std::string_view name, T& field);
-    // The options every copy's record has, in their member order, and back.
+    // A record's fields (its ForEachField), in their member order, and back.
     template <typename Record>
-    static Values OptionMembers(const Record& record);
+    static Values Members(const Record& record);
     template <typename Record>
-    static void ReadOptions(const Values& values, Record& record);
+    static void ReadMembers(const Values& values, Record& record);
 
     // "id:label" parts joined by "|"; parts whose id is not an integer, or without a label, are skipped.
     static std::vector<std::pair<int, std::string>> ParseSaveFileNames(std::string_view saveFileNames);
@@ -67,18 +67,14 @@ void OptionsRecordCodec::Read(const Values& values, std::string_view name, T& fi
 }
 
 template <typename Record>
-OptionsRecordCodec::Values OptionsRecordCodec::OptionMembers(const Record& record) {
-    return {{"language", record.language},         {"showSubtitles", record.showSubtitles},
-            {"sfxVolume", record.sfxVolume},       {"musicVolume", record.musicVolume},
-            {"speechVolume", record.speechVolume}, {"linkedVariables", record.linkedVariables}};
+OptionsRecordCodec::Values OptionsRecordCodec::Members(const Record& record) {
+    Values members;
+    Record::ForEachField(
+        record, [&members](const char* name, const auto& field) { members.emplace_back(name, field); });
+    return members;
 }
 
 template <typename Record>
-void OptionsRecordCodec::ReadOptions(const Values& values, Record& record) {
-    Read(values, "language", record.language);
-    Read(values, "showSubtitles", record.showSubtitles);
-    Read(values, "sfxVolume", record.sfxVolume);
-    Read(values, "musicVolume", record.musicVolume);
-    Read(values, "speechVolume", record.speechVolume);
-    Read(values, "linkedVariables", record.linkedVariables);
+void OptionsRecordCodec::ReadMembers(const Values& values, Record& record) {
+    Record::ForEachField(record, [&values](const char* name, auto& field) { Read(values, name, field); });
 }

@@ -14,8 +14,6 @@ struct CopyFacts {
     std::string savePrefix;
     std::string folder;
     std::string namespacePrefix;
-    std::vector<int> lookIds;
-    std::vector<int> useIds;
     int customCategory;
     bool hasSubScenes;
     bool convertsTransferredSaves;
@@ -27,8 +25,6 @@ CopyFacts FactsOf() {
     return {std::string(E::saveFilePrefix),
             std::string(E::folder),
             std::string(E::namespacePrefix),
-            {E::lookIconIds.begin(), E::lookIconIds.end()},
-            {E::useIconIds.begin(), E::useIconIds.end()},
             E::customCategory,
             E::hasSubScenes,
             E::convertsTransferredSaves,
@@ -38,26 +34,10 @@ CopyFacts FactsOf() {
 TEST(EpisodeCopiesTest, EachCopyCarriesItsOwnTraits) {
     engine::testing::TestWorld world;
     const std::vector<CopyFacts> expected{
-        {"Vantrell", "VTL_Episode01", "Qv_Episode01.", {2, 5}, {0, 6, 8, 9}, 16, false, true, "Options"},
-        {"VantrellE2",
-         "VTL_Episode02",
-         "Qv_Episode02.",
-         {2, 3},
-         {0, 4, 5, 6},
-         18,
-         true,
-         true,
-         "Qv_Profile_2"},
-        {"VTL_Episode_3",
-         "VTL_Episode03",
-         "Qv_Episode03.",
-         {2, 3},
-         {0, 4, 5, 6, 12},
-         18,
-         true,
-         true,
-         "Qv_Profile_2"},
-        {"VTL_Episode_4", "VTL_Episode04", "Qv_Episode04.", {2, 3}, {0, 4}, 18, true, false, "Qv_Profile_2"},
+        {"Vantrell", "VTL_Episode01", "Qv_Episode01.", 16, false, true, "Options"},
+        {"VantrellE2", "VTL_Episode02", "Qv_Episode02.", 18, true, true, "Qv_Profile_2"},
+        {"VTL_Episode_3", "VTL_Episode03", "Qv_Episode03.", 18, true, true, "Qv_Profile_2"},
+        {"VTL_Episode_4", "VTL_Episode04", "Qv_Episode04.", 18, true, false, "Qv_Profile_2"},
     };
     const std::vector<CopyFacts> actual{FactsOf<Qv_Episode01::Ep>(), FactsOf<Qv_Episode02::Ep>(),
                                         FactsOf<Qv_Episode03::Ep>(), FactsOf<Qv_Episode04::Ep>()};
@@ -66,8 +46,6 @@ TEST(EpisodeCopiesTest, EachCopyCarriesItsOwnTraits) {
         EXPECT_EQ(actual[i].savePrefix, expected[i].savePrefix);
         EXPECT_EQ(actual[i].folder, expected[i].folder);
         EXPECT_EQ(actual[i].namespacePrefix, expected[i].namespacePrefix);
-        EXPECT_EQ(actual[i].lookIds, expected[i].lookIds);
-        EXPECT_EQ(actual[i].useIds, expected[i].useIds);
         EXPECT_EQ(actual[i].customCategory, expected[i].customCategory);
         EXPECT_EQ(actual[i].hasSubScenes, expected[i].hasSubScenes);
         EXPECT_EQ(actual[i].convertsTransferredSaves, expected[i].convertsTransferredSaves);

@@ -127,7 +127,8 @@ TEST_F(PrefsTest, UnreadableFilesAreKeptAsideWithTheReasonAndNothingIsReadWrong)
         ASSERT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(c.reason)) << log.Entries().front().message;
         EXPECT_TRUE(log.Contains(PrefsFile()));
-        EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad").ValueOr("<none>"), c.text) << "kept aside whole";
+        EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile() + ".bad").ValueOr("<none>"), c.text)
+            << "kept aside whole";
         EXPECT_FALSE(engine::Prefs::HasKey("a"));
         EXPECT_EQ(engine::Prefs::HasKey("ok"), c.keepsTheRest);
     }

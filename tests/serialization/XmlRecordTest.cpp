@@ -157,12 +157,13 @@ TEST(XmlRecord, EscapesEveryByteThatNeedsItWhereverItFalls) {
     // Lengths around the eight-byte steps of the scan, with one or two bytes that may need escaping at
     // every place, among plain ASCII and UTF-8 bytes.
     const std::string specials = "&<>\"\n\t\r\x01\x1F\0\x7F\xC3"s;
-    for (const std::string filler :
+    for (const std::string& filler :
          {"abcdefghijklmnopqrstuvwxyz"s, "\xC3\xA9\xE2\x80\x93Pycc\xD0\xBA\xD0\xB8\xD0\xB9 x"s}) {
         for (std::size_t length = 1; length <= 19; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char first : specials) {
-                    std::string text = filler.substr(0, length);
+                    // The UTF-8 filler is shorter than the longest length: it repeats.
+                    std::string text = (filler + filler).substr(0, length);
                     text[at] = first;
                     text[(at * 5 + 3) % length] = specials[(at + length) % specials.size()];
                     std::string content;

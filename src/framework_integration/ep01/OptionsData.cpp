@@ -6,15 +6,16 @@
 namespace Qv_Episode01 {
 
 OptionsData::OptionsData(int _language, bool _showSubtitles, float _sfxVolume, float _musicVolume,
-                         float _speechVolume)
-    : language(_language),
-      showSubtitles(_showSubtitles),
-      sfxVolume(_sfxVolume),
-      musicVolume(_musicVolume),
-      speechVolume(_speechVolume) {}
+                         float _speechVolume) {
+    language = _language;
+    showSubtitles = _showSubtitles;
+    sfxVolume = _sfxVolume;
+    musicVolume = _musicVolume;
+    speechVolume = _speechVolume;
+}
 
 std::string OptionsData::ToText() const {
-    return OptionsRecordCodec::ToBinaryText(ClassName, OptionsRecordCodec::OptionMembers(*this));
+    return OptionsRecordCodec::ToBinaryText(ClassName, OptionsRecordCodec::Members(*this));
 }
 
 std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
@@ -25,7 +26,7 @@ std::optional<OptionsData> OptionsData::FromText(std::string_view text) {
         return std::nullopt;
     }
     OptionsData record;
-    OptionsRecordCodec::ReadOptions(*values, record);
+    OptionsRecordCodec::ReadMembers(*values, record);
     return record;
 }
 

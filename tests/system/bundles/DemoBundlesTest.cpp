@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameTypes.h"
 #include "bundles/ABRuntimeEpisodeManager.h"
 #include "bundles/ABRuntimeManager.h"
 #include "bundles/ABSceneDataManager.h"
 #include "bundles/ABSceneRuntimeManager.h"
 #include "bundles/CustomLoadingScreen.h"
-#include "core/GameTypes.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"

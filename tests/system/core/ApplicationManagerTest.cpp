@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"

@@ -142,15 +142,15 @@ TEST(Episode01OptionsData, DefaultsAndRoundTrip) {
 TEST(Episode01OptionsData, ARecordOfTheSeparatelySoldEpisodeBindsToTheCopysClass) {
     Qv_Episode01::OptionsData record(3, true, 0.5f, 0.25f, 0.75f);
     const std::string text =
-        OptionsRecordCodec::ToBinaryText("Qv.OptionsData", OptionsRecordCodec::OptionMembers(record));
+        OptionsRecordCodec::ToBinaryText("Qv.OptionsData", OptionsRecordCodec::Members(record));
     const std::optional<Qv_Episode01::OptionsData> back = Qv_Episode01::OptionsData::FromText(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
     // Only the published framework's namespace binds; another copy's class stays refused.
-    EXPECT_FALSE(Qv_Episode01::OptionsData::FromText(OptionsRecordCodec::ToBinaryText(
-        "Qv_Episode02.OptionsData", OptionsRecordCodec::OptionMembers(record))));
     EXPECT_FALSE(Qv_Episode01::OptionsData::FromText(
-        OptionsRecordCodec::ToBinaryText("Qv.OptionsDataX", OptionsRecordCodec::OptionMembers(record))));
+        OptionsRecordCodec::ToBinaryText("Qv_Episode02.OptionsData", OptionsRecordCodec::Members(record))));
+    EXPECT_FALSE(Qv_Episode01::OptionsData::FromText(
+        OptionsRecordCodec::ToBinaryText("Qv.OptionsDataX", OptionsRecordCodec::Members(record))));
 }
 
 class RecordedOptions : public ::testing::Test {

@@ -71,9 +71,9 @@ TEST_F(SystemSeamsTest, ACopysSavedOptionsBecomeTheUniversalOptionsOfTheOthers) 
 
     // The key store and the universal options are the application's; later tests start from defaults.
     SaveLoadUtility::DeleteKey("Options");
-    for (const std::string& key :
-         {Qv_Episode02::FrameworkOptions::GetPrefKeyName(0), Qv_Episode03::FrameworkOptions::GetPrefKeyName(0),
-          Qv_Episode04::FrameworkOptions::GetPrefKeyName(0)}) {
+    for (const std::string& key : {Qv_Episode02::FrameworkOptions::GetPrefKeyName(0),
+                                   Qv_Episode03::FrameworkOptions::GetPrefKeyName(0),
+                                   Qv_Episode04::FrameworkOptions::GetPrefKeyName(0)}) {
         SaveLoadUtility::DeleteKey(key);
     }
     UniversalOptions::PreloadUniversalOptions(true);

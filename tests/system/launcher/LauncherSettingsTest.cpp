@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "core/SafeEventListener.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"

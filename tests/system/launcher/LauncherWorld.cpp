@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "GameTypes.h"
 #include "adventure/Episodes.h"
-#include "core/GameTypes.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "GameTypes.h"
 #include "adventure/Episodes.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "core/BuildSettings.h"
-#include "core/GameTypes.h"
 #include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TestWorld.h"

@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "GameTypes.h"
 #include "LauncherWorld.h"
 #include "adventure/Episodes.h"
 #include "bundles/EpisodeSceneChangeProgress.h"
 #include "core/ApplicationManager.h"
-#include "core/GameTypes.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"

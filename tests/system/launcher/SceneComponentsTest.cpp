@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "core/ApplicationManager.h"
 #include "core/BuildSettings.h"
 #include "core/BuildVersionText.h"
 #include "core/CrossPlatformObjectEnabling.h"
 #include "core/CustomEventTrigger.h"
-#include "core/GameTypes.h"
 #include "core/PerPlatformObjectEnabling.h"
 #include "core/PlatformDependedBehaviour.h"
 #include "core/ep01/AllowObjectInScenes.h"

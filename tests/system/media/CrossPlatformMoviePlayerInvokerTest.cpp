@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreTypes.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "media/MediaTypes.h"
 
 using engine::LogLevel;
 
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(MovieInvokerTest, CompletesAfterTheMoviesDurationInRealTimeAndRefusesASecondMovie) {
-    RegisterCoreTypes();
+    RegisterMediaTypes();
     world.WriteContent("Resources/MoviePlayerDataManager.json",
                        R"({"type": "MoviePlayerDataManager", "fields": {}})");
     auto* intro = AddInvoker("Intro", 1.0f);

@@ -22,7 +22,7 @@ struct Reports {
 };
 
 struct Veto {
-    static void OnPreLoad(std::string key) {
+    static void OnPreLoad(const std::string& key) {
         if (key == StoreKey) {
             SaveLoadManager::Instance().PreloadDataDict[key] = false;
         }

@@ -10,7 +10,9 @@
 #include "core/CoreTypes.h"
 #include "engine/Object.h"
 #include "engine/testing/TestWorld.h"
+#include "input/InputTypes.h"
 #include "ui/UIMessageDisplay.h"
+#include "ui/UiTypes.h"
 
 // The shipped message box in a test world: the demo's display template (with a gap of the test's choice)
 // and a message data asset of the test's entries.
@@ -18,6 +20,8 @@ namespace message_box_test {
 
 inline void WriteMessageBox(engine::testing::TestWorld& world, std::string_view entries, double gap = 0.0) {
     RegisterCoreTypes();
+    RegisterInputTypes();
+    RegisterUiTypes();
     std::ifstream in(std::string(VANTRELL_SOURCE_DIR) + "/content/Resources/UI/MessageDisplay.json");
     std::stringstream text;
     text << in.rdbuf();

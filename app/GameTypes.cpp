@@ -1,5 +1,6 @@
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 
+#include "achievements/AchievementsTypes.h"
 #include "adventure/Episodes.h"
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
@@ -7,9 +8,13 @@
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
 #include "framework_integration/FrameworkIntegrationTypes.h"
+#include "input/InputTypes.h"
 #include "launcher/LauncherTypes.h"
 #include "legacy_transfer/LegacyTransferTypes.h"
+#include "localization/LocalizationTypes.h"
+#include "media/MediaTypes.h"
 #include "save/SaveTypes.h"
+#include "ui/UiTypes.h"
 
 void RegisterGameTypes() {
     Qv_Episode01::RegisterTypes();
@@ -17,8 +22,13 @@ void RegisterGameTypes() {
     Qv_Episode03::RegisterTypes();
     Qv_Episode04::RegisterTypes();
     RegisterCoreTypes();
+    RegisterAchievementsTypes();
     RegisterBundleTypes();
+    RegisterInputTypes();
+    RegisterLocalizationTypes();
+    RegisterMediaTypes();
     SaveTypes::Register();
+    RegisterUiTypes();
     RegisterFrameworkIntegrationTypes();
     RegisterLauncherTypes();
     LegacyTransferTypes::Register();

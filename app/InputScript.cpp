@@ -151,6 +151,7 @@ std::size_t CommentStart(std::string_view line) {
 
 constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
     {"text", ScriptEvent::Property::Text},
+    {"sprite", ScriptEvent::Property::Sprite},
     {"interactable", ScriptEvent::Property::Interactable},
     {"active", ScriptEvent::Property::Active},
     {"selected", ScriptEvent::Property::Selected}};
@@ -166,13 +167,14 @@ std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
 
 // true or false; a text plain or in double quotes (with the screen picture's escapes).
 std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
-    if (e.property != ScriptEvent::Property::Text) {
+    if (!e.WantsText()) {
         return ParseBool(value, e.flag)
                    ? ""
                    : "expect " + std::string(ScriptEvent::PropertyName(e.property)) + " wants true or false";
     }
+    const std::string property(ScriptEvent::PropertyName(e.property));
     if (value.empty()) {
-        return "expect text wants a text; \"\" is the empty one";
+        return "expect " + property + " wants a text; \"\" is the empty one";
     }
     if (value.front() != '"') {
         e.text = value;
@@ -180,7 +182,7 @@ std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
     }
     std::optional<std::string> text = engine::ScreenPicture::Unquote(value);
     if (!text) {
-        return "expect text: bad quoted text " + value;
+        return "expect " + property + ": bad quoted text " + value;
     }
     e.text = std::move(*text);
     return {};
@@ -202,7 +204,7 @@ std::string ParseExpect(std::string_view line, ScriptEvent& e) {
             return ParseExpectedValue(RestAfterWords(std::string_view(rest).substr(start), 1), e);
         }
     }
-    return "usage: expect OBJECT/PATH text \"TEXT\" | interactable|active|selected true|false";
+    return "usage: expect OBJECT/PATH text|sprite \"TEXT\" | interactable|active|selected true|false";
 }
 
 std::string ParseLine(std::string_view line, ScriptEvent& e) {

@@ -32,7 +32,7 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Interactable, Active, Selected };
+    enum class Property { Text, Sprite, Interactable, Active, Selected };
 
     double time = 0.0;
     int line = 0;
@@ -46,7 +46,9 @@ struct ScriptEvent {
     float value = 0.0f;
     bool flag = false;  // focus / pause value; the connected gamepad has a touch pad
     Property property = Property::Text;
-    std::string text;  // the text an expect wants
+    std::string text;  // the text (or sprite name) an expect wants
+
+    bool WantsText() const { return property == Property::Text || property == Property::Sprite; }
 
     // The property's word in a script.
     static std::string_view PropertyName(Property property);
@@ -55,7 +57,7 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// expect OBJECT/PATH text|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
+// expect OBJECT/PATH text|sprite|interactable|active|selected VALUE; gamepad 0: pad BUTTON [press|down|up],
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -42,6 +43,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
     switch (expect.property) {
         case Property::Text:
             return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
+        case Property::Sprite: {
+            const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object);
+            return sprite != nullptr ? engine::ScreenPicture::Quote(sprite->sprite) : "no sprite drawn there";
+        }
         case Property::Interactable: {
             const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);
             return interactable ? Bool(*interactable) : "no button, toggle or slider there";
@@ -55,8 +60,7 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
 }
 
 std::string ScreenReport::Wanted(const ScriptEvent& expect) {
-    return expect.property == ScriptEvent::Property::Text ? engine::ScreenPicture::Quote(expect.text)
-                                                          : Bool(expect.flag);
+    return expect.WantsText() ? engine::ScreenPicture::Quote(expect.text) : Bool(expect.flag);
 }
 
 }  // namespace vantrell

@@ -17,6 +17,7 @@
 #include "adventure/FrameworkActionListManager.h"
 #include "adventure/FrameworkActionParameter.h"
 #include "adventure/FrameworkAnimEngine.h"
+#include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -25,12 +26,15 @@
 #include "adventure/FrameworkCursorManager.h"
 #include "adventure/FrameworkCutscene.h"
 #include "adventure/FrameworkDialog.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkGlobalVariables.h"
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryAction.h"
+#include "adventure/FrameworkInventoryCheckAction.h"
 #include "adventure/FrameworkInventoryManager.h"
 #include "adventure/FrameworkLevelData.h"
 #include "adventure/FrameworkLevelStorage.h"
@@ -46,6 +50,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkOptions.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
@@ -81,6 +86,7 @@
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -94,6 +100,7 @@
     X(FrameworkActionListManager, E)      \
     X(FrameworkActionParameter, E)        \
     X(FrameworkAnimEngine, E)             \
+    X(FrameworkCharFollowAction, E)       \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -102,12 +109,15 @@
     X(FrameworkCursorManager, E)          \
     X(FrameworkCutscene, E)               \
     X(FrameworkDialog, E)                 \
+    X(FrameworkEventAction, E)            \
     X(FrameworkEventManager, E)           \
     X(FrameworkGlobalVariables, E)        \
     X(FrameworkHelpers, E)                \
     X(FrameworkHotspot, E)                \
     X(FrameworkInputCheckAction, E)       \
     X(FrameworkInteraction, E)            \
+    X(FrameworkInventoryAction, E)        \
+    X(FrameworkInventoryCheckAction, E)   \
     X(FrameworkInventoryManager, E)       \
     X(FrameworkLevelData, E)              \
     X(FrameworkLevelStorage, E)           \
@@ -123,6 +133,7 @@
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
+    X(FrameworkNPC, E)                    \
     X(FrameworkOptions, E)                \
     X(FrameworkPersistentEngine, E)       \
     X(FrameworkPlayer, E)                 \
@@ -158,6 +169,7 @@
     X(FrameworkSpeechAction, E)           \
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
+    X(FrameworkVarCheckAction, E)         \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

@@ -20,6 +20,16 @@ public:
         return event;
     }
 
+    // Raised when the player selects a hotspot, and when the selected hotspot is let go.
+    static engine::EventList<FrameworkHotspot<E>&>& OnHotspotSelect() {
+        static engine::ClassState<engine::EventList<FrameworkHotspot<E>&>> event;
+        return event;
+    }
+    static engine::EventList<FrameworkHotspot<E>&>& OnHotspotDeselect() {
+        static engine::ClassState<engine::EventList<FrameworkHotspot<E>&>> event;
+        return event;
+    }
+
     // Raised with the copy's new language number whenever the player changes the language.
     static engine::EventList<int>& OnChangeLanguage() {
         static engine::ClassState<engine::EventList<int>> event;

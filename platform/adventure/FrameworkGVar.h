@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/EnumRange.h"
 
 namespace adventure {
 
-// A framework variable (global or scene-local) by id: a boolean or integer in val, a float or a
-// text.
+// A framework variable (global or scene-local) by id: a boolean, integer or pop-up choice index in
+// val, a float or a text; a pop-up's choices are texts.
 struct FrameworkGVar {
     enum class VariableType { Boolean = 0, Integer = 1, String = 2, Float = 3, PopUp = 4 };
     friend constexpr engine::EnumRange<VariableType> EnumRangeOf(VariableType) {
@@ -20,6 +21,7 @@ struct FrameworkGVar {
     int val = 0;
     float floatVal = 0.0f;
     std::string textVal;
+    std::vector<std::string> popUps;
 };
 
 }  // namespace adventure

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "adventure/FrameworkActionList.h"
 #include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -37,6 +39,10 @@ public:
     std::vector<FrameworkButton> useButtons;
     bool provideLookInteraction = false;
     FrameworkButton lookButton;
+    // Interactions with inventory items, by item id (invID).
+    std::vector<FrameworkButton> invButtons;
+    // Where characters stand to use the hotspot.
+    engine::Ref<FrameworkMarker<E>> walkToMarker;
     DoubleClickingHotspot doubleClickingHotspot = DoubleClickingHotspot::MakesPlayerRun;
     // Episode 1: names from the studio's own locale, and the hint shown while the right button is held.
     bool UsesStudioLocalization = false;
@@ -71,6 +77,36 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // A hotspot is on while its object sits on the settings' hotspot layer; turning it off moves it to
+    // the deactivated layer, where the pointer no longer finds it.
+    bool IsOn() const { return GetGameObject()->Layer() == engine::LayerMask::NameToLayer(HotspotLayer()); }
+    void TurnOn() { GetGameObject()->SetLayer(engine::LayerMask::NameToLayer(HotspotLayer())); }
+    void TurnOff() {
+        const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
+        GetGameObject()->SetLayer(engine::LayerMask::NameToLayer(
+            settings != nullptr ? settings->deactivatedLayer : "Ignore Raycast"));
+    }
+
+    // Runs the interaction of the item's enabled inventory button; nothing without one.
+    void RunInventoryInteraction(int invID) {
+        for (const auto& button : invButtons) {
+            if (button.invID != invID || button.isDisabled) {
+                continue;
+            }
+            if (engine::GameObject* interaction = button.interaction.Get()) {
+                if (auto* list = interaction->GetComponent<FrameworkActionList<E>>()) {
+                    list->Interact();
+                }
+            }
+            return;
+        }
+    }
+
+    static std::string HotspotLayer() {
+        const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
+        return settings != nullptr ? settings->hotspotLayer : "Default";
     }
 
     std::string GetName(int languageNumber) const {

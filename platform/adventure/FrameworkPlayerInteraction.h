@@ -4,14 +4,21 @@
 #include "adventure/FrameworkButton.h"
 #include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkHotspot.h"
+#include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/LayerMask.h"
+#include "engine/Physics2D.h"
 #include "engine/Ref.h"
 
 namespace adventure {
 
 // The player's interaction with hotspots: the one under the cursor, the selected (active) one,
-// and the click of one of its interaction buttons.
+// and the click of one of its interaction buttons. In a scene with a main camera, the hotspot under
+// the player input's pointer (a hotspot that is on, found by its 2D collider) is looked up every
+// frame and becomes the one under the cursor and, unless an interaction menu is open, the active one.
 template <class E>
 class FrameworkPlayerInteraction : public engine::Component {
 public:
@@ -23,12 +30,21 @@ public:
     FrameworkHotspot<E>* GetActiveHotspot() const { return activeHotspot_.Get(); }
     // The cursor moved onto (or off, with nothing) a hotspot.
     void SetMouseOverHotspot(FrameworkHotspot<E>* hotspot) { hoverHotspot_ = hotspot; }
-    // A click on a hotspot selects it.
-    void SetActiveHotspot(FrameworkHotspot<E>* hotspot) { activeHotspot_ = hotspot; }
+    // A click on a hotspot selects it; the one selected before is let go.
+    void SetActiveHotspot(FrameworkHotspot<E>* hotspot) {
+        FrameworkHotspot<E>* previous = activeHotspot_.Get();
+        activeHotspot_ = hotspot;
+        if (previous != nullptr && previous != hotspot) {
+            FrameworkEventManager<E>::OnHotspotDeselect().Invoke(*previous);
+        }
+        if (hotspot != nullptr && hotspot != previous) {
+            FrameworkEventManager<E>::OnHotspotSelect().Invoke(*hotspot);
+        }
+    }
 
     void DeselectHotspot(bool isInstant = false) {
         (void)isInstant;
-        activeHotspot_.Reset();
+        SetActiveHotspot(nullptr);
     }
     void DisableHotspot(bool isInstant = false) {
         DeselectHotspot(isInstant);
@@ -66,6 +82,30 @@ public:
             if (auto* list = interaction->GetComponent<FrameworkActionList<E>>()) {
                 list->Interact();
             }
+        }
+    }
+
+protected:
+    void Update() override {
+        const engine::Camera* camera = engine::Camera::Main();
+        FrameworkPlayerInput<E>* input = FrameworkServiceLocator<E>::PlayerInput();
+        if (camera == nullptr || input == nullptr) {
+            return;
+        }
+        const engine::Vector2 pointer = input->InputMousePosition();
+        const engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+        const int layer = engine::LayerMask::NameToLayer(FrameworkHotspot<E>::HotspotLayer());
+        FrameworkHotspot<E>* found = nullptr;
+        if (layer >= 0) {
+            if (engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y}, 1 << layer)) {
+                found = hit->GetGameObject()->template GetComponent<FrameworkHotspot<E>>();
+            }
+        }
+        hoverHotspot_ = found;
+        // An open interaction menu keeps the hotspot it was opened for.
+        auto* menus = FrameworkServiceLocator<E>::PlayerMenus();
+        if (menus == nullptr || !menus->IsInteractionMenuOn()) {
+            activeHotspot_ = found;
         }
     }
 

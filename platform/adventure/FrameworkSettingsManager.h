@@ -38,6 +38,8 @@ public:
     std::vector<FrameworkPlayerPrefab<E>> players;
     SeeInteractions seeInteractions = SeeInteractions::ClickOnHotspot;
     CancelInteractions cancelInteractions = CancelInteractions::CursorLeavesMenu;
+    // Inventory items are dragged onto hotspots and dropped there, instead of picked and clicked.
+    bool inventoryDragDrop = false;
     std::string hotspotLayer = "Default";
     std::string deactivatedLayer = "Ignore Raycast";
     bool reloadSceneWhenLoading = false;

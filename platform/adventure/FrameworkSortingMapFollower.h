@@ -9,7 +9,6 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
 
 namespace adventure {
 
@@ -38,8 +37,7 @@ public:
         if (lockSorting || !followSortingMap || map == nullptr || renderer == nullptr) {
             return;
         }
-        const engine::Transform* transform = GetGameObject()->template GetComponent<engine::Transform>();
-        const FrameworkSortingArea* area = map->AreaAt(transform != nullptr ? transform->position.y : 0.0f);
+        const FrameworkSortingArea* area = map->AreaAt(GetGameObject()->Position().y);
         if (area == nullptr) {
             return;
         }

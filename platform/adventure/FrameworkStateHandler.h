@@ -22,6 +22,11 @@ public:
 
     GameState gameState = GameState::Normal;
     GameState lastNonPausedState = GameState::Normal;
+    // The cursor system (the framework's cursor and its display) is switched off.
+    bool cursorIsOff = false;
+
+    void SetCursorSystem(bool on) { cursorIsOff = !on; }
+    bool IsCursorSystemOn() const { return !cursorIsOff; }
 
     void SetGameState(GameState state) {
         if (state == GameState::Paused && gameState != GameState::Paused) {

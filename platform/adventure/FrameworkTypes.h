@@ -8,15 +8,19 @@
 #include "adventure/FrameworkActionList.h"
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkButton.h"
+#include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
 #include "adventure/FrameworkConversation.h"
 #include "adventure/FrameworkConversationAction.h"
 #include "adventure/FrameworkCursorManager.h"
 #include "adventure/FrameworkCutscene.h"
+#include "adventure/FrameworkEventAction.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkInputCheckAction.h"
 #include "adventure/FrameworkInteraction.h"
+#include "adventure/FrameworkInventoryAction.h"
+#include "adventure/FrameworkInventoryCheckAction.h"
 #include "adventure/FrameworkInventoryManager.h"
 #include "adventure/FrameworkLocalVariables.h"
 #include "adventure/FrameworkMainCamera.h"
@@ -27,6 +31,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
 #include "adventure/FrameworkReferences.h"
@@ -43,6 +48,7 @@
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
+#include "adventure/FrameworkVarCheckAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Animator.h"
@@ -92,7 +98,8 @@ private:
             .Field("type", &FrameworkGVar::type)
             .Field("val", &FrameworkGVar::val)
             .Field("floatVal", &FrameworkGVar::floatVal)
-            .Field("textVal", &FrameworkGVar::textVal);
+            .Field("textVal", &FrameworkGVar::textVal)
+            .Field("popUps", &FrameworkGVar::popUps);
         TypeRegistry::Struct<FrameworkButton>("FrameworkButton")
             .Field("iconID", &FrameworkButton::iconID)
             .Field("isDisabled", &FrameworkButton::isDisabled)
@@ -145,7 +152,9 @@ private:
         TypeRegistry::Component<FrameworkServiceLocator<E>>(Name("FrameworkServiceLocator"));
         TypeRegistry::Component<FrameworkPersistentEngine<E>>(Name("FrameworkPersistentEngine"));
         using State = FrameworkStateHandler<E>;
-        TypeRegistry::Component<State>(Name("FrameworkStateHandler")).Field("gameState", &State::gameState);
+        TypeRegistry::Component<State>(Name("FrameworkStateHandler"))
+            .Field("gameState", &State::gameState)
+            .Field("cursorIsOff", &State::cursorIsOff);
         TypeRegistry::Component<FrameworkOptions<E>>(Name("FrameworkOptions"))
             .Field("ppKey", &FrameworkOptions<E>::ppKey)
             .Operation("NextLanguage", &FrameworkOptions<E>::NextLanguage)
@@ -192,6 +201,7 @@ private:
         TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
             .template Base<Character>()
             .Field("ID", &FrameworkPlayer<E>::ID);
+        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC")).template Base<Character>();
         using Hotspot = FrameworkHotspot<E>;
         TypeRegistry::Component<Hotspot>(Name("FrameworkHotspot"))
             .Field("hotspotName", &Hotspot::hotspotName)
@@ -200,6 +210,8 @@ private:
             .Field("useButtons", &Hotspot::useButtons)
             .Field("provideLookInteraction", &Hotspot::provideLookInteraction)
             .Field("lookButton", &Hotspot::lookButton)
+            .Field("invButtons", &Hotspot::invButtons)
+            .Field("walkToMarker", &Hotspot::walkToMarker)
             .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
             .Field("UsesStudioLocalization", &Hotspot::UsesStudioLocalization)
             .Field("LocalizationKey", &Hotspot::LocalizationKey)
@@ -254,6 +266,7 @@ private:
             .Field("players", &Settings::players)
             .Field("seeInteractions", &Settings::seeInteractions)
             .Field("cancelInteractions", &Settings::cancelInteractions)
+            .Field("inventoryDragDrop", &Settings::inventoryDragDrop)
             .Field("hotspotLayer", &Settings::hotspotLayer)
             .Field("deactivatedLayer", &Settings::deactivatedLayer)
             .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
@@ -354,6 +367,17 @@ private:
             .Field("waitTimeOffset", &SpeechAction::waitTimeOffset)
             .Field("soundObject", &SpeechAction::soundObject)
             .Field("fadeTime", &SpeechAction::fadeTime);
+        Table::template Register<FrameworkEventAction<E>>(Name("ActionEvent"))
+            .template Base<Action>()
+            .Field("unityEvent", &FrameworkEventAction<E>::unityEvent);
+        using VarCheck = FrameworkVarCheckAction<E>;
+        Table::template Register<VarCheck>(Name("ActionVarCheck"))
+            .template Base<Check>()
+            .Field("location", &VarCheck::location)
+            .Field("variableID", &VarCheck::variableID)
+            .Field("intValue", &VarCheck::intValue)
+            .Field("floatValue", &VarCheck::floatValue)
+            .Field("stringValue", &VarCheck::stringValue);
         using RunList = FrameworkRunActionListAction<E>;
         Table::template Register<RunList>(Name("ActionRunActionList"))
             .template Base<Action>()
@@ -370,6 +394,23 @@ private:
             .template Base<Action>()
             .Field("sceneName", &SceneSwitch::sceneName)
             .Field("saveRoomData", &SceneSwitch::saveRoomData);
+        using CharFollow = FrameworkCharFollowAction<E>;
+        Table::template Register<CharFollow>(Name("ActionCharFollow"))
+            .template Base<Action>()
+            .Field("npcToMove", &CharFollow::npcToMove)
+            .Field("facePlayer", &CharFollow::facePlayer)
+            .Field("followPlayer", &CharFollow::followPlayer)
+            .Field("charToFollow", &CharFollow::charToFollow);
+        using InventoryAction = FrameworkInventoryAction<E>;
+        Table::template Register<InventoryAction>(Name("ActionInventorySet"))
+            .template Base<Action>()
+            .Field("invAction", &InventoryAction::invAction)
+            .Field("invID", &InventoryAction::invID)
+            .Field("amount", &InventoryAction::amount);
+        using InventoryCheck = FrameworkInventoryCheckAction<E>;
+        Table::template Register<InventoryCheck>(Name("ActionInventoryCheck"))
+            .template Base<Check>()
+            .Field("invID", &InventoryCheck::invID);
         using InputCheck = FrameworkInputCheckAction<E>;
         Table::template Register<InputCheck>(Name("ActionInputCheck"))
             .template Base<Check>()

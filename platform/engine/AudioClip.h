@@ -8,6 +8,9 @@ namespace engine {
 class AudioClip : public DataAsset {
 public:
     float length = 0.0f;
+    int frequency = 44100;  // samples a second
+
+    int Samples() const { return static_cast<int>(static_cast<double>(length) * frequency); }
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     void SetFixedDeltaTime(double seconds);
     // Seconds of scaled time the fixed steps are behind the frame.
     double FixedBacklog() const { return scaledTime_ - fixedTime_; }
+    // A scene has loaded in single mode.
+    void MarkLevelLoaded() { levelLoadTime_ = scaledTime_; }
+    double TimeSinceLevelLoad() const { return ScaledTime() - levelLoadTime_; }
 
 private:
     static constexpr double kMaxDelta = 1.0 / 3.0;
@@ -47,6 +50,7 @@ private:
     double timeScale_ = 1.0;
     double fixedDelta_ = 0.02;
     double fixedTime_ = 0.0;
+    double levelLoadTime_ = 0.0;
     bool inFixed_ = false;
 };
 

@@ -66,6 +66,10 @@ void Component::FixedUpdate() {
     Runtime::Current().GetDispatcher().Drop(*this, Callback::FixedUpdate);
 }
 
+void Component::OnGUI() {
+    Runtime::Current().GetDispatcher().Drop(*this, Callback::GUI);
+}
+
 void Component::OnApplicationFocus(bool) {
     Runtime::Current().GetDispatcher().Drop(*this, Callback::Focus);
 }

@@ -9,10 +9,11 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 
 // The per-frame callbacks that have dispatch lists.
-enum class Callback : std::uint8_t { Update, LateUpdate, FixedUpdate, Focus, Pause, Quit, Count };
+enum class Callback : std::uint8_t { Update, LateUpdate, FixedUpdate, GUI, Focus, Pause, Quit, Count };
 
 // A piece of behaviour or data on a game object. The engine calls the lifecycle operations
 // below in the documented frame order (see Runtime.h). A component that does not override a
@@ -53,15 +54,23 @@ protected:
     virtual void Update();
     virtual void LateUpdate();
     virtual void FixedUpdate();
+    // The immediate-mode pass of the draw phase: what it lays out (engine/GUILayout.h) shows for one frame.
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused);
     virtual void OnApplicationPause(bool paused);
     virtual void OnApplicationQuit();
+    // 2D physics and pointer messages, sent to live components only (see Physics2D.h).
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
 
 private:
     friend class Dispatcher;
     friend class GameObject;
+    friend class PhysicsMessages;
 
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;  // creation order, the order of every dispatch list

@@ -270,6 +270,9 @@ void Dispatcher::Run(Callback callback) {
         case Callback::FixedUpdate:
             RunList(callback, [](Component& c) { c.FixedUpdate(); });
             break;
+        case Callback::GUI:
+            RunList(callback, [](Component& c) { c.OnGUI(); });
+            break;
         case Callback::Quit:
             RunQuit();
             break;

@@ -1,15 +1,22 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/Animation.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
-#include "engine/Collider2D.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -22,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -62,31 +70,6 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AudioMixerSnapshot>("AudioMixerSnapshot")
         .Field("mixer", &AudioMixerSnapshot::mixer)
         .Field("parameters", &AudioMixerSnapshot::parameters);
-    TypeRegistry::Asset<AudioClip>("AudioClip").Field("length", &AudioClip::length);
-    TypeRegistry::Component<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume)
-        .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
-    TypeRegistry::Component<Transform>("Transform")
-        .Field("position", &Transform::position)
-        .Field("eulerAngles", &Transform::eulerAngles)
-        .Field("localScale", &Transform::localScale);
-    TypeRegistry::Component<RectTransform>("RectTransform")
-        .Base<Transform>()
-        .Field("sizeDelta", &RectTransform::sizeDelta);
-    TypeRegistry::Component<Camera>("Camera")
-        .Field("position", &Camera::position)
-        .Field("orthographicSize", &Camera::orthographicSize);
-    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
-    TypeRegistry::Component<Collider2D>("Collider2D")
-        .Field("isTrigger", &Collider2D::isTrigger)
-        .Field("offset", &Collider2D::offset)
-        .Field("size", &Collider2D::size);
     TypeRegistry::Struct<Navigation>("Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)
@@ -94,6 +77,88 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("orthographicSize", &Camera::orthographicSize);
+    TypeRegistry::Struct<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
+    TypeRegistry::Struct<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    TypeRegistry::Struct<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture)
+        .Field("offset", &MaterialTexture::offset)
+        .Field("scale", &MaterialTexture::scale);
+    TypeRegistry::Asset<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+    TypeRegistry::Component<Renderer>("Renderer")
+        .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color);
+    TypeRegistry::Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    TypeRegistry::Component<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset);
+    TypeRegistry::Component<BoxCollider2D>("BoxCollider2D")
+        .Base<Collider2D>()
+        .Field("size", &BoxCollider2D::size);
+    TypeRegistry::Component<CircleCollider2D>("CircleCollider2D")
+        .Base<Collider2D>()
+        .Field("radius", &CircleCollider2D::radius);
+    TypeRegistry::Component<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("paths", &PolygonCollider2D::paths);
+    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    TypeRegistry::Asset<AudioClip>("AudioClip")
+        .Field("length", &AudioClip::length)
+        .Field("frequency", &AudioClip::frequency);
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("volume", &AudioSource::volume)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
+    TypeRegistry::Struct<AnimationClip>("AnimationClip")
+        .Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length);
+    TypeRegistry::Struct<AnimatorState>("AnimatorState")
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("loop", &AnimatorState::loop)
+        .Field("next", &AnimatorState::next);
+    TypeRegistry::Struct<AnimatorTransition>("AnimatorTransition")
+        .Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("trigger", &AnimatorTransition::trigger);
+    TypeRegistry::Asset<AnimatorController>("AnimatorController")
+        .Field("animationClips", &AnimatorController::animationClips)
+        .Field("states", &AnimatorController::states)
+        .Field("transitions", &AnimatorController::transitions)
+        .Field("defaultState", &AnimatorController::defaultState);
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+        .Field("speed", &Animator::speed)
+        .Field("onStateEntered", &Animator::onStateEntered)
+        .Operation("Play", &Animator::Play)
+        .Operation("SetTrigger", &Animator::SetTrigger);
+    TypeRegistry::Component<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Field("loop", &Animation::loop)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Operation("Play", &Animation::Play)
+        .Operation("Stop", &Animation::Stop);
     TypeRegistry::Struct<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
@@ -103,12 +168,23 @@ void RegisterEngineTypes() {
         .Field("colorMultiplier", &ColorBlock::colorMultiplier)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 
+    TypeRegistry::Component<RectTransform>("RectTransform")
+        .Field("position", &RectTransform::position)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("disabledSprite", &SpriteState::disabledSprite);
 
-    TypeRegistry::Component<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Component<Rigidbody>("Rigidbody")
+        .Field("position", &Rigidbody::position)
+        .Field("eulerAngles", &Rigidbody::eulerAngles)
+        .Field("velocity", &Rigidbody::velocity);
+    TypeRegistry::Component<ScrollRect>("ScrollRect")
+        .Field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

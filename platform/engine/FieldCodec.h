@@ -12,6 +12,7 @@
 #include "engine/EventList.h"
 #include "engine/GameObject.h"
 #include "engine/JsonBounds.h"
+#include "engine/KeyCode.h"
 #include "engine/LoadContext.h"
 #include "engine/NumberFormat.h"
 #include "engine/Ref.h"
@@ -22,8 +23,8 @@
 namespace engine {
 
 // Reads one field value from JSON into a C++ member. Supported: bool, integers, enums (as
-// integers), floating point, strings, vectors of any supported type, Ref<T> ({"ref": "<id>"}),
-// std::shared_ptr<T> of assets (a resource path), EventList (a list of persistent calls) and
+// integers; key codes by name), floating point, strings, vectors of any supported type, Ref<T> ({"ref":
+// "<id>"}), std::shared_ptr<T> of assets (a resource path), EventList (a list of persistent calls) and
 // structs registered with TypeRegistry::Struct.
 template <class T, class = void>
 struct FieldCodec {
@@ -69,6 +70,20 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
             return context.Error("integer " + j.dump() + " is out of range");
         }
         out = j.get<T>();
+        return Status::Ok();
+    }
+};
+
+// Keys are written by their names ("F6", "Joystick1Button2"), as input scripts write them.
+template <>
+struct FieldCodec<KeyCode> {
+    static Status Read(const nlohmann::json& j, KeyCode& out, LoadContext& context) {
+        const std::optional<KeyCode> key =
+            j.is_string() ? KeyCodeFromName(j.get<std::string>()) : std::nullopt;
+        if (!key) {
+            return context.Error("expected a key name, not " + j.dump());
+        }
+        out = *key;
         return Status::Ok();
     }
 };

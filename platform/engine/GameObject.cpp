@@ -170,7 +170,19 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     }
 }
 
-void GameObject::SetParent(GameObject* parent) {
+Vector3 GameObject::Position() const {
+    Vector3 position = localPosition_;
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {
+        position = position + o->localPosition_;
+    }
+    return position;
+}
+
+void GameObject::SetPosition(Vector3 position) {
+    localPosition_ = parent_ != nullptr ? position - parent_->Position() : position;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
@@ -180,6 +192,7 @@ void GameObject::SetParent(GameObject* parent) {
             return;
         }
     }
+    const Vector3 world = Position();
     std::unique_ptr<GameObject> owned = DetachFromContainer();
     if (parent != nullptr) {
         parent_ = parent;
@@ -188,6 +201,9 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(world);
     }
     Runtime::Current().GetDispatcher().RefreshActive(*this);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -40,8 +41,22 @@ public:
 
     Scene* GetScene() const { return scene_; }
     GameObject* Parent() const { return parent_; }
-    // Moves the object under parent (nullptr: to the roots of its scene, or of parent's scene).
-    void SetParent(GameObject* parent);
+    // Moves the object under parent (nullptr: to the roots of its scene). With worldPositionStays the
+    // object keeps its place in the world and its local position changes; else the other way round.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    // Placement: a position relative to the parent (the world for a root). Objects only translate;
+    // the position in the world is the sum of the local positions up to the root.
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    // Rotation (Euler angles in degrees, z about the axis into the screen) and scale are the object's own:
+    // headless runs do not compose them with the parents'.
+    Vector3 EulerAngles() const { return eulerAngles_; }
+    void SetEulerAngles(Vector3 angles) { eulerAngles_ = angles; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
     std::size_t ChildCount() const { return children_.size(); }
     GameObject* Child(std::size_t index) const { return children_[index].get(); }
     // Direct-descendant path "B/C" below this object, inactive ones included.
@@ -142,6 +157,9 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    Vector3 localPosition_;
+    Vector3 eulerAngles_;
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;

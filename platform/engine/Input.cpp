@@ -31,12 +31,21 @@ Input& Input::Instance() {
 }
 
 bool Input::GetKey(KeyCode key) {
+    if (const std::optional<JoystickButton> button = JoystickButtonOfKey(key)) {
+        return GetJoystickButton(0, *button);
+    }
     return Instance().held_[static_cast<std::size_t>(key)];
 }
 bool Input::GetKeyDown(KeyCode key) {
+    if (const std::optional<JoystickButton> button = JoystickButtonOfKey(key)) {
+        return GetJoystickButtonDown(0, *button);
+    }
     return Instance().down_[static_cast<std::size_t>(key)];
 }
 bool Input::GetKeyUp(KeyCode key) {
+    if (const std::optional<JoystickButton> button = JoystickButtonOfKey(key)) {
+        return GetJoystickButtonUp(0, *button);
+    }
     return Instance().up_[static_cast<std::size_t>(key)];
 }
 bool Input::AnyKey() {
@@ -45,7 +54,15 @@ bool Input::AnyKey() {
 }
 bool Input::AnyKeyDown() {
     const Input& self = Instance();
-    return self.down_.any() || self.buttonDown_[0] || self.buttonDown_[1] || self.buttonDown_[2];
+    if (self.down_.any() || self.buttonDown_[0] || self.buttonDown_[1] || self.buttonDown_[2]) {
+        return true;
+    }
+    for (const Joystick& joystick : self.joysticks_) {
+        if (joystick.down.any()) {
+            return true;
+        }
+    }
+    return false;
 }
 bool Input::GetMouseButton(int button) {
     return ValidButton(button) && Instance().buttonHeld_[button];
@@ -74,6 +91,15 @@ float Input::GetAxisRaw(std::string_view name) {
     if (name == "Vertical") {
         return KeyAxis(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S);
     }
+    if (name == "Fire2") {
+        return self.buttonHeld_[1] || GetKey(KeyCode::LeftAlt) ? 1.0f : 0.0f;
+    }
+    if (name == "Inventory") {
+        return GetKey(KeyCode::I) ? 1.0f : 0.0f;
+    }
+    if (name == "QuitMenu") {
+        return GetKey(KeyCode::Escape) ? 1.0f : 0.0f;
+    }
     Log::Error("Input axis '" + std::string(name) + "' is not set up");
     return 0.0f;
 }
@@ -83,6 +109,10 @@ float Input::GetAxis(std::string_view name) {
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
+    if (const std::optional<JoystickButton> button = JoystickButtonOfKey(key)) {
+        QueueJoystickButton(0, *button, down);
+        return;
+    }
     Instance().Queue(Event::Kind::Key, static_cast<int>(key), down);
 }
 

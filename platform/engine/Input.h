@@ -18,10 +18,13 @@ namespace engine {
 // Raw input as game code reads it during a frame: keys and mouse buttons held, gone down or up
 // in this frame, the mouse position and named axes. Events are queued by the runner's input
 // script (or a window) and applied in the input phase at the start of the next frame.
-// Axes: "Horizontal" (arrows, A/D) and "Vertical" (arrows, W/S) from keys, plus any axis set by
-// SetAxis. Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first event or by a
+// Axes: "Horizontal" (arrows, A/D) and "Vertical" (arrows, W/S) from keys, the game's buttons
+// "Fire2" (mouse button 1, left Alt), "Inventory" (I) and "QuitMenu" (Escape) as 0 or 1, plus any axis
+// set by SetAxis. Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first event or by a
 // connection event; on Android a gamepad's B button is also the platform's back key (Escape), as the
 // platform turns an unhandled B press into a back press.
+// Joystick keys (KeyCode::Joystick1Button0 ...) read and queue gamepad 0's buttons; AnyKeyDown counts
+// every gamepad's buttons as keys.
 class Input {
 public:
     static constexpr int kMouseButtons = 3;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Joystick.h"
+
 namespace engine {
 
 // Keys of the raw keyboard input; the names are the ones input scripts use.
@@ -76,10 +78,27 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    // The buttons of joystick 1 (gamepad 0), numbered in the order of JoystickButton.
+    Joystick1Button0,
+    Joystick1Button1,
+    Joystick1Button2,
+    Joystick1Button3,
+    Joystick1Button4,
+    Joystick1Button5,
+    Joystick1Button6,
+    Joystick1Button7,
+    Joystick1Button8,
+    Joystick1Button9,
+    Joystick1Button10,
+    Joystick1Button11,
+    Joystick1Button12,
+    Joystick1Button13,
     Count
 };
 
 std::string_view KeyCodeName(KeyCode key);
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+// The gamepad button a joystick key stands for; nothing for a keyboard key.
+std::optional<JoystickButton> JoystickButtonOfKey(KeyCode key);
 
 }  // namespace engine

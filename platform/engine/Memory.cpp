@@ -1,6 +1,7 @@
 #include "engine/Memory.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/ClassState.h"
 
@@ -26,6 +27,16 @@ std::size_t Memory::AllocatedBytes() {
 std::size_t Memory::ReservedBytes() {
     const struct mallinfo2 info = ::mallinfo2();
     return info.arena + info.hblkhd;
+}
+
+std::size_t Memory::SystemMemoryMegabytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(static_cast<unsigned long long>(pages) *
+                                    static_cast<unsigned long long>(pageSize) / (1024ULL * 1024ULL));
 }
 
 }  // namespace engine

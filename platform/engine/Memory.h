@@ -13,6 +13,8 @@ public:
     // Bytes handed out by the allocator and bytes it holds from the system.
     static std::size_t AllocatedBytes();
     static std::size_t ReservedBytes();
+    // The device's memory, in megabytes.
+    static std::size_t SystemMemoryMegabytes();
 };
 
 }  // namespace engine

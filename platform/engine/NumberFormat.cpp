@@ -21,13 +21,26 @@ std::string FormatInt(std::int64_t value) {
     return std::string(buffer.data(), end);
 }
 
-std::string FormatShortest(double value) {
+namespace {
+
+template <class T>
+std::string Shortest(T value) {
     std::array<char, 64> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (ec != std::errc{}) {
         return "nan";
     }
     return std::string(buffer.data(), end);
+}
+
+}  // namespace
+
+std::string FormatShortest(double value) {
+    return Shortest(value);
+}
+
+std::string FormatShortest(float value) {
+    return Shortest(value);
 }
 
 }  // namespace engine

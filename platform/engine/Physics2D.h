@@ -1,42 +1,75 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
+#include "engine/Collider2D.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 
-class Collider2D;
-
-// What a component implements to hear that another collider came to overlap a trigger of its object (or,
-// on the other side, that its object's collider entered a trigger).
-class ITriggerEnter2DHandler {
-public:
-    virtual ~ITriggerEnter2DHandler() = default;
-    virtual void OnTriggerEnter2D(Collider2D& other) = 0;
-};
-
-// The 2D physics step of a runtime, run after each fixed update: it finds the pairs of enabled colliders,
-// at least one of them a trigger, that overlap now and did not in the step before, and sends the trigger
-// enter to every enabled handler of both objects (each is told the other collider). A steady scene
-// allocates nothing.
+// The 2D physics of the current runtime: overlap queries on the live colliders, trigger events at
+// every fixed step, and the pointer's press and release on colliders.
+//
+// Query results come nearest first: by the z of the collider's object (the camera looks along +z),
+// then in the order the colliders were created. Layer masks hold a bit per layer (1 << layer).
+//
+// Triggers: at each fixed step, after FixedUpdate, every pair of live colliders of which one is a
+// trigger and at least one moves with a dynamic or kinematic body (not both with the same body) is
+// tested. Pairs that stopped overlapping (or lost a collider) get OnTriggerExit2D first, then new
+// pairs get OnTriggerEnter2D, each in pair order (by the colliders' creation order). A pair tells
+// its first collider's side, then its second's; a side is the live components of the collider's
+// object and, when its body sits on another object, of the body's object, each given the other
+// collider.
+//
+// Pointer: when mouse button 0 goes down (touch raises it through the mouse), the nearest collider
+// under the pointer as the main camera sees it (the layer "Ignore Raycast" excluded) gets OnMouseDown
+// on the live components of its object; when the button goes up, the collider that was pressed gets
+// OnMouseUp wherever the pointer is then. Without a main camera no collider is pressed.
 class Physics2D {
 public:
-    void Register(Collider2D& collider);
-    void Unregister(Collider2D& collider);
-    void Simulate();
+    static constexpr int kAllLayers = -1;
+
+    Physics2D() = default;
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
+                                                     int layerMask = kAllLayers);
+
+    // Shape tests, touching outlines not counted as overlapping.
+    static bool ShapeContains(const ColliderShape& shape, Vector2 point);
+    static bool ShapeOverlapsCircle(const ColliderShape& shape, Vector2 centre, float radius);
+    static bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b);
+
+    // Colliders join when enabled and leave when disabled.
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    // The fixed step's trigger events.
+    void Step();
+    // The frame's pointer events on colliders.
+    void SendMouseEvents();
 
 private:
-    using Pair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
+    struct Contact {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        std::uint64_t idA = 0;
+        std::uint64_t idB = 0;
+    };
+    static Physics2D& Current();
+    template <class Hit>
+    std::vector<Collider2D*> Query(int layerMask, Hit hit) const;
 
-    bool WasTouching(const Collider2D& a, const Collider2D& b) const;
-    static void SendEnter(Collider2D& to, Collider2D& other);
-
-    std::vector<Collider2D*> colliders_;
-    std::vector<Pair> touching_;
-    std::vector<Pair> next_;
-    std::vector<Pair> entered_;
+    std::vector<Collider2D*> colliders_;  // live, in creation order
+    std::vector<Contact> contacts_;       // overlapping trigger pairs, in pair order
+    std::vector<Contact> next_;
+    std::vector<Contact> exits_;
+    std::vector<Contact> enters_;
+    Ref<Collider2D> pressed_;
 };
 
 }  // namespace engine

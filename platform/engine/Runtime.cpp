@@ -95,11 +95,13 @@ void Runtime::Step() {
     input_.BeginFrame();
     application_.DeliverEvents();
     RunFixedSteps();
+    physics2D_.SendMouseEvents();
     dispatcher_.RunStarts();
     dispatcher_.Run(Callback::Update);
     routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
                      clock_.RealtimeSinceStartup());
     dispatcher_.Run(Callback::LateUpdate);
+    dispatcher_.Run(Callback::GUI);
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame, clock_.FrameCount(), fixedSteps_,
                      clock_.ScaledTime(), clock_.RealtimeSinceStartup());
     dispatcher_.ProcessDestroys();
@@ -115,7 +117,7 @@ void Runtime::RunFixedSteps() {
         ++fixedSteps_;
         clock_.BeginFixedStep();
         dispatcher_.Run(Callback::FixedUpdate);
-        physics2d_.Simulate();
+        physics2D_.Step();
         routines_.Resume(RoutineScheduler::Phase::Fixed, clock_.FrameCount(), fixedSteps_,
                          clock_.ScaledTime(), clock_.RealtimeSinceStartup());
         clock_.EndFixedSteps();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -19,6 +20,8 @@
 
 namespace engine {
 
+class Camera;
+
 // One running game: clock, objects, scenes, routines, resources, preferences, input and the
 // application services. One runtime exists at a time; the engine's static accessors (Time,
 // SceneManager, Resources, Prefs, Input, Application) read the current one.
@@ -27,13 +30,14 @@ namespace engine {
 //   0. the immediate-mode layout of the frame before is dropped
 //   1. pending scene loads and unloads complete (objects awake and enabled, then notifications)
 //   2. input events, then the input-applied listeners, then application focus / pause events
-//   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, then the 2D physics step (trigger
-//      enters), then fixed-update routines
+//   3. fixed steps, 0..n from the accumulated scaled time: FixedUpdate, the 2D physics step (trigger
+//      exits, then enters), then fixed-update routines
+//   3b. pointer press and release on 2D colliders
 //   4. Start of components that have not started (before their first update)
 //   5. Update, in creation order
 //   6. routines resume: next frame, scaled and real time, conditions, wait objects, operations
 //   7. LateUpdate, in creation order
-//   8. draw (nothing in headless runs)
+//   8. draw: the immediate-mode pass (OnGUI, in creation order); nothing else in headless runs
 //   9. end-of-frame routines
 //  10. deferred destroys
 //  11. a requested quit: OnApplicationQuit, the quitting event, the preferences are saved
@@ -68,9 +72,11 @@ public:
     Input& GetInput() { return input_; }
     Application& GetApplication() { return application_; }
     ScreenOverlays& GetScreenOverlays() { return overlays_; }
+    Physics2D& GetPhysics2D() { return physics2D_; }
     Screen& GetScreen() { return screen_; }
     GUILayout& GetGUILayout() { return guiLayout_; }
-    Physics2D& GetPhysics2D() { return physics2d_; }
+    // The live cameras, in the order they were enabled.
+    std::vector<Camera*>& GetCameras() { return cameras_; }
     std::int64_t FixedStepCount() const { return fixedSteps_; }
 
 private:
@@ -86,13 +92,15 @@ private:
     RoutineScheduler routines_;
     Application application_;
     Input input_;
+    std::vector<Camera*> cameras_;
     Prefs prefs_;
     Resources resources_;
+    // Before the scenes, so it outlives the colliders in them.
+    Physics2D physics2D_;
     SceneManager scenes_;
     ScreenOverlays overlays_;
     Screen screen_;
     GUILayout guiLayout_;
-    Physics2D physics2d_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
     std::chrono::steady_clock::time_point frameStart_;

@@ -1,6 +1,7 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Component.h"
+#include "engine/FieldCodec.h"
 #include "engine/GameObject.h"
 #include "engine/JsonBounds.h"
 #include "engine/NumberFormat.h"
@@ -155,6 +156,18 @@ Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, S
                 return context.Error("\"layer\" must be an integer");
             }
             object->layer_ = v.get<int>();
+        } else if (key == "position") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->localPosition_, context); !s) {
+                return Status::Error(s.Message() + " (\"position\")");
+            }
+        } else if (key == "rotation") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->eulerAngles_, context); !s) {
+                return Status::Error(s.Message() + " (\"rotation\")");
+            }
+        } else if (key == "scale") {
+            if (Status s = FieldCodec<Vector3>::Read(v, object->localScale_, context); !s) {
+                return Status::Error(s.Message() + " (\"scale\")");
+            }
         } else if (key == "components") {
             components = &v;
         } else if (key == "children") {

@@ -18,7 +18,8 @@ class TypeInfo;
 // Turns scene, template and data-asset documents into objects through the type registry.
 // Document forms (see content/README.md):
 //   scene     {"objects": [<object>...]}
-//   object    {"name", "id"?, "active"?, "tag"?, "layer"?, "components"?: [...], "children"?: [...]}
+//   object    {"name", "id"?, "active"?, "tag"?, "layer"?, "position"?: {"x", "y", "z"},
+//              "components"?: [...], "children"?: [...]}
 //   component {"type", "id"?, "enabled"?, "fields"?: {...}}
 // Building runs no lifecycle callback: the objects stay inactive until their scene is loaded or the
 // caller activates them. Every error names the file and the object.

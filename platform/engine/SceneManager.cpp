@@ -255,6 +255,9 @@ void SceneManager::CompleteLoad(Request& request) {
     if (request.mode == LoadSceneMode::Single || active_ == nullptr) {
         active_ = scene;
     }
+    if (request.mode == LoadSceneMode::Single) {
+        Runtime::Current().GetClock().MarkLevelLoaded();
+    }
     Dispatcher& dispatcher = Runtime::Current().GetDispatcher();
     for (GameObject* root : scene->RootObjects()) {
         dispatcher.RefreshActive(*root);

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Renderer.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
-// Draws a sprite in the scene (outside the user interface), the sprite by its name; among the renderers
-// of one sorting layer a higher sorting order is drawn in front. Headless runs keep the state only.
-class SpriteRenderer : public Component {
+// Draws a sprite (by name; none when empty) in the world, tinted by a colour.
+class SpriteRenderer : public Renderer {
 public:
     std::string sprite;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Color color;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ double Time::ScaledTime() {
 double Time::UnscaledTime() {
     return CurrentClock().UnscaledTime();
 }
+double Time::TimeSinceLevelLoad() {
+    return CurrentClock().TimeSinceLevelLoad();
+}
 double Time::RealtimeSinceStartup() {
     return CurrentClock().RealtimeSinceStartup();
 }

@@ -13,6 +13,8 @@ public:
     // Scaled seconds since start; stands still at time scale 0.
     static double ScaledTime();
     static double UnscaledTime();
+    // Scaled seconds since the last scene loaded in single mode.
+    static double TimeSinceLevelLoad();
     static double RealtimeSinceStartup();
     static double TimeScale();
     static void SetTimeScale(double scale);

@@ -15,7 +15,7 @@ using Value = std::variant<std::monostate, bool, int, double, std::string, Ref<O
 
 // Converts a stored argument to the parameter type of an operation; nothing when it does not fit.
 template <class A>
-std::optional<A> ValueAs(const Value& value) {
+std::optional<std::remove_cv_t<std::remove_reference_t<A>>> ValueAs(const Value& value) {
     using T = std::remove_cv_t<std::remove_reference_t<A>>;
     if constexpr (std::is_same_v<T, bool>) {
         if (auto* b = std::get_if<bool>(&value)) {

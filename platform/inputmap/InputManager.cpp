@@ -148,9 +148,16 @@ void InputManager::OnInputApplied() {
             previousAxes_[i][a] = Axis(static_cast<int>(i), static_cast<engine::JoystickAxis>(a));
         }
     }
-    previousMouse_ = engine::Input::MousePosition();
+    const engine::Vector2 mouse = engine::Input::MousePosition();
+    const bool mouseMoved = !(mouse == previousMouse_);
+    previousMouse_ = mouse;
     const float deltaTime = static_cast<float>(engine::Time::UnscaledDeltaTime());
     for (VirtualCursor* cursor : VirtualCursor::Enabled()) {
+        // A mouse that moves takes the pointer along, so that the framework, which reads its pointer
+        // from the cursor, points where the mouse points.
+        if (mouseMoved && cursor->followsMouse) {
+            cursor->SetScreenPosition(mouse);
+        }
         if (const Player* player = GetPlayer(cursor->playerId)) {
             cursor->Move(*player, deltaTime);
         }

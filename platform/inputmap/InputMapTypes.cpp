@@ -42,7 +42,8 @@ void RegisterTypes() {
         .Field("horizontalAction", &VirtualCursor::horizontalAction)
         .Field("verticalAction", &VirtualCursor::verticalAction)
         .Field("speed", &VirtualCursor::speed)
-        .Field("clampToScreen", &VirtualCursor::clampToScreen);
+        .Field("clampToScreen", &VirtualCursor::clampToScreen)
+        .Field("followsMouse", &VirtualCursor::followsMouse);
     engine::TypeRegistry::Component<UIInputModule>("UIInputModule")
         .Field("playerId", &UIInputModule::playerId)
         .Field("horizontalAction", &UIInputModule::horizontalAction)

@@ -11,7 +11,8 @@ namespace inputmap {
 class Player;
 
 // A pointer with a screen position that the layer moves from a player's two cursor axes, so that a
-// gamepad can point like a mouse. It starts at the screen's centre.
+// gamepad can point like a mouse, and that follows the mouse when it moves. It starts at the screen's
+// centre.
 class VirtualCursor : public engine::Component {
 public:
     int playerId = 0;
@@ -20,6 +21,8 @@ public:
     // Pixels a second with an axis pushed all the way.
     float speed = 1200.0f;
     bool clampToScreen = true;
+    // A moving mouse puts the cursor where the mouse is.
+    bool followsMouse = true;
 
     engine::Vector2 ScreenPosition() const { return screenPosition_; }
     void SetScreenPosition(engine::Vector2 position) { screenPosition_ = position; }

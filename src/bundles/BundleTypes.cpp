@@ -74,7 +74,9 @@ void RegisterBundleTypes() {
     TypeRegistry::Component<ABLoaderStandalone>("ABLoaderStandalone").template Base<ABLoaderAbstract>();
     TypeRegistry::Component<ABSceneRuntimeManager>("ABSceneRuntimeManager");
     TypeRegistry::Component<ABResourcesRuntimeManager>("ABResourcesRuntimeManager");
-    TypeRegistry::Component<ABRuntimeEpisodeManager>("ABRuntimeEpisodeManager");
+    TypeRegistry::Component<ABRuntimeEpisodeManager>("ABRuntimeEpisodeManager")
+        .Operation("SetNewEpisodeID", &ABRuntimeEpisodeManager::SetNewEpisodeID)
+        .Operation("LoadSceneForCurrentEpisode", &ABRuntimeEpisodeManager::LoadSceneForCurrentEpisode);
     TypeRegistry::Component<VTL_Episode01::LoadFirstScene>("LoadFirstScene")
         .Field("timeOffset", &VTL_Episode01::LoadFirstScene::timeOffset)
         .Operation("LoadLevel", &VTL_Episode01::LoadFirstScene::LoadLevel);

@@ -68,6 +68,35 @@ void FrameworkCopyAccess::ChangeSceneByName(int episode, const char* sceneName) 
     });
 }
 
+void FrameworkCopyAccess::ChangeSceneByName(int episode, const std::string& sceneName, bool saveRoomData) {
+    EpisodeCopyDispatch::Visit(episode, [&sceneName, saveRoomData]<class E>() {
+        if (auto* changer = Locator<E>::SceneChanger()) {
+            changer->ChangeScene(adventure::FrameworkSceneInfo<E>{sceneName, -1}, saveRoomData, false);
+        }
+    });
+}
+
+bool FrameworkCopyAccess::CanChangeScene(int episode) {
+    return EpisodeCopyDispatch::Ask(episode, false, []<class E>() {
+        const auto* changer = Locator<E>::SceneChanger();
+        return changer != nullptr && changer->GetLoadingProgress() >= 1.0f;
+    });
+}
+
+bool FrameworkCopyAccess::LoadSaveGame(int episode, std::string_view saveText) {
+    return EpisodeCopyDispatch::Ask(episode, false, [saveText]<class E>() {
+        auto* saves = Locator<E>::SaveSystem();
+        return saves != nullptr && saves->LoadSaveGame(saveText);
+    });
+}
+
+void FrameworkCopyAccess::ToggleGlobalBoolean(int episode, int id) {
+    EpisodeCopyDispatch::Visit(episode, [id]<class E>() {
+        using Variables = adventure::FrameworkGlobalVariables<E>;
+        Variables::SetBooleanValue(id, !Variables::GetBooleanValue(id));
+    });
+}
+
 bool FrameworkCopyAccess::HasSaveSystem(int episode) {
     return EpisodeCopyDispatch::Ask(episode, false,
                                     []<class E>() { return Locator<E>::SaveSystem() != nullptr; });

@@ -6,7 +6,6 @@
 #include "adventure/Episodes.h"
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -17,7 +16,6 @@ TEST(SortingMapFollowerTest, TheBandOfItsHeightGivesTheOrderAtTheEndOfTheFrame) 
     map->sortingAreas = {{5.0f, 1, "Back"}, {0.0f, 2, "Middle"}, {-3.0f, 3, "Front"}};
     engine::GameObject* walker = world.CreateObject("Walker");
     walker->SetActive(false);
-    auto& at = engine::Transform::Of(*walker);
     auto* sprite = walker->AddComponent<engine::SpriteRenderer>();
     auto* follower = walker->AddComponent<Qv_Episode02::FrameworkSortingMapFollower>();
     walker->SetActive(true);
@@ -28,13 +26,13 @@ TEST(SortingMapFollowerTest, TheBandOfItsHeightGivesTheOrderAtTheEndOfTheFrame) 
     };
     for (const Case c : {Case{9.0f, 1, "Back"}, Case{1.0f, 1, "Back"}, Case{0.0f, 2, "Middle"},
                          Case{-1.0f, 2, "Middle"}, Case{-7.0f, 3, "Front"}}) {
-        at.position.y = c.y;
+        walker->SetPosition({0.0f, c.y, 0.0f});
         world.Step();
         EXPECT_EQ(sprite->sortingOrder, c.order) << c.y;
         EXPECT_EQ(sprite->sortingLayerName, c.layer) << c.y;
     }
     follower->lockSorting = true;
-    at.position.y = 9.0f;
+    walker->SetPosition({0.0f, 9.0f, 0.0f});
     world.Step();
     EXPECT_EQ(sprite->sortingOrder, 3) << "a locked follower keeps its order";
 }

@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Collider2D.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/EventList.h"
-#include "engine/Transform.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Waits.h"
 #include "engine/testing/TestWorld.h"
 
@@ -145,8 +146,11 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     // Overlapping colliders, one of them a trigger: the physics step finds the same pairs every frame.
     for (int i = 0; i < 4; ++i) {
         engine::GameObject* body = world.CreateObject("Body");
-        engine::Transform::Of(*body).position = {0.1f * static_cast<float>(i), 0.0f, 0.0f};
-        body->AddComponent<engine::Collider2D>()->isTrigger = i == 0;
+        body->SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        body->AddComponent<engine::BoxCollider2D>()->isTrigger = i == 0;
+        if (i != 0) {
+            body->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+        }
     }
     world.Step(10);
     g_counting = true;
@@ -156,6 +160,43 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     g_allocations = 0;
     g_counting = true;
     world.Step(120);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// Slides back and forth through a row of triggers, so that pairs begin and end every few fixed steps.
+class Shuttle : public engine::Component {
+protected:
+    void Update() override {
+        engine::GameObject* object = GetGameObject();
+        engine::Vector3 at = object->Position();
+        at.x += forward_ ? 0.1f : -0.1f;
+        forward_ = at.x > 10.0f ? false : (at.x < 0.0f ? true : forward_);
+        object->SetPosition(at);
+    }
+
+private:
+    bool forward_ = true;
+};
+
+TEST(FrameAllocationTest, TriggersAndPointerChecksAllocateNothingOnceWarm) {
+    engine::testing::TestWorld world;
+    engine::GameObject* camera = world.CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* gate = world.CreateObject("Gate");
+        gate->SetPosition({static_cast<float>(i), 0, 0});
+        gate->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    }
+    engine::GameObject* shuttle = world.CreateObject("Shuttle");
+    shuttle->AddComponent<engine::BoxCollider2D>();
+    shuttle->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+    shuttle->AddComponent<Shuttle>();
+    world.Step(400);
+    g_allocations = 0;
+    g_counting = true;
+    world.Step(240);
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
 }

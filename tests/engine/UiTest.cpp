@@ -144,7 +144,7 @@ TEST(UiTest, CamerasTurnWorldPositionsIntoScreenPoints) {
     EXPECT_EQ(engine::Camera::Main(), nullptr);
     auto* camera = world.CreateWith<engine::Camera>("Camera");
     camera->GetGameObject()->SetTag("MainCamera");
-    camera->position = {1.0f, 1.0f, -10.0f};
+    camera->GetGameObject()->SetPosition({1.0f, 1.0f, -10.0f});
     EXPECT_EQ(engine::Camera::Main(), camera);
     EXPECT_EQ(camera->WorldToScreenPoint({1.0f, 1.0f, 0.0f}), (engine::Vector2{960.0f, 540.0f}));
     EXPECT_EQ(camera->WorldToScreenPoint({1.0f, 6.0f, 0.0f}), (engine::Vector2{960.0f, 1080.0f}));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -8,6 +10,8 @@ namespace engine {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    // The camera the canvas is drawn through and hit by the pointer; none draws it over the screen.
+    Ref<Camera> worldCamera;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/GUILayout.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -125,23 +127,61 @@ void DrawElement(const GameObject& object, int depth, std::vector<std::string>& 
     }
 }
 
+void CollectSprites(const GameObject& object, std::vector<const SpriteRenderer*>& sprites) {
+    if (!Drawn(object)) {
+        return;
+    }
+    if (const SpriteRenderer* sprite = ScreenPicture::DrawnSprite(object)) {
+        sprites.push_back(sprite);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectSprites(*object.Child(i), sprites);
+    }
+}
+
+std::string DescribeSprite(const SpriteRenderer& sprite) {
+    const GameObject& object = *sprite.GetGameObject();
+    const Vector3 at = object.Position();
+    std::string line = "sprite " + ScreenPicture::PathOf(object) + " " + ScreenPicture::Quote(sprite.sprite) +
+                       " at " + FormatFixed(at.x, 2) + "," + FormatFixed(at.y, 2);
+    if (sprite.sortingOrder != 0) {
+        line += " order " + FormatInt(sprite.sortingOrder);
+    }
+    if (const std::string alpha = FormatFixed(sprite.color.a, 2); alpha != "1.00") {
+        line += " alpha " + alpha;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenPicture::Draw() {
+    std::vector<const SpriteRenderer*> sprites;
     std::vector<GameObject*> canvases;
     for (Scene* scene : SceneManager::LoadedScenesWithKept()) {
         for (GameObject* root : scene->RootObjects()) {
+            CollectSprites(*root, sprites);
             CollectCanvases(*root, canvases);
         }
     }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
     std::vector<std::string> lines;
+    for (const SpriteRenderer* sprite : sprites) {
+        lines.push_back(DescribeSprite(*sprite));
+    }
     for (const GameObject* canvas : canvases) {
         DrawElement(*canvas, 0, lines);
     }
     ScreenOverlays::Describe(lines);
+    // The debug text layer lies over everything: the immediate-mode labels of the last frame.
+    for (const std::string& text : GUILayout::Lines()) {
+        lines.push_back("debug " + Quote(text));
+    }
     return lines;
 }
 
@@ -188,6 +228,12 @@ std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {
         return std::nullopt;
     }
     return selectable->IsActiveAndEnabled() && selectable->IsInteractable();
+}
+
+const SpriteRenderer* ScreenPicture::DrawnSprite(const GameObject& object) {
+    const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+    return sprite != nullptr && sprite->IsEnabled() && !sprite->sprite.empty() && Drawn(object) ? sprite
+                                                                                                : nullptr;
 }
 
 bool ScreenPicture::IsSelected(const GameObject& object) {

@@ -8,17 +8,23 @@
 namespace engine {
 
 class GameObject;
+class SpriteRenderer;
 
-// The headless engine's drawing: a text picture of what the user interface shows, for players of the
-// headless build, bug reports and tests. One element a line, so two runs of one game draw the same lines.
+// The headless engine's drawing: a text picture of what the world's sprites and the user interface
+// show, for players of the headless build, bug reports and tests. One element a line, so two runs of
+// one game draw the same lines.
 //
-// Canvases come in draw order (the furthest back first: sorting order, then scene load order with the
-// kept-across-loads scene last, then hierarchy order); a canvas shows while its object is active and the
-// component enabled. Under each canvas, indented two blanks a level, every active object in hierarchy
-// order. A line reads "<kind> <path>" and then, where they apply: the shown text in double quotes; "on" or
-// "off" (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle, slider);
-// "selected"; "alpha A" when the canvas groups above it and its own colour leave less than 1. The
-// overlays' lines come last.
+// The world's sprites come first, the furthest back first (sorting order, then scene load order and
+// hierarchy order): "sprite <path> "<sprite>" at X,Y", then "order N" (not 0) and "alpha A" (below 1);
+// a sprite shows while its renderer is enabled, names a sprite and its object is active. Canvases come in
+// draw order (the furthest back first: sorting order, then scene load order with the kept-across-loads scene
+// last, then hierarchy order); a canvas shows while its object is active and the component enabled. Under
+// each canvas, indented two blanks a level, every active object in hierarchy order. A line reads "<kind>
+// <path>" and then, where they apply: the shown text in double quotes; "on" or "off" (toggle); "value V"
+// (slider); "interactable" or "not interactable" (button, toggle, slider); "selected"; "alpha A" when the
+// canvas groups above it and its own colour leave less than 1. The overlays' lines come
+// next, and last the debug text layer: "debug" and the quoted text of each immediate-mode label of the
+// last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();
@@ -32,6 +38,8 @@ public:
     static std::string ShownText(const GameObject& object);
     // Whether a button, toggle or slider takes clicks now; nothing for other elements.
     static std::optional<bool> Interactable(const GameObject& object);
+    // The sprite renderer of the object while it draws a sprite; nothing otherwise.
+    static const SpriteRenderer* DrawnSprite(const GameObject& object);
     // The event system's current selection.
     static bool IsSelected(const GameObject& object);
 

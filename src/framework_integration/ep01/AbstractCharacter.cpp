@@ -4,27 +4,14 @@
 
 namespace Qv_Episode01 {
 
-engine::Transform& AbstractCharacter::Transform() {
-    if (engine::Transform* cached = _transform.Get()) {
-        return *cached;
-    }
-    engine::Transform& transform = engine::Transform::Of(*GetGameObject());
-    _transform = &transform;
-    return transform;
-}
-
-engine::Vector2 AbstractCharacter::Position() {
-    const engine::Vector3 position = Transform().position;
+engine::Vector2 AbstractCharacter::Position() const {
+    const engine::Vector3 position = GetGameObject()->Position();
     return {position.x, position.y};
 }
 
-engine::Vector2 AbstractCharacter::Scale() {
-    const engine::Vector3 scale = Transform().localScale;
+engine::Vector2 AbstractCharacter::Scale() const {
+    const engine::Vector3 scale = GetGameObject()->LocalScale();
     return {scale.x, scale.y};
-}
-
-void AbstractCharacter::Awake() {
-    Transform();
 }
 
 // Found once: a renderer or follower added later is not noticed.

@@ -17,13 +17,12 @@ public:
     // The character's component; nothing once its object is gone. A later instance replaces an earlier one.
     static Self* Instance() { return instance_.Get(); }
 
-    engine::Vector2 Root() { return Position() + _finalRootOffset; }
+    engine::Vector2 Root() const { return Position() + _finalRootOffset; }
 
 protected:
     explicit AnchoredCharacter(engine::Vector2 rootOffset) : RootOffset(rootOffset) {}
 
     void Awake() override {
-        AbstractCharacter::Awake();
         instance_ = static_cast<Self*>(this);
     }
     void Update() override {

@@ -1,6 +1,6 @@
 #include "framework_integration/ep02/CheckObjectRelativeToMarker.h"
 
-#include "engine/Transform.h"
+#include "engine/GameObject.h"
 
 namespace Qv_Episode02 {
 
@@ -21,8 +21,8 @@ bool CheckObjectRelativeToMarker::CheckCondition() {
     if (object == nullptr || marker == nullptr) {
         return false;
     }
-    const engine::Vector3 p = engine::Transform::PositionOf(*object);
-    const engine::Vector3 m = engine::Transform::PositionOf(*marker->GetGameObject());
+    const engine::Vector3 p = object->Position();
+    const engine::Vector3 m = marker->GetGameObject()->Position();
     switch (ObjectLocation) {
         case ObjectLocationCustomEnum::UpFromMarker:
             return p.y > m.y;

@@ -51,12 +51,12 @@ int ActionPlayArrowAudio::ClipIndex(float delta) {
 }
 
 float ActionPlayArrowAudio::Run() {
-    const engine::Transform* arrow = ArrowTransform.Get();
+    const engine::GameObject* arrow = ArrowTransform.Get();
     FrameworkSound* sound = soundObject.Get();
     if (arrow == nullptr || sound == nullptr) {
         return 0.0f;
     }
-    const int index = ClipIndex(DeltaDegrees(arrow->eulerAngles.z, NewZRotation));
+    const int index = ClipIndex(DeltaDegrees(arrow->EulerAngles().z, NewZRotation));
     sound->Play(*Clips()[static_cast<std::size_t>(index)], false, 0);
     return 0.0f;
 }

@@ -6,7 +6,7 @@
 #include "adventure/Episode03.h"
 #include "engine/AudioClip.h"
 #include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/GameObject.h"
 
 namespace Qv_Episode03 {
 
@@ -18,7 +18,7 @@ public:
 
     int arrowParameterID = -1;
     int arrowID = 0;
-    engine::Ref<engine::Transform> ArrowTransform;
+    engine::Ref<engine::GameObject> ArrowTransform;
     int newZRotationParameterID = -1;
     float NewZRotation = 0.0f;
     int soundParameterID = -1;

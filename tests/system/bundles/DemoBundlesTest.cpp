@@ -34,9 +34,9 @@ protected:
     void SetUp() override {
         RegisterGameTypes();
         for (const auto& entry : fs::directory_iterator(VANTRELL_STREAMING_DIR)) {
-            fs::copy_file(entry.path(),
-                          fs::path(engine::Application::StreamingAssetsPath()) / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+            fs::copy(entry.path(),
+                     fs::path(engine::Application::StreamingAssetsPath()) / entry.path().filename(),
+                     fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         }
         // A scene of the test's own, so that nothing but bundle scenes comes from the demo content.
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Start"));

@@ -277,6 +277,10 @@ TEST(ApplicationManager, AdditiveLoadUsesTheLoadedScenesName) {
     engine::SceneManager::LoadScene("Launcher");
     world.Step();
     ASSERT_EQ(ApplicationManager::GetCurrentActiveEpisode(false), 0);
+    // The developer save loader asks afresh on every load, which would work the value out again from the
+    // active scene.
+    engine::Object::Destroy(engine::GameObject::Find("DeveloperSaveLoader"));
+    world.Step();
     engine::LogCapture log;
     engine::SceneManager::LoadScene("PlayerRefEp1", engine::LoadSceneMode::Additive);
     world.Step();

@@ -4,7 +4,6 @@
 
 #include "engine/LogCapture.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
 #include "framework_integration/ep01/DadizCharacter.h"
 #include "framework_integration/ep01/SystemSeams.h"
 #include "framework_integration/ep01/VuvCharacter.h"
@@ -30,7 +29,7 @@ public:
     Character* Make(const char* name, float y, bool affectChildren = true, bool withSprite = true) {
         engine::GameObject* object = world.CreateObject(name);
         object->SetActive(false);
-        engine::Transform::Of(*object).position = {0.0f, y, 0.0f};
+        object->SetPosition({0.0f, y, 0.0f});
         auto* follower = object->AddComponent<Qv_Episode01::FrameworkSortingMapFollower>();
         follower->affectChildren = affectChildren;
         if (withSprite) {
@@ -50,7 +49,7 @@ TEST(CharacterAnchorsTest, TheRootPointFollowsTheScaleFromTheNextFrame) {
     auto* dadiz = copy.Make<DadizCharacter>("Dadiz", 1.0f);
     copy.world.Step();
     EXPECT_FLOAT_EQ(dadiz->Root().y, 1.45f);
-    dadiz->Transform().localScale.y = 2.0f;
+    dadiz->GetGameObject()->SetLocalScale({1.0f, 2.0f, 1.0f});
     EXPECT_FLOAT_EQ(dadiz->Root().y, 1.45f) << "the scaled offset is worked out every frame";
     copy.world.Step();
     EXPECT_FLOAT_EQ(dadiz->Root().y, 1.9f);

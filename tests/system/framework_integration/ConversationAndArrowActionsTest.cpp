@@ -138,8 +138,8 @@ TEST(ArrowAudioTest, TheDifferenceChoosesTheClipInSteps) {
 
 TEST(ArrowAudioTest, ItPlaysTheChosenClipOnTheSoundObjectAndNeverWaits) {
     studio_test::StudioCopyWorld<adventure::Ep<3>> copy;
-    auto* arrow = copy.world.CreateWith<engine::Transform>("Arrow");
-    arrow->eulerAngles.z = 100.0f;
+    engine::GameObject* arrow = copy.world.CreateObject("Arrow");
+    arrow->SetEulerAngles({0.0f, 0.0f, 100.0f});
     auto* chime = copy.world.CreateObject("Chime");
     auto* source = chime->AddComponent<engine::AudioSource>();
     auto* sound = chime->AddComponent<Qv_Episode03::FrameworkSound>();

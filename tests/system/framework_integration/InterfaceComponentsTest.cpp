@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/Camera.h"
-#include "engine/Collider2D.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -109,7 +109,7 @@ TEST(HotspotLabelTest, ItFollowsTheCursorOrTheOpenMenuAndShowsOnlyWithTheMenuOrA
     auto* panel = copy.world.CreateWith<engine::RectTransform>("InteractionPanel");
     panel->position = {3.0f, 2.0f, 0.0f};
     copy.menu->rectTransform = panel;
-    copy.camera->position = {1.0f, 0.0f, -10.0f};
+    copy.camera->GetGameObject()->SetPosition({1.0f, 0.0f, -10.0f});
     copy.label->InteractionAdditionalOffset = {0.5f, 0.0f, 0.0f};
     copy.menu->TurnOn();
     copy.world.Step();
@@ -302,21 +302,23 @@ TEST(TriggerListTest, AnAllowedColliderEnteringTheTriggerRunsTheList) {
     auto* list = copy.world.CreateWith<Qv_Episode01::FrameworkActionList>("Greeting");
     auto* step = copy.Add<MarkStep<One>>(*list);
     engine::GameObject* door = copy.world.CreateObject("Doorway");
-    door->AddComponent<engine::Collider2D>()->isTrigger = true;
+    door->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* trigger = door->AddComponent<VTL_Episode01::TriggerEnterActionListInteract>();
     trigger->ActionList = list;
 
     engine::GameObject* cat = copy.world.CreateObject("Cat");
-    engine::Transform::Of(*cat).position = {5.0f, 0.0f, 0.0f};
-    cat->AddComponent<engine::Collider2D>();
+    cat->SetPosition({5.0f, 0.0f, 0.0f});
+    cat->AddComponent<engine::BoxCollider2D>();
+    cat->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
     copy.world.RunFor(0.1);
-    engine::Transform::Of(*cat).position = {0.0f, 0.0f, 0.0f};
+    cat->SetPosition({0.0f, 0.0f, 0.0f});
     copy.world.RunFor(0.1);
     EXPECT_EQ(step->runs, 0) << "an untagged collider is not allowed";
 
     engine::GameObject* player = copy.world.CreateObject("Player");
     player->SetTag("Player");
-    player->AddComponent<engine::Collider2D>();
+    player->AddComponent<engine::BoxCollider2D>();
+    player->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
     copy.world.RunFor(0.1);
     EXPECT_EQ(step->runs, 1);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Play Action List"));
@@ -324,9 +326,9 @@ TEST(TriggerListTest, AnAllowedColliderEnteringTheTriggerRunsTheList) {
     EXPECT_EQ(step->runs, 1) << "staying in the trigger is no new enter";
 
     trigger->IsUsingTags = false;
-    engine::Transform::Of(*cat).position = {5.0f, 0.0f, 0.0f};
+    cat->SetPosition({5.0f, 0.0f, 0.0f});
     copy.world.RunFor(0.1);
-    engine::Transform::Of(*cat).position = {0.2f, 0.0f, 0.0f};
+    cat->SetPosition({0.2f, 0.0f, 0.0f});
     copy.world.RunFor(0.1);
     EXPECT_EQ(step->runs, 2) << "without tags any collider runs it";
 

@@ -10,7 +10,6 @@
 #include "achievements/CrossplatformAchievementManager.h"
 #include "engine/LayerMask.h"
 #include "engine/LogCapture.h"
-#include "engine/Transform.h"
 #include "framework_integration/ep01/ActionChangeLayer.h"
 #include "framework_integration/ep01/ActionCustomSave.h"
 #include "framework_integration/ep01/ActionDoubleClickCheck.h"
@@ -226,9 +225,8 @@ TEST(MarkerCheckTest, AboveAndLeftAreStrict) {
     using Two = adventure::Ep<2>;
     StudioCopyWorld<Two> copy;
     auto* marker = copy.world.CreateWith<Qv_Episode02::FrameworkMarker>("Marker");
-    engine::Transform::Of(*marker->GetGameObject()).position = {1.0f, 2.0f, 0.0f};
+    marker->GetGameObject()->SetPosition({1.0f, 2.0f, 0.0f});
     auto* crate = copy.world.CreateObject("Crate");
-    auto& at = engine::Transform::Of(*crate);
     Qv_Episode02::CheckObjectRelativeToMarker check;
     EXPECT_FALSE(check.CheckCondition()) << "no object and no marker";
     check.targetObject = crate;
@@ -245,7 +243,7 @@ TEST(MarkerCheckTest, AboveAndLeftAreStrict) {
                          Case{ObjectLocationCustomEnum::LeftFromMarker, 1.0f, 0.0f, false},
                          Case{static_cast<ObjectLocationCustomEnum>(5), 0.0f, 9.0f, false}}) {
         check.ObjectLocation = c.location;
-        at.position = {c.x, c.y, 0.0f};
+        crate->SetPosition({c.x, c.y, 0.0f});
         EXPECT_EQ(check.CheckCondition(), c.holds) << c.x << ", " << c.y;
     }
 }

@@ -308,7 +308,8 @@ TEST(CrossPlatformInputManager, CursorPositionSetInCursorModeWaitsForGamepadMode
     input.UseMouse(300.0f, 200.0f);
     layer.SetCursorPosition({700.0f, 100.0f});
     input.world.Step(5);
-    EXPECT_EQ(Cursor(layer).ScreenPosition(), (engine::Vector2{960.0f, 540.0f}));
+    EXPECT_EQ(Cursor(layer).ScreenPosition(), (engine::Vector2{300.0f, 200.0f}))
+        << "the cursor follows the mouse; the position set waits";
     copy.interaction->SetActiveHotspot(copy.AddHotspot(input.world, "Door", {{0, false}}));
     copy.interactionMenu->TurnOn();
     engine::Input::QueueJoystickButton(0, JoystickButton::Y, true);
@@ -336,6 +337,32 @@ TEST(CrossPlatformInputManager, SwitchToGamepadStartsTheCursorAtTheMouse) {
     input.world.Step(30);
     EXPECT_NEAR(Cursor(layer).ScreenPosition().x, 300.0f + 600.0f, 25.0f) << "the stick moves it";
     EXPECT_EQ(copy.input->GetMousePosition(), Cursor(layer).ScreenPosition());
+}
+
+TEST(CrossPlatformInputManager, TheFrameworkPointsWhereTheMouseMovesAndARestingMouseLeavesTheStickAlone) {
+    InputWorld input;
+    input.WriteScenes();
+    framework_test::Copy<E2> copy;
+    copy.Build(input.world);
+    input.Enter("Room");
+    CrossPlatformInputManager& layer = input.Layer();
+    input.UseMouse(300.0f, 200.0f);
+    input.world.Step();
+    EXPECT_EQ(copy.input->InputMousePosition(), (engine::Vector2{300.0f, 200.0f}));
+    input.MoveMouse(420.0f, 260.0f);
+    input.world.Step(2);
+    EXPECT_EQ(copy.input->InputMousePosition(), (engine::Vector2{420.0f, 260.0f}));
+    EXPECT_EQ(layer.SimulatedMousePosition(), (engine::Vector2{420.0f, 260.0f}));
+    input.UseGamepad();
+    const engine::Vector2 start = Cursor(layer).ScreenPosition();
+    input.Stick(1.0f, 0.0f);
+    input.world.Step(30);
+    input.Stick(0.0f, 0.0f);
+    input.world.Step();
+    const engine::Vector2 moved = Cursor(layer).ScreenPosition();
+    EXPECT_GT(moved.x, start.x + 500.0f) << "the stick moves the cursor on";
+    input.world.Step(5);
+    EXPECT_EQ(Cursor(layer).ScreenPosition(), moved) << "a mouse that rests leaves the cursor alone";
 }
 
 TEST(CrossPlatformInputManager, GamepadDragHoldsTheButtonUntilTheSecondRelease) {

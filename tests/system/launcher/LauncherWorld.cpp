@@ -27,9 +27,8 @@ LauncherWorld::LauncherWorld() : world_(DemoContent()) {
     RegisterGameTypes();
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(VANTRELL_STREAMING_DIR)) {
-        fs::copy_file(entry.path(),
-                      fs::path(engine::Application::StreamingAssetsPath()) / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
+        fs::copy(entry.path(), fs::path(engine::Application::StreamingAssetsPath()) / entry.path().filename(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "devtools/AbstractPerEpisodeLoadProvider.h"
+
+namespace VTL_123 {
+
+// Episode 2's provider: loads through that episode's framework copy once its scene changer is idle.
+class VTL2LoadProvider : public AbstractPerEpisodeLoadProvider {
+public:
+    bool InnerCanLoad() override;
+    void LoadContent(const std::string& saveContent) override;
+};
+
+}  // namespace VTL_123

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "devtools/FPSDisplayBase.h"
+
+namespace VTL_Episode02 {
+
+// Episode 2's frame-time label: smooths the scaled frame time; kept across scenes through the
+// persistent-object registry.
+class FPSDisplay : public FPSDisplayBase {
+public:
+    FPSDisplay() : FPSDisplayBase(false) {}
+
+protected:
+    void Start() override;
+};
+
+}  // namespace VTL_Episode02

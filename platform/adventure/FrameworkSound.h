@@ -46,14 +46,19 @@ public:
         }
         playing_ = true;
     }
+    // Starts the new clip at a sample of it (on the audio source; a sound without one keeps no position).
     void Play(const std::shared_ptr<engine::AudioClip>& newClip, bool loop, int startSample) {
-        (void)startSample;
-        if (engine::AudioSource* source = GetAudioSource()) {
-            source->clip = newClip;
-        } else {
+        engine::AudioSource* source = GetAudioSource();
+        if (source == nullptr) {
             clip = newClip;
+            Play(loop);
+            return;
         }
+        source->clip = newClip;
         Play(loop);
+        if (startSample > 0) {
+            source->SetTimeSamples(startSample);
+        }
     }
     void FadeIn(float fadeTime, bool loop) {
         (void)fadeTime;

@@ -68,7 +68,8 @@ public:
         if (menu != nullptr && menu->IsEnabled()) {
             if (const engine::RectTransform* rect = menu->rectTransform.Get()) {
                 const engine::Camera* main = engine::Camera::Main();
-                p = rect->position - (main != nullptr ? main->position : engine::Vector3{}) +
+                p = rect->position -
+                    (main != nullptr ? main->GetGameObject()->Position() : engine::Vector3{}) +
                     InteractionAdditionalOffset;
             }
         }
@@ -144,7 +145,7 @@ private:
         if (child == nullptr || canvas == nullptr) {
             return;
         }
-        const engine::Vector3 s = canvas->localScale;
+        const engine::Vector3 s = canvas->GetGameObject()->LocalScale();
         const float hw = s.x * child->PreferredWidth() * 0.5f;
         const float hh = s.y * child->PreferredHeight() * 0.5f;
         float x = canvas->position.x;

@@ -74,7 +74,7 @@ public:
 
 TEST(HotspotLabelTest, TheTextBoxIsKeptInsideTheLimitsRightAndTopFirst) {
     LabelWorld<adventure::Ep<3>> copy;
-    copy.canvas->localScale = {0.01f, 0.01f, 1.0f};
+    copy.canvas->GetGameObject()->SetLocalScale({0.01f, 0.01f, 1.0f});
     struct Case {
         float x;
         float y;
@@ -134,7 +134,7 @@ TEST(HotspotLabelTest, EpisodeTwoAddsItsOffsetInItsSceneAndACameraTagChoosesTheC
     auto* other = copy.world.CreateWith<engine::Camera>("UICamera");
     other->GetGameObject()->SetTag("UICamera");
     other->orthographicSize = 5.4f;
-    other->position = {100.0f, 0.0f, 0.0f};
+    other->GetGameObject()->SetPosition({100.0f, 0.0f, 0.0f});
     copy.label->CameraTag = "UICamera";
     copy.label->SetCamera();
     copy.label->RedGameplaySceneName = "Red Gameplay";

@@ -22,9 +22,7 @@ public:
 protected:
     explicit AnchoredCharacter(engine::Vector2 rootOffset) : RootOffset(rootOffset) {}
 
-    void Awake() override {
-        instance_ = static_cast<Self*>(this);
-    }
+    void Awake() override { instance_ = static_cast<Self*>(this); }
     void Update() override {
         const engine::Vector2 scale = Scale();
         _finalRootOffset = {RootOffset.x * scale.x, RootOffset.y * scale.y};

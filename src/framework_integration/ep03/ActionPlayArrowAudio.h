@@ -5,8 +5,8 @@
 
 #include "adventure/Episode03.h"
 #include "engine/AudioClip.h"
-#include "engine/Ref.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace Qv_Episode03 {
 

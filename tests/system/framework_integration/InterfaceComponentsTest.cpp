@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/LogCapture.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

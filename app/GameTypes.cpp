@@ -5,7 +5,9 @@
 #include "bundles/BundleTypes.h"
 #include "core/CoreTypes.h"
 #include "devtools/DevtoolsTypes.h"
+#include "display/DisplayTypes.h"
 #include "episodes/EpisodeTypes.h"
+#include "episodes/effects/EffectsTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -25,6 +27,8 @@ void RegisterGameTypes() {
     Qv_Episode04::RegisterTypes();
     RegisterCoreTypes();
     RegisterAchievementsTypes();
+    RegisterDisplayTypes();
+    RegisterEffectsTypes();
     RegisterBundleTypes();
     RegisterInputTypes();
     RegisterLocalizationTypes();

@@ -154,7 +154,8 @@ constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
     {"sprite", ScriptEvent::Property::Sprite},
     {"interactable", ScriptEvent::Property::Interactable},
     {"active", ScriptEvent::Property::Active},
-    {"selected", ScriptEvent::Property::Selected}};
+    {"selected", ScriptEvent::Property::Selected},
+    {"size", ScriptEvent::Property::Size}};
 
 std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
     for (const auto& [name, property] : kProperties) {
@@ -167,6 +168,9 @@ std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
 
 // true or false; a text plain or in double quotes (with the screen picture's escapes).
 std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
+    if (e.property == ScriptEvent::Property::Size) {
+        return ParseNumber(value, e.value) ? "" : "expect size wants a number";
+    }
     if (!e.WantsText()) {
         return ParseBool(value, e.flag)
                    ? ""
@@ -300,6 +304,17 @@ std::string ParseLine(std::string_view line, ScriptEvent& e) {
     if (verb == "quit") {
         e.verb = ScriptEvent::Verb::Quit;
         return args == 0 ? "" : "quit takes no arguments";
+    }
+    if (verb == "resolution") {
+        e.verb = ScriptEvent::Verb::Resolution;
+        int width = 0;
+        int height = 0;
+        if (args != 2 || !ParseNumber(w[2], width) || !ParseNumber(w[3], height) || width <= 0 ||
+            height <= 0) {
+            return "usage: resolution WIDTH HEIGHT (pixels)";
+        }
+        e.position = {static_cast<float>(width), static_cast<float>(height)};
+        return "";
     }
     if (verb == "screen") {
         e.verb = ScriptEvent::Verb::Screen;

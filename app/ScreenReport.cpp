@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/ScreenPicture.h"
 
@@ -53,6 +55,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         }
         case Property::Selected:
             return Bool(engine::ScreenPicture::IsSelected(*object));
+        case Property::Size: {
+            const auto* camera = object->GetComponent<engine::Camera>();
+            return camera != nullptr ? engine::FormatFixed(camera->orthographicSize, 2) : "no camera there";
+        }
         case Property::Active:
             break;
     }
@@ -60,7 +66,13 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
 }
 
 std::string ScreenReport::Wanted(const ScriptEvent& expect) {
-    return expect.WantsText() ? engine::ScreenPicture::Quote(expect.text) : Bool(expect.flag);
+    if (expect.WantsText()) {
+        return engine::ScreenPicture::Quote(expect.text);
+    }
+    if (expect.property == ScriptEvent::Property::Size) {
+        return engine::FormatFixed(expect.value, 2);
+    }
+    return Bool(expect.flag);
 }
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -182,6 +183,15 @@ engine::Status ScriptPlayer::Apply(const ScriptEvent& e) {
         case Verb::Screen:
             ScreenReport::LogPicture();
             break;
+        case Verb::Resolution: {
+            // As the window or the display changes size: nothing is told of it.
+            const int width = static_cast<int>(e.position.x);
+            const int height = static_cast<int>(e.position.y);
+            engine::Screen::SetResolution(width, height);
+            engine::Log::Info("Input script: screen resolution " + engine::FormatInt(width) + "x" +
+                              engine::FormatInt(height));
+            break;
+        }
         case Verb::Expect: {
             const std::string actual = ScreenReport::Actual(e, FindByPath(e.path));
             if (actual != ScreenReport::Wanted(e)) {

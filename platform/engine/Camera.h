@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -18,6 +19,8 @@ public:
     std::int32_t cullingMask = -1;
 
     float orthographicSize = 5.0f;
+    // Where on the screen the camera draws, in fractions of the screen from the bottom-left corner.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // The live camera enabled first among those on an object tagged "MainCamera"; nothing when there
     // is none.

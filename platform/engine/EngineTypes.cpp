@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PackagedImageEffects.h"
 #include "engine/PolygonCollider2D.h"
+#include "engine/Rect.h"
 #include "engine/Rigidbody.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
@@ -77,9 +79,15 @@ void RegisterEngineTypes() {
         .Field("selectOnLeft", &Navigation::selectOnLeft)
         .Field("selectOnRight", &Navigation::selectOnRight);
 
+    TypeRegistry::Struct<Rect>("Rect")
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
     TypeRegistry::Component<Camera>("Camera")
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("orthographicSize", &Camera::orthographicSize);
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect);
     TypeRegistry::Struct<MaterialColor>("MaterialColor")
         .Field("name", &MaterialColor::name)
         .Field("value", &MaterialColor::value);
@@ -221,6 +229,15 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
+    TypeRegistry::Component<VignetteEffect>("VignetteEffect")
+        .Field("radius", &VignetteEffect::radius)
+        .Field("darkness", &VignetteEffect::darkness);
+    TypeRegistry::Component<OldFilmEffect>("OldFilmEffect")
+        .Field("speed", &OldFilmEffect::speed)
+        .Field("luminosity", &OldFilmEffect::luminosity)
+        .Field("vignette", &OldFilmEffect::vignette)
+        .Field("negative", &OldFilmEffect::negative)
+        .Field("texture2", &OldFilmEffect::texture2);
     TypeRegistry::Component<EventSystem>("EventSystem").Field("firstSelected", &EventSystem::firstSelected);
 }
 

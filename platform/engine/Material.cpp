@@ -42,7 +42,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
 
 bool Material::HasProperty(std::string_view name) const {
     return FindEntry(colors, name) != nullptr || FindEntry(floats, name) != nullptr ||
-           FindTexture(name) != nullptr;
+           FindEntry(vectors, name) != nullptr || FindTexture(name) != nullptr;
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -77,6 +77,15 @@ void Material::SetFloat(std::string_view name, float value) {
 
 void Material::SetFloat(int id, float value) {
     SetFloat(Shader::IDToProperty(id), value);
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    const MaterialVector* entry = FindEntry(vectors, name);
+    return entry != nullptr ? entry->value : Vector4{};
+}
+
+void Material::SetVector(std::string_view name, Vector4 value) {
+    FindOrAdd(vectors, name).value = value;
 }
 
 const MaterialTexture* Material::FindTexture(std::string_view name) const {

@@ -7,6 +7,7 @@
 
 #include "engine/DataAsset.h"
 #include "engine/Vector2.h"
+#include "engine/Vector4.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ struct MaterialColor {
 struct MaterialFloat {
     std::string name;
     float value = 0.0f;
+};
+struct MaterialVector {
+    std::string name;
+    Vector4 value;
 };
 struct MaterialTexture {
     std::string name;
@@ -38,6 +43,10 @@ public:
     std::vector<MaterialColor> colors;
     std::vector<MaterialFloat> floats;
     std::vector<MaterialTexture> textures;
+    // Set by code only, as a full-screen effect feeds its shader.
+    std::vector<MaterialVector> vectors;
+    // Made at run time, kept out of the scene's saved data and hidden from its editors.
+    bool hideAndDontSave = false;
 
     // A new material with the values of source, named source's name + " (Instance)".
     static std::shared_ptr<Material> CopyOf(const Material& source);
@@ -52,6 +61,8 @@ public:
     float GetFloat(int id) const;
     void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vector4 value);
     Vector2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 MainTextureOffset() const { return GetTextureOffset(kMainTexture); }

@@ -6,6 +6,7 @@
 #include "engine/ContentBundle.h"
 #include "engine/EngineTypes.h"
 #include "engine/FileSystem.h"
+#include "engine/ImageEffect.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ResetList.h"
@@ -101,6 +102,8 @@ void Runtime::Step() {
     routines_.Resume(RoutineScheduler::Phase::Frame, clock_.FrameCount(), fixedSteps_, clock_.ScaledTime(),
                      clock_.RealtimeSinceStartup());
     dispatcher_.Run(Callback::LateUpdate);
+    // The draw: headless, only the full-screen effects see a picture.
+    ImageEffect::RenderAll();
     dispatcher_.Run(Callback::GUI);
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame, clock_.FrameCount(), fixedSteps_,
                      clock_.ScaledTime(), clock_.RealtimeSinceStartup());

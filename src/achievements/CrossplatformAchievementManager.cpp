@@ -1,6 +1,12 @@
 #include "achievements/CrossplatformAchievementManager.h"
 
+#include "achievements/CrossplatformAchievementDataManager.h"
+#include "achievements/DummyAchievementHandler.h"
+#include "achievements/MobileAchievementHandler.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Waits.h"
 
 CrossplatformAchievementManager* CrossplatformAchievementManager::Instance() {
     if (CrossplatformAchievementManager* remembered = _instance.Get()) {
@@ -17,9 +23,33 @@ CrossplatformAchievementManager* CrossplatformAchievementManager::Instance() {
     return found;
 }
 
+std::unique_ptr<AbstractAchievementHandler> CrossplatformAchievementManager::HandlerForPlatform() {
+    switch (engine::Application::Platform()) {
+        case engine::RuntimePlatform::IPhonePlayer:
+        case engine::RuntimePlatform::Android:
+        case engine::RuntimePlatform::OSXPlayer:
+            return std::make_unique<MobileAchievementHandler>();
+        default:
+            return std::make_unique<DummyAchievementHandler>();
+    }
+}
+
 void CrossplatformAchievementManager::Awake() {
     _instance = this;
+    _isHandlerInitializationCalled = false;
+    _achievementHandler = HandlerForPlatform();
+    _achievementHandler->Initialize();
     _isHandlerInitializationCalled = true;
+    engine::Object::KeepAcrossLoads(GetGameObject());
+    if (UseAchievementTest) {
+        StartRoutine(AchievementTest());
+    }
+}
+
+void CrossplatformAchievementManager::OnDestroy() {
+    if (_achievementHandler) {
+        _achievementHandler->Deinitialize();
+    }
 }
 
 void CrossplatformAchievementManager::UnlockAchievement(VTL_Episode01::AchievementType value) {
@@ -38,11 +68,39 @@ void CrossplatformAchievementManager::UnlockAchievement(VTL_Episode04::Achieveme
     UnlockAchievement(VTL_Episode04::ToName(value), VTLEpisodeType::Episode4);
 }
 
-void CrossplatformAchievementManager::UnlockAchievement(const std::string& type, VTLEpisodeType) {
+void CrossplatformAchievementManager::UnlockAchievement(const std::string& type, VTLEpisodeType epType) {
     if (!_isHandlerInitializationCalled) {
         engine::Log::Error("Error while Unlocking Achievement \"" + type +
                            "\": Achievement Handler is not initialized");
         return;
     }
     engine::Log::Error("Unlocking Achievement \"" + type + "\"");
+    CrossplatformAchievementDataManager* data = CrossplatformAchievementDataManager::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    CrossplatformAchievementData entry;
+    if (data->TryGetAchievmentData(type, epType, entry)) {
+        _achievementHandler->UnlockAchievement(entry);
+    }
+}
+
+engine::Routine CrossplatformAchievementManager::AchievementTest() {
+    engine::Log::Error("CrossplatformAchievementManager:: Starting Achievement Test");
+    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode01::AchievementTypeCount; ++i) {
+        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
+        UnlockAchievement(static_cast<VTL_Episode01::AchievementType>(i));
+    }
+    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode02::AchievementAPINameCount; ++i) {
+        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
+        UnlockAchievement(static_cast<VTL_Episode02::AchievementAPIName>(i));
+    }
+    for (int i = 0; i < TestAchievementsCountPerEpisode && i < Qv_Episode03::AchievementAPINameCount; ++i) {
+        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
+        UnlockAchievement(static_cast<Qv_Episode03::AchievementAPIName>(i));
+    }
+    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode04::AchievementAPINameCount; ++i) {
+        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
+        UnlockAchievement(static_cast<VTL_Episode04::AchievementAPIName>(i));
+    }
 }

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "services/MobileGameServices.h"
 
+using services::MobileGameServices;
+
 TarnwickGameServicesManager& TarnwickGameServicesManager::Instance() {
     if (TarnwickGameServicesManager* existing = _instance.Get()) {
         return *existing;
@@ -18,23 +20,50 @@ TarnwickGameServicesManager& TarnwickGameServicesManager::Instance() {
 }
 
 void TarnwickGameServicesManager::Awake() {
-    _succeededListener = services::MobileGameServices::LoginSucceeded().AddListener(
-        [this] { OnUserLoginSucceededEvent.Invoke(); });
-    _failedListener =
-        services::MobileGameServices::LoginFailed().AddListener([this] { OnUserLoginFailedEvent.Invoke(); });
+    engine::Log::Error("TNW GS Awake - TarnwickGameServicesManager created on " + GetGameObject()->GetName());
+    if (!MobileGameServices::IsRuntimeInitialized()) {
+        MobileGameServices::InitializeRuntime();
+    }
+    engine::Object::KeepAcrossLoads(GetGameObject());
 }
 
-void TarnwickGameServicesManager::OnDestroy() {
-    services::MobileGameServices::LoginSucceeded().RemoveListener(_succeededListener);
-    services::MobileGameServices::LoginFailed().RemoveListener(_failedListener);
+void TarnwickGameServicesManager::OnEnable() {
+    _succeededListener = MobileGameServices::LoginSucceeded().AddListener([this] { OnUserLoginSucceeded(); });
+    _failedListener = MobileGameServices::LoginFailed().AddListener([this] { OnUserLoginFailed(); });
+}
+
+void TarnwickGameServicesManager::OnDisable() {
+    MobileGameServices::LoginSucceeded().RemoveListener(_succeededListener);
+    MobileGameServices::LoginFailed().RemoveListener(_failedListener);
+    _succeededListener = 0;
+    _failedListener = 0;
+}
+
+void TarnwickGameServicesManager::OnUserLoginSucceeded() {
+    engine::Log::Info("TNW GS User logged in successfully.");
+    OnUserLoginSucceededEvent.Invoke();
+}
+
+void TarnwickGameServicesManager::OnUserLoginFailed() {
+    engine::Log::Info("TNW GS User login failed.");
+    OnUserLoginFailedEvent.Invoke();
 }
 
 void TarnwickGameServicesManager::SignIn() {
     engine::Log::Error("TNW GS SignIn");
-    if (!services::MobileGameServices::IsInitialized()) {
-        services::MobileGameServices::Initialize();
+    if (!MobileGameServices::IsInitialized()) {
+        MobileGameServices::Initialize();
         return;
     }
     engine::Log::Error("TNW GS SignIn - IsInitialized");
     OnUserLoginSucceededEvent.Invoke();
+}
+
+void TarnwickGameServicesManager::SignOut() {
+    engine::Log::Error("TNW GS SignOut");
+    MobileGameServices::SignOut();
+}
+
+bool TarnwickGameServicesManager::IsInitialized() const {
+    return MobileGameServices::IsInitialized();
 }

@@ -7,7 +7,6 @@
 #include "adventure/FrameworkTypes.h"
 #include "engine/TypeBuilder.h"
 #include "engine/TypeRegistry.h"
-#include "framework_integration/AchievementUnlockAction.h"
 #include "framework_integration/ActionConversationExtended.h"
 #include "framework_integration/ActionMCWrapper.h"
 #include "framework_integration/HotspotUIPositioner.h"
@@ -81,14 +80,6 @@ public:
             .Field("markerParameterID", &T::markerParameterID)
             .Field("markerID", &T::markerID)
             .Field("temp", &T::temp);
-    }
-
-    template <class Achievement>
-    static void UnlockAchievement(const char* className) {
-        using T = AchievementUnlockAction<E, Achievement>;
-        Table::template Register<T>(FullName(className))
-            .template Base<Action>()
-            .Field("AchievementToUnlock", &T::AchievementToUnlock);
     }
 
     static void LabelPositioner(const std::string& name) {

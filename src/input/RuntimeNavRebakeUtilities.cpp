@@ -57,3 +57,8 @@ void RuntimeNavRebakeUtilities::RecheckNavigation(std::span<engine::Selectable* 
         }
     }
 }
+
+void RuntimeNavRebakeUtilities::RecheckNavigationBelow(const engine::GameObject& root) {
+    std::vector<engine::Selectable*> selectables = root.GetComponentsInChildren<engine::Selectable>();
+    RecheckNavigation(selectables);
+}

@@ -5,8 +5,9 @@
 #include <unordered_set>
 
 namespace engine {
+class GameObject;
 class Selectable;
-}
+}  // namespace engine
 
 // Repairs explicit navigation between selectables after some of them were hidden or switched off, and
 // walks along links to the first usable one.
@@ -24,6 +25,8 @@ public:
     // One pass skips one inactive element per link; passes repeat while a link was skipped, at most
     // MaxPasses.
     static void RecheckNavigation(std::span<engine::Selectable* const> selectables);
+    // RecheckNavigation over the active selectables on the object and below it.
+    static void RecheckNavigationBelow(const engine::GameObject& root);
 
 private:
     // The one visited set, emptied at the start of every walk.

@@ -42,6 +42,8 @@ constexpr engine::EnumRange<AchievementType> EnumRangeOf(AchievementType) {
     return {AchievementType::GetALife, AchievementType::DejaVu};
 }
 
+inline constexpr int AchievementTypeCount = 27;
+
 inline std::string ToName(AchievementType value) {
     constexpr const char* names[] = {
         "GetALife",   "Hoarder",    "Comicon",       "Magnifier",     "Photo101",          "Hook",
@@ -51,7 +53,7 @@ inline std::string ToName(AchievementType value) {
         "PlacesToBe", "Caution",    "DejaVu",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 27 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementTypeCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode01

@@ -41,6 +41,8 @@ constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) 
     return {AchievementAPIName::Craftsman, AchievementAPIName::DuckSeason};
 }
 
+inline constexpr int AchievementAPINameCount = 26;
+
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {
         "Craftsman",
@@ -71,7 +73,7 @@ inline std::string ToName(AchievementAPIName value) {
         "DuckSeason",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 26 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementAPINameCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode02

@@ -37,6 +37,8 @@ constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) 
     return {AchievementAPIName::ItsNotGonnaRain, AchievementAPIName::Chestburster};
 }
 
+inline constexpr int AchievementAPINameCount = 22;
+
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {
         "ItsNotGonnaRain", "VoodooJones",  "PlaceYourBets",      "TheMechanist", "VoodooPeople",
@@ -46,7 +48,7 @@ inline std::string ToName(AchievementAPIName value) {
         "CrimeScenery",    "Chestburster",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 22 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementAPINameCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace Qv_Episode03

@@ -34,6 +34,8 @@ constexpr engine::EnumRange<AchievementAPIName> EnumRangeOf(AchievementAPIName) 
     return {AchievementAPIName::Chameleon, AchievementAPIName::Tinwalkers};
 }
 
+inline constexpr int AchievementAPINameCount = 19;
+
 inline std::string ToName(AchievementAPIName value) {
     constexpr const char* names[] = {
         "Chameleon",       "Newsclippings", "SecretKeeper",     "PatientOne",    "Bulbtastic",
@@ -42,7 +44,7 @@ inline std::string ToName(AchievementAPIName value) {
         "PayingAttention", "TheAccountant", "AFriend",          "Tinwalkers",
     };
     const auto index = static_cast<std::int32_t>(value);
-    return index >= 0 && index < 19 ? std::string(names[index]) : std::to_string(index);
+    return index >= 0 && index < AchievementAPINameCount ? std::string(names[index]) : std::to_string(index);
 }
 
 }  // namespace VTL_Episode04

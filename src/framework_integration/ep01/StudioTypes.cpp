@@ -11,7 +11,6 @@
 #include "framework_integration/ep01/ActionSetCharAnimationName.h"
 #include "framework_integration/ep01/ActionSoundRandom.h"
 #include "framework_integration/ep01/ActionSpeechRandom.h"
-#include "framework_integration/ep01/ActionUnlockAchievement.h"
 #include "framework_integration/ep01/ActionUpdateLabel.h"
 #include "framework_integration/ep01/DadizCharacter.h"
 #include "framework_integration/ep01/HotspotLabelPositioner.h"
@@ -22,7 +21,6 @@
 
 template class HotspotUIPositioner<adventure::Ep<1>>;
 template class InteractionUIPositioner<adventure::Ep<1>>;
-template class AchievementUnlockAction<adventure::Ep<1>, VTL_Episode01::AchievementType>;
 
 namespace Qv_Episode01 {
 
@@ -78,7 +76,6 @@ void RegisterActions() {
         .Field("MenuToChange", &ActionUpdateLabel::MenuToChange)
         .Field("LabelToChange", &ActionUpdateLabel::LabelToChange)
         .Field("NewLabel", &ActionUpdateLabel::NewLabel);
-    Registration::UnlockAchievement<VTL_Episode01::AchievementType>("ActionUnlockAchievement");
 }
 
 void RegisterComponents() {

@@ -4,7 +4,6 @@
 #include "framework_integration/ep02/ActionCheckHotspotDoubleClick.h"
 #include "framework_integration/ep02/ActionConversationExtended.h"
 #include "framework_integration/ep02/ActionMCWrapper.h"
-#include "framework_integration/ep02/ActionUnlockAchievement.h"
 #include "framework_integration/ep02/CheckObjectRelativeToMarker.h"
 #include "framework_integration/ep02/HotspotDoubleClickTracker.h"
 #include "framework_integration/ep02/HotspotUIPositioner.h"
@@ -13,7 +12,6 @@
 #include "framework_integration/ep02/InteractionUIPositioner.h"
 #include "framework_integration/ep02/OnPointerEnterExitInventory.h"
 
-template class AchievementUnlockAction<adventure::Ep<2>, VTL_Episode02::AchievementAPIName>;
 STUDIO_LATER_COPY_INSTANCES(2)
 
 namespace Qv_Episode02 {
@@ -24,7 +22,6 @@ using Registration = StudioTypeRegistration<Ep>;
 using Table = FrameworkAction::ClassTable;
 
 void RegisterActions() {
-    Registration::UnlockAchievement<VTL_Episode02::AchievementAPIName>("ActionUnlockAchievement");
     Table::Register<ActionCheckHotspotDoubleClick>(Registration::FullName("ActionCheckHotspotDoubleClick"))
         .Base<FrameworkCheckAction>();
     using Marker = CheckObjectRelativeToMarker;

@@ -4,7 +4,6 @@
 #include "framework_integration/ep03/ActionConversationExtended.h"
 #include "framework_integration/ep03/ActionMCWrapper.h"
 #include "framework_integration/ep03/ActionPlayArrowAudio.h"
-#include "framework_integration/ep03/ActionUnlockSteamAchievement.h"
 #include "framework_integration/ep03/HotspotUIPositioner.h"
 #include "framework_integration/ep03/InteractionStarter.h"
 #include "framework_integration/ep03/InteractionUIPositioner.h"
@@ -13,7 +12,6 @@
 #include "framework_integration/ep03/VTLBedPatchScript.h"
 #include "framework_integration/ep03/VTLRedBinaryChoiceScript.h"
 
-template class AchievementUnlockAction<adventure::Ep<3>, Qv_Episode03::AchievementAPIName>;
 STUDIO_LATER_COPY_INSTANCES(3)
 
 namespace Qv_Episode03 {
@@ -24,7 +22,6 @@ using Registration = StudioTypeRegistration<Ep>;
 using Table = FrameworkAction::ClassTable;
 
 void RegisterActions() {
-    Registration::UnlockAchievement<AchievementAPIName>("ActionUnlockSteamAchievement");
     using Arrow = ActionPlayArrowAudio;
     Table::Register<Arrow>(Registration::FullName("ActionPlayArrowAudio"))
         .Base<FrameworkAction>()

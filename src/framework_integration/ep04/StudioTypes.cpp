@@ -4,13 +4,11 @@
 #include "framework_integration/ep04/ActionConversationExtended.h"
 #include "framework_integration/ep04/ActionMCWrapper.h"
 #include "framework_integration/ep04/ActionSetActiveCustom.h"
-#include "framework_integration/ep04/ActionUnlockSteamAchievement.h"
 #include "framework_integration/ep04/HotspotUIPositioner.h"
 #include "framework_integration/ep04/InteractionStarter.h"
 #include "framework_integration/ep04/InteractionUIPositioner.h"
 #include "framework_integration/ep04/OnPointerEnterExitInventory.h"
 
-template class AchievementUnlockAction<adventure::Ep<4>, VTL_Episode04::AchievementAPIName>;
 STUDIO_LATER_COPY_INSTANCES(4)
 
 namespace Qv_Episode04 {
@@ -21,7 +19,6 @@ using Registration = StudioTypeRegistration<Ep>;
 using Table = FrameworkAction::ClassTable;
 
 void RegisterActions() {
-    Registration::UnlockAchievement<VTL_Episode04::AchievementAPIName>("ActionUnlockSteamAchievement");
     Table::Register<ActionSetActiveCustom>(Registration::FullName("ActionSetActiveCustom"))
         .Base<FrameworkAction>()
         .Field("parameterID", &ActionSetActiveCustom::parameterID)

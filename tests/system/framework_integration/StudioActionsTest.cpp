@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ActionUnlockAchievement.h"
 #include "achievements/CrossplatformAchievementManager.h"
 #include "engine/LayerMask.h"
 #include "engine/LogCapture.h"
@@ -17,12 +18,10 @@
 #include "framework_integration/ep01/ActionObjectSetActive.h"
 #include "framework_integration/ep01/ActionSaveVisibility.h"
 #include "framework_integration/ep01/ActionSetCharAnimationName.h"
-#include "framework_integration/ep01/ActionUnlockAchievement.h"
 #include "framework_integration/ep01/ActionUpdateLabel.h"
 #include "framework_integration/ep02/ActionCheckHotspotDoubleClick.h"
 #include "framework_integration/ep02/CheckObjectRelativeToMarker.h"
 #include "framework_integration/ep02/HotspotDoubleClickTracker.h"
-#include "framework_integration/ep03/ActionUnlockSteamAchievement.h"
 #include "framework_integration/ep04/ActionSetActiveCustom.h"
 #include "system/framework_integration/StudioCopyWorld.h"
 
@@ -170,7 +169,7 @@ TEST(EpisodeOneStepsTest, TheRoomNameLabelTakesTheLocaleTextAndOtherLabelsTheTex
 TEST(AchievementStepsTest, TheStepsUnlockThroughTheManagerAndEpisodesThreeAndFourLogTheUnlock) {
     StudioCopyWorld<One> copy;
     engine::LogCapture log;
-    Qv_Episode03::ActionUnlockSteamAchievement steam;
+    ActionUnlockAchievementStep<adventure::Ep<3>, Qv_Episode03::AchievementAPIName> steam;
     steam.AchievementToUnlock = Qv_Episode03::AchievementAPIName::TheMechanist;
     steam.Run();
     EXPECT_TRUE(InOrder(
@@ -179,7 +178,7 @@ TEST(AchievementStepsTest, TheStepsUnlockThroughTheManagerAndEpisodesThreeAndFou
         << "without a manager the unlock is still logged";
 
     copy.world.CreateWith<CrossplatformAchievementManager>("Achievements");
-    Qv_Episode01::ActionUnlockAchievement plain;
+    ActionUnlockAchievementStep<adventure::Ep<1>, VTL_Episode01::AchievementType> plain;
     plain.AchievementToUnlock = VTL_Episode01::AchievementType::Lamps;
     plain.Run();
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Unlocking Achievement \"Lamps\""));

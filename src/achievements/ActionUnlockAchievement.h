@@ -1,23 +1,27 @@
 #pragma once
 
+#include <string>
+
 #include "achievements/CrossplatformAchievementManager.h"
 #include "adventure/FrameworkAction.h"
 #include "engine/Log.h"
 
-// The studio's achievement step: it asks the achievement manager to unlock one achievement of the episode's
-// list and goes on at once. Episodes 1 and 2 call it "Unlock Achievement"; episodes 3 and 4 "Unlock Steam
-// Achievement", and they also log the unlock, whether or not a manager was there to do it.
+// The action-list step of an episode's framework copy that unlocks one achievement of that episode
+// (Achievement names the episode's enumeration). Episodes 3 and 4 call theirs the Steam step and log
+// every unlock they pass on, with or without a manager.
 template <class E, class Achievement>
-class AchievementUnlockAction : public adventure::FrameworkAction<E> {
+class ActionUnlockAchievementStep : public adventure::FrameworkAction<E> {
 public:
-    static constexpr bool kSteam = E::episode >= 3;
+    static constexpr bool IsSteamStep = E::episode >= 3;
+    static constexpr const char* TypeName =
+        IsSteamStep ? "ActionUnlockSteamAchievement" : "ActionUnlockAchievement";
 
     Achievement AchievementToUnlock{};
 
-    AchievementUnlockAction() {
+    ActionUnlockAchievementStep() {
         this->isDisplayed = true;
         this->category = E::customCategory;
-        if constexpr (kSteam) {
+        if constexpr (IsSteamStep) {
             this->title = "Unlock Steam Achievement";
             this->description =
                 "Calls unlock achievement method on the AchievementManager object with the chosen "
@@ -35,7 +39,7 @@ public:
         if (CrossplatformAchievementManager* manager = CrossplatformAchievementManager::Instance()) {
             manager->UnlockAchievement(AchievementToUnlock);
         }
-        if constexpr (kSteam) {
+        if constexpr (IsSteamStep) {
             engine::Log::Info("Achievement unlocked: " + ToName(AchievementToUnlock));
         }
         return 0.0f;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the screen effects of the episodes' scenes.
+void RegisterEffectsTypes();

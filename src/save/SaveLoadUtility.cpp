@@ -40,8 +40,30 @@ SaveLoadUtility::SaveLoadUtility() {
         false);
 }
 
+namespace {
+
+// At the end of a run the events may already be cleared; only what is still held is taken out.
+template <typename Event, typename Listener>
+void RemoveIfHeld(Event& event, const Listener& listener) {
+    if (event.HasListener(listener)) {
+        event.RemoveListener(listener);
+    }
+}
+
+}  // namespace
+
 SaveLoadUtility::~SaveLoadUtility() {
-    SaveLoadManager::OnSaveFailed.RemoveListener(KeyArg::Static<&SaveLoadUtility::OnSaveFailed>());
+    RemoveIfHeld(SaveLoadManager::OnSaveFailed, KeyArg::Static<&SaveLoadUtility::OnSaveFailed>());
+    RemoveIfHeld(SaveLoadManager::OnPreStorageContextChanged,
+                 NoArgs::Bind<&SaveLoadUtility::OnPreReload>(this));
+    RemoveIfHeld(SaveLoadManager::OnStorageContextChanged,
+                 NoArgs::Bind<&SaveLoadUtility::ReloadOnContextChange>(this));
+    RemoveIfHeld(ApplicationManager::OnApplicationManagerInitialized,
+                 ManagerArg::Bind<&SaveLoadUtility::OnApplicationManagerInitialized>(this));
+    if (ApplicationManager::HasRawInstance()) {
+        RemoveIfHeld(ApplicationManager::Instance().OnInvokeSavePreQuitEvent,
+                     NoArgs::Bind<&SaveLoadUtility::OnSaveBeforeQuit>(this));
+    }
 }
 
 void SaveLoadUtility::OnApplicationManagerInitialized(ApplicationManager*) {

@@ -70,6 +70,12 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     Instance().targetFrameRate_ = framesPerSecond;
 }
 
+bool Application::IsEditor() {
+    const RuntimePlatform platform = Platform();
+    return platform == RuntimePlatform::WindowsEditor || platform == RuntimePlatform::OSXEditor ||
+           platform == RuntimePlatform::LinuxEditor;
+}
+
 void Application::OpenURL(std::string_view url) {
     Log::Info("OpenURL (not launched): " + std::string(url));
 }

@@ -51,7 +51,8 @@ public:
     explicit Application(ApplicationSettings settings);
 
     static RuntimePlatform Platform();
-    static bool IsEditor() { return false; }
+    // The game runs in the editor exactly when the platform is one of the editors.
+    static bool IsEditor();
     static const std::string& PersistentDataPath();
     static const std::string& StreamingAssetsPath();
     static const std::string& DataPath();

@@ -3,18 +3,21 @@
 #include <memory>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioMixerGroup.h"
 #include "engine/Component.h"
 
 namespace engine {
 
 // Plays a clip on its object. Headless runs keep the time only: a clip plays from Play until its length
 // of unscaled time has passed (always, when it loops), or until Stop; a pause holds its position.
+// Its sound goes to the output mixer group when one is set.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1.0f;
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
 
     // Starts the clip from the position set since the last play or stop (the start otherwise).
     void Play();

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
+#include "engine/AudioMixerGroup.h"
 #include "engine/AudioMixerSnapshot.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
@@ -22,6 +23,8 @@
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/VideoClip.h"
+#include "engine/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Navigation.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -72,6 +76,23 @@ void RegisterEngineTypes() {
     TypeRegistry::Asset<AudioMixerSnapshot>("AudioMixerSnapshot")
         .Field("mixer", &AudioMixerSnapshot::mixer)
         .Field("parameters", &AudioMixerSnapshot::parameters);
+    TypeRegistry::Asset<AudioMixerGroup>("AudioMixerGroup").Field("audioMixer", &AudioMixerGroup::audioMixer);
+    TypeRegistry::Asset<VideoClip>("VideoClip")
+        .Field("length", &VideoClip::length)
+        .Field("prepareFrames", &VideoClip::prepareFrames);
+    TypeRegistry::Component<VideoPlayer>("VideoPlayer")
+        .Field("source", &VideoPlayer::source)
+        .Field("clip", &VideoPlayer::clip)
+        .Field("url", &VideoPlayer::url)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Field("renderMode", &VideoPlayer::renderMode)
+        .Field("audioOutputMode", &VideoPlayer::audioOutputMode)
+        .Field("controlledAudioTrackCount", &VideoPlayer::controlledAudioTrackCount)
+        .Field("loopPointReached", &VideoPlayer::loopPointReached)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
     TypeRegistry::Struct<Navigation>("Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)
@@ -134,6 +155,7 @@ void RegisterEngineTypes() {
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("volume", &AudioSource::volume)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
         .Operation("Play", &AudioSource::Play)
         .Operation("Stop", &AudioSource::Stop)
         .Operation("Pause", &AudioSource::Pause)
@@ -178,6 +200,7 @@ void RegisterEngineTypes() {
 
     TypeRegistry::Component<RectTransform>("RectTransform")
         .Field("position", &RectTransform::position)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta);
     TypeRegistry::Struct<SpriteState>("SpriteState")
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
@@ -207,6 +230,9 @@ void RegisterEngineTypes() {
         .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount)
         .Field("raycastTarget", &Image::raycastTarget);
+    TypeRegistry::Component<RawImage>("RawImage")
+        .Field("material", &RawImage::material)
+        .Field("color", &RawImage::color);
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)

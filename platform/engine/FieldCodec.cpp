@@ -1,5 +1,7 @@
 #include "engine/FieldCodec.h"
 
+#include "engine/Resources.h"
+
 namespace engine {
 
 Status ReadReferenceId(const nlohmann::json& j, std::string& id, LoadContext& context) {
@@ -40,6 +42,16 @@ Status ReadPersistentCall(const nlohmann::json& j, PersistentCall& out, LoadCont
         out.argument = arg.get<double>();
     } else if (arg.is_string()) {
         out.argument = arg.get<std::string>();
+    } else if (arg.is_object() && arg.contains("asset")) {
+        if (!arg["asset"].is_string()) {
+            return context.Error("a listener's asset argument is a resource path");
+        }
+        const std::string path = arg["asset"].get<std::string>();
+        auto asset = Resources::Load(path);
+        if (asset == nullptr) {
+            return context.Error("no resource '" + path + "' for listener '" + out.operation + "'");
+        }
+        out.argument = std::move(asset);
     } else if (arg.is_object()) {
         std::string argId;
         if (Status s = ReadReferenceId(arg, argId, context); !s) {
@@ -50,7 +62,7 @@ Status ReadPersistentCall(const nlohmann::json& j, PersistentCall& out, LoadCont
             return true;
         });
     } else if (!arg.is_null()) {
-        return context.Error("listener argument must be a bool, number, string or reference");
+        return context.Error("listener argument must be a bool, number, string, reference or asset");
     }
     return Status::Ok();
 }

@@ -202,7 +202,7 @@ struct FieldCodec<std::shared_ptr<T>> {
 };
 
 // Reads one persistent call: {"target": {"ref": "<id>"}, "op": "<operation>", "arg": <value>,
-// "dynamic": <bool>}.
+// "dynamic": <bool>}; the argument may name an asset, {"asset": "<resource path>"}.
 Status ReadPersistentCall(const nlohmann::json& j, PersistentCall& out, LoadContext& context);
 
 template <class... Args>

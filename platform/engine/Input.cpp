@@ -108,6 +108,22 @@ float Input::GetAxis(std::string_view name) {
     return GetAxisRaw(name);
 }
 
+bool Input::GetButton(std::string_view name) {
+    if (name == "Submit") {
+        if (GetKey(KeyCode::Return) || GetKey(KeyCode::Space)) {
+            return true;
+        }
+        for (int joystick = 0; joystick < kJoysticks; ++joystick) {
+            if (GetJoystickButton(joystick, JoystickButton::A)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    Log::Error("Input button '" + std::string(name) + "' is not set up");
+    return false;
+}
+
 void Input::QueueKey(KeyCode key, bool down) {
     if (const std::optional<JoystickButton> button = JoystickButtonOfKey(key)) {
         QueueJoystickButton(0, *button, down);

@@ -20,9 +20,9 @@ namespace engine {
 // script (or a window) and applied in the input phase at the start of the next frame.
 // Axes: "Horizontal" (arrows, A/D) and "Vertical" (arrows, W/S) from keys, the game's buttons
 // "Fire2" (mouse button 1, left Alt), "Inventory" (I) and "QuitMenu" (Escape) as 0 or 1, plus any axis
-// set by SetAxis. Gamepads (joysticks 0 to kJoysticks - 1) are connected by their first event or by a
-// connection event; on Android a gamepad's B button is also the platform's back key (Escape), as the
-// platform turns an unhandled B press into a back press.
+// set by SetAxis. Named buttons: "Submit". Gamepads (joysticks 0 to kJoysticks - 1) are connected by
+// their first event or by a connection event; on Android a gamepad's B button is also the platform's back
+// key (Escape), as the platform turns an unhandled B press into a back press.
 // Joystick keys (KeyCode::Joystick1Button0 ...) read and queue gamepad 0's buttons; AnyKeyDown counts
 // every gamepad's buttons as keys.
 class Input {
@@ -46,6 +46,9 @@ public:
     // Unknown axes log an error and read 0.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
+    // Named buttons held: "Submit" (Return, Space, or A on a gamepad). Unknown names log an error and read
+    // false.
+    static bool GetButton(std::string_view name);
 
     static void QueueKey(KeyCode key, bool down);
     static void QueueMouseButton(int button, bool down);

@@ -37,6 +37,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     copy->colors = source.colors;
     copy->floats = source.floats;
     copy->textures = source.textures;
+    copy->mainTexture = source.mainTexture;
     return copy;
 }
 

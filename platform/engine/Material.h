@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DataAsset.h"
+#include "engine/Texture.h"
 #include "engine/Vector2.h"
 #include "engine/Vector4.h"
 #include "engine/ui/Color.h"
@@ -43,6 +44,8 @@ public:
     std::vector<MaterialColor> colors;
     std::vector<MaterialFloat> floats;
     std::vector<MaterialTexture> textures;
+    // The main texture when it is one made at run time (a render texture), which no name can stand for.
+    std::shared_ptr<Texture> mainTexture;
     // Set by code only, as a full-screen effect feeds its shader.
     std::vector<MaterialVector> vectors;
     // Made at run time, kept out of the scene's saved data and hidden from its editors.

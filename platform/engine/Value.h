@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "engine/Asset.h"
 #include "engine/Ref.h"
 
 namespace engine {
 
-// The argument of a bindable operation, as scene data stores it.
-using Value = std::variant<std::monostate, bool, int, double, std::string, Ref<Object>>;
+// The argument of a bindable operation, as scene data stores it: an object of the scene is held weakly, an
+// asset (a track, a clip) is held for as long as the listener is.
+using Value =
+    std::variant<std::monostate, bool, int, double, std::string, Ref<Object>, std::shared_ptr<Asset>>;
+
+template <class T>
+struct IsSharedAsset : std::false_type {};
+template <class T>
+struct IsSharedAsset<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 
 // Converts a stored argument to the parameter type of an operation; nothing when it does not fit.
 template <class A>
@@ -46,6 +55,16 @@ std::optional<std::remove_cv_t<std::remove_reference_t<A>>> ValueAs(const Value&
         }
         if (std::holds_alternative<std::monostate>(value)) {
             return static_cast<T>(nullptr);
+        }
+    } else if constexpr (IsSharedAsset<T>::value) {
+        if (auto* a = std::get_if<std::shared_ptr<Asset>>(&value)) {
+            if (auto typed = std::dynamic_pointer_cast<typename T::element_type>(*a)) {
+                return typed;
+            }
+            return std::nullopt;
+        }
+        if (std::holds_alternative<std::monostate>(value)) {
+            return T();
         }
     }
     return std::nullopt;

@@ -146,8 +146,8 @@ private:
             return;
         }
         const engine::Vector3 s = canvas->GetGameObject()->LocalScale();
-        const float hw = s.x * child->PreferredWidth() * 0.5f;
-        const float hh = s.y * child->PreferredHeight() * 0.5f;
+        const float hw = s.x * child->Width() * 0.5f;
+        const float hh = s.y * child->Height() * 0.5f;
         float x = canvas->position.x;
         float y = canvas->position.y;
         if (x + hw > Limits.x) {

@@ -69,10 +69,11 @@ engine::Routine SplashSceneController::PlayMovies() {
         if (movie == nullptr) {
             continue;
         }
-        // One flag per movie: a listener is never removed, so an earlier one must not end a later wait.
+        // One flag per movie: a listener is never removed, so an earlier one must not end a later wait. It
+        // is added before the request, as a movie that cannot be shown is over before PlayVideo returns.
         const auto completed = std::make_shared<bool>(false);
-        movie->PlayVideo();
         movie->OnPlaybackCompleted.AddListener([completed] { *completed = true; });
+        movie->PlayVideo();
         while (!*completed) {
             co_await engine::WaitForFixedUpdate{};
         }

@@ -1,9 +1,8 @@
 #include "media/CrossPlatformMoviePlayerInvoker.h"
 
-#include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
-#include "engine/Waits.h"
-#include "media/MoviePlayerDataManager.h"
+#include "media/CrossPlatformMoviePlayerManager.h"
 
 void CrossPlatformMoviePlayerInvoker::OnEnable() {
     if (PlayVideoOnEnable) {
@@ -12,30 +11,27 @@ void CrossPlatformMoviePlayerInvoker::OnEnable() {
 }
 
 void CrossPlatformMoviePlayerInvoker::PlayVideo() {
-    _isRegistered = true;
-    if (MoviePlayerDataManager::Instance() == nullptr) {
-        engine::Log::Error("MoviePlayerDataManager instance is null!", this);
+    CrossPlatformMoviePlayerManager* manager = CrossPlatformMoviePlayerManager::Instance();
+    if (manager == nullptr) {
+        // Nothing can show the movie: it is over at once, so that no one waits for it for ever.
+        OnPlaybackCompleted.Invoke();
         return;
     }
-    if (_playing) {
-        const std::string name = Cinematic != nullptr ? std::string(Cinematic->Name()) : std::string();
-        engine::Log::Error("Denying to show dialog data \"" + name + "\" - another movie is already playing",
-                           this);
-        return;
-    }
-    _playing = this;
-    StartRoutine(Play());
+    const engine::Ref<CrossPlatformMoviePlayerInvoker> self(this);
+    const engine::Ref<CrossPlatformMoviePlayerManager> registeredWith(manager);
+    const MovieEndedCallback::Key key = InstanceId();
+    manager->OnVideoEndedCallback.Add(key, [self, registeredWith, key] {
+        if (CrossPlatformMoviePlayerManager* m = registeredWith.Get()) {
+            m->OnVideoEndedCallback.Remove(key);
+        }
+        if (CrossPlatformMoviePlayerInvoker* invoker = self.Get()) {
+            invoker->OnVideoEnded();
+        }
+    });
+    manager->ShowCinematic(CinematicData);
 }
 
-engine::Routine CrossPlatformMoviePlayerInvoker::Play() {
-    const float duration = Cinematic != nullptr ? Cinematic->MovieDuration : 0.0f;
-    co_await engine::WaitForSecondsRealtime{duration};
-    OnMovieEnded();
-}
-
-void CrossPlatformMoviePlayerInvoker::OnMovieEnded() {
-    _playing.Reset();
-    _isRegistered = false;
+void CrossPlatformMoviePlayerInvoker::OnVideoEnded() {
     OnPlaybackCompleted.Invoke();
 }
 
@@ -45,10 +41,11 @@ void CrossPlatformMoviePlayerInvoker::RegisterType() {
         return;
     }
     registered = true;
-    CinematicData::RegisterType();
-    engine::TypeRegistry::Component<CrossPlatformMoviePlayerInvoker>("CrossPlatformMoviePlayerInvoker")
-        .Field("CinematicData", &CrossPlatformMoviePlayerInvoker::Cinematic)
-        .Field("PlayVideoOnEnable", &CrossPlatformMoviePlayerInvoker::PlayVideoOnEnable)
-        .Field("OnPlaybackCompleted", &CrossPlatformMoviePlayerInvoker::OnPlaybackCompleted)
-        .Operation("PlayVideo", &CrossPlatformMoviePlayerInvoker::PlayVideo);
+    ::CinematicData::RegisterType();
+    using Invoker = CrossPlatformMoviePlayerInvoker;
+    engine::TypeRegistry::Component<Invoker>("CrossPlatformMoviePlayerInvoker")
+        .Field("CinematicData", &Invoker::CinematicData)
+        .Field("PlayVideoOnEnable", &Invoker::PlayVideoOnEnable)
+        .Field("OnPlaybackCompleted", &Invoker::OnPlaybackCompleted)
+        .Operation("PlayVideo", &Invoker::PlayVideo);
 }

@@ -4,22 +4,17 @@
 
 #include "engine/Component.h"
 #include "engine/EventList.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "media/CinematicData.h"
 
-// Scene component that asks for its movie and raises OnPlaybackCompleted when the movie is over. One
-// movie plays at a time.
+// Scene component that asks the movie manager for its cinematic and raises OnPlaybackCompleted when the
+// cinematic is over (once per request, also for a request refused while another cinematic played).
 class CrossPlatformMoviePlayerInvoker : public engine::Component {
 public:
-    std::shared_ptr<CinematicData> Cinematic;
+    std::shared_ptr<::CinematicData> CinematicData;
     bool PlayVideoOnEnable = false;
     engine::EventList<> OnPlaybackCompleted;
 
-    // Registers for the end of the movie and shows it; refused with an error while another plays.
     void PlayVideo();
-    bool IsRegistered() const { return _isRegistered; }
-    static bool IsMoviePlaying() { return static_cast<bool>(_playing); }
 
     static void RegisterType();
 
@@ -27,11 +22,5 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Routine Play();
-    void OnMovieEnded();
-
-    // The invoker whose movie is showing.
-    static inline engine::Ref<CrossPlatformMoviePlayerInvoker> _playing;
-
-    bool _isRegistered = false;
+    void OnVideoEnded();
 };

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the reflected types of the movie playback, so that content can name them; more calls do nothing.
+// Registers the reflected types of the movie playback and the subtitles, so that content can name them;
+// more calls do nothing.
 void RegisterMediaTypes();

@@ -2,8 +2,13 @@
 
 #include "engine/TypeBuilder.h"
 #include "localization/LocalizationTypes.h"
+#include "ui/ApplicationOpenUrlEffect.h"
 #include "ui/MessageDataManager.h"
 #include "ui/UIMessageDisplay.h"
+#include "ui/ep01/PresentationComponents.h"
+#include "ui/ep02/PresentationComponents.h"
+#include "ui/ep03/PresentationComponents.h"
+#include "ui/ep04/PresentationComponents.h"
 
 void RegisterUiTypes() {
     static bool registered = false;
@@ -29,4 +34,12 @@ void RegisterUiTypes() {
         .Field("_postIconText", &Display::_postIconText)
         .Field("_iconImage", &Display::_iconImage)
         .Operation("CloseMessage", &Display::CloseMessage);
+    VTL_Episode01::RegisterPresentationTypes();
+    VTL_Episode02::RegisterPresentationTypes();
+    Qv_Episode03::RegisterPresentationTypes();
+    VTL_Episode04::RegisterPresentationTypes();
+    engine::TypeRegistry::Component<ApplicationOpenUrlEffect>("ApplicationOpenUrlEffect")
+        .Field("Url", &ApplicationOpenUrlEffect::Url)
+        .Operation("GoToPresetURL", &ApplicationOpenUrlEffect::GoToPresetURL)
+        .Operation("GoToCustomURL", &ApplicationOpenUrlEffect::GoToCustomURL);
 }

@@ -6,15 +6,16 @@
 
 namespace engine {
 
-// Where a piece of user interface sits and how large it is: its world position and size (headless runs
-// keep no layout, so the rectangle's size is also the size the layout would prefer for it).
+// Where a piece of user interface sits: its world position, its position against its anchors and its
+// size (headless runs keep no layout, so the size is the rectangle's).
 class RectTransform : public Component {
 public:
     Vector3 position;
+    Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
 
-    float PreferredWidth() const { return sizeDelta.x; }
-    float PreferredHeight() const { return sizeDelta.y; }
+    float Width() const { return sizeDelta.x; }
+    float Height() const { return sizeDelta.y; }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/GUILayout.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenOverlays.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -38,6 +40,19 @@ const Text* OwnText(const GameObject& object) {
 const Image* OwnImage(const GameObject& object) {
     const Image* image = object.GetComponent<Image>();
     return image != nullptr && image->IsEnabled() ? image : nullptr;
+}
+
+const RawImage* OwnRawImage(const GameObject& object) {
+    const RawImage* image = object.GetComponent<RawImage>();
+    return image != nullptr && image->IsEnabled() ? image : nullptr;
+}
+
+// What a raw image shows of a texture drawn at run time (a video's picture); nothing for other textures.
+std::string ShownPicture(const GameObject& object) {
+    const RawImage* image = OwnRawImage(object);
+    const auto* texture =
+        image != nullptr ? dynamic_cast<const RenderTexture*>(image->MainTexture()) : nullptr;
+    return texture != nullptr ? texture->Picture() : std::string();
 }
 
 const Text* FirstDrawnText(const GameObject& object) {
@@ -68,6 +83,8 @@ float Alpha(const GameObject& object) {
         alpha *= text->color.a;
     } else if (const Image* image = OwnImage(object)) {
         alpha *= image->color.a;
+    } else if (const RawImage* raw = OwnRawImage(object)) {
+        alpha *= raw->color.a;
     }
     return alpha;
 }
@@ -94,6 +111,9 @@ std::string Describe(const GameObject& object) {
     if (const Text* text = OwnText(object)) {
         line += ' ' + ScreenPicture::Quote(text->text);
     }
+    if (const std::string picture = ShownPicture(object); !picture.empty()) {
+        line += ' ' + picture;
+    }
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->sortingOrder != 0) {
         line += " order " + FormatInt(canvas->sortingOrder);
     }
@@ -107,6 +127,9 @@ std::string Describe(const GameObject& object) {
     }
     if (ScreenPicture::IsSelected(object)) {
         line += " selected";
+    }
+    if (const Image* image = OwnImage(object); image != nullptr && image->fillAmount < 1.0f) {
+        line += " fill " + FormatFixed(image->fillAmount, 2);
     }
     if (const std::string alpha = FormatFixed(Alpha(object), 2); alpha != "1.00") {
         line += " alpha " + alpha;
@@ -206,7 +229,7 @@ std::string_view ScreenPicture::KindOf(const GameObject& object) {
     if (OwnText(object) != nullptr) {
         return "text";
     }
-    if (OwnImage(object) != nullptr) {
+    if (OwnImage(object) != nullptr || OwnRawImage(object) != nullptr) {
         return "image";
     }
     return "panel";

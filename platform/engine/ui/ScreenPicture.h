@@ -20,11 +20,12 @@ class SpriteRenderer;
 // draw order (the furthest back first: sorting order, then scene load order with the kept-across-loads scene
 // last, then hierarchy order); a canvas shows while its object is active and the component enabled. Under
 // each canvas, indented two blanks a level, every active object in hierarchy order. A line reads "<kind>
-// <path>" and then, where they apply: the shown text in double quotes; "on" or "off" (toggle); "value V"
-// (slider); "interactable" or "not interactable" (button, toggle, slider); "selected"; "alpha A" when the
-// canvas groups above it and its own colour leave less than 1. The overlays' lines come
-// next, and last the debug text layer: "debug" and the quoted text of each immediate-mode label of the
-// last frame.
+// <path>" and then, where they apply: the shown text in double quotes; what a raw image shows of a texture
+// drawn at run time (a video: "video \"<clip>\" at <seconds>"); "on" or "off" (toggle); "value V"
+// (slider); "interactable" or "not interactable" (button, toggle, slider); "selected"; "fill F" for an
+// image filled less than whole (a radial ring); "alpha A" when the canvas groups above it and its own
+// colour leave less than 1. The overlays' lines come next, and last the debug text layer: "debug" and the
+// quoted text of each immediate-mode label of the last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();

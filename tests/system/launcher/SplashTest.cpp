@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "launcher/AndroidLoadObbSplitBuild.h"
 #include "launcher/SplashSceneController.h"
-#include "media/CrossPlatformMoviePlayerInvoker.h"
+#include "media/CrossPlatformMoviePlayerManager.h"
 #include "save/SaveLoadManager.h"
 #include "save/SaveLoadUtility.h"
 
@@ -41,7 +41,11 @@ protected:
     // Steps until the launcher is active or the time is up, noting when each step was first seen.
     void Watch(double seconds) {
         const std::map<std::string, std::function<bool()>> steps = {
-            {"movie", [] { return CrossPlatformMoviePlayerInvoker::IsMoviePlaying(); }},
+            {"movie",
+             [] {
+                 const auto* movies = CrossPlatformMoviePlayerManager::ExistingInstance();
+                 return movies != nullptr && movies->IsPlaying();
+             }},
             {"title", [this] { return Alpha(splash_->VTLCanvasGroup) > 0.0f; }},
             {"title full", [this] { return Alpha(splash_->VTLCanvasGroup) == 1.0f; }},
             {"key store", [this] { return splash_->_isLoadSystemInitialized; }},
@@ -100,9 +104,16 @@ TEST_F(SplashTest, TheStepsRunInOrderAndTheLauncherActivatesOnlyAtTheEnd) {
     EXPECT_EQ(launcher_.Log().Count(LogLevel::Error, "GC Collect Done!"), 1u);
 }
 
-TEST_F(SplashTest, WithTheTimeScaleAtZeroTheSplashStandsStill) {
-    engine::Time::SetTimeScale(0.0);
+TEST_F(SplashTest, TheMoviesEndAtTimeScaleOneAndTheSplashStandsStillWhileItIsZero) {
+    engine::Time::SetTimeScale(0.5);
     StartSplash();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0) << "a movie holds the game still";
+    // The movies run in real time, and each hands the time scale back as 1.
+    auto& world = launcher_.World();
+    EXPECT_TRUE(world.RunUntil([] { return engine::Time::TimeScale() == 1.0; }, 1.2)) << "the first ended";
+    EXPECT_TRUE(world.RunUntil([] { return engine::Time::TimeScale() == 0.0; }, 0.2)) << "the second began";
+    ASSERT_TRUE(world.RunUntil([] { return engine::Time::TimeScale() == 1.0; }, 0.7)) << "the second ended";
+    engine::Time::SetTimeScale(0.0);
     Watch(6.0);
     EXPECT_FALSE(seen_.count("launcher"));
     EXPECT_FALSE(seen_.count("title"));

@@ -44,6 +44,10 @@ struct Ep {
     static constexpr bool hasAssumeInputsDefined = N != 1;
     static constexpr bool hasAssignParentList = N != 1;
     static constexpr bool hasHintHold = N == 1;
+    // Episode 1's two characters: a draw-order tie between them is broken by the system, and hint lines
+    // are spoken by the hint character.
+    static constexpr bool breaksCharacterOrderTies = N == 1;
+    static constexpr bool speaksHintsAsHintCharacter = N == 1;
     static constexpr bool hasInputCheckClickSeam = N != 1;
     // Hotspot names, speech lines and save labels can come from the studio's own locale.
     static constexpr bool hasStudioLocalization = N == 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "adventure/FrameworkAction.h"
@@ -9,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/EnumRange.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/Routine.h"
 #include "engine/Waits.h"
 
@@ -52,7 +54,8 @@ public:
         }
     }
 
-    void Skip() { Skip(0); }
+    // A running list is skipped from the step it is at; one at rest from its first step.
+    void Skip() { Skip(running_ ? currentIndex_ : 0); }
     // Runs the remaining steps' skip at once, following their ends.
     void Skip(int start) {
         Kill();
@@ -78,6 +81,8 @@ public:
     }
 
     bool IsRunning() const { return running_; }
+    // The step the list is at while it runs.
+    int CurrentIndex() const { return currentIndex_; }
     bool IsInSkipQueue() const { return inSkipQueue_; }
 
     // The steps that run: the list's own, or its asset's.
@@ -96,18 +101,43 @@ protected:
     virtual void Finished() {}
 
 private:
+    // A list that uses no parameters (for an asset's steps: whose asset uses none) hands its steps none.
     void Prepare(Action& action) {
         if constexpr (E::hasAssignParentList) {
             action.AssignParentList(this);
         }
-        action.AssignValues(ActiveParameters());
+        const bool uses =
+            source == ActionListSource::AssetFile && assetFile ? assetFile->useParameters : useParameters;
+        if (uses) {
+            action.AssignValues(ActiveParameters());
+        } else {
+            Parameters none;
+            action.AssignValues(none);
+        }
     }
 
-    int Next(int index, const ActionEnd& end) const {
+    // The asset a runner of an asset's steps runs, else the list's own object.
+    std::string OwnerName() const {
+        if (source == ActionListSource::AssetFile && assetFile) {
+            return std::string(assetFile->Name());
+        }
+        return GetGameObject()->GetName();
+    }
+
+    // A step's skip target comes from the scene's data: one the list does not have ends the list, with an
+    // error naming its object.
+    int Next(int index, const ActionEnd& end) {
         switch (end.resultAction) {
             case ResultAction::Continue:
                 return index + 1;
             case ResultAction::Skip:
+                if (end.skipAction < 0 || end.skipAction >= static_cast<int>(ActiveActions().size())) {
+                    engine::Log::Error("Action list " + OwnerName() + ": step " + engine::FormatInt(index) +
+                                           " skips to step " + engine::FormatInt(end.skipAction) +
+                                           ", which the list does not have; the list ends",
+                                       GetGameObject());
+                    return -1;
+                }
                 return end.skipAction;
             case ResultAction::Stop:
             case ResultAction::RunCutscene:
@@ -119,6 +149,7 @@ private:
     engine::Routine RunFrom(int start) {
         int steps = 0;
         for (int index = start; index >= 0 && index < static_cast<int>(ActiveActions().size());) {
+            currentIndex_ = index;
             Action& action = *ActiveActions()[index];
             Prepare(action);
             action.isRunning = false;
@@ -158,6 +189,7 @@ private:
     }
 
     engine::RoutineHandle routine_;
+    int currentIndex_ = 0;
     bool running_ = false;
     bool inSkipQueue_ = false;
 };

@@ -7,6 +7,9 @@
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkStateHandler.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/Ref.h"
 
 namespace adventure {
@@ -42,8 +45,15 @@ public:
 
     bool IsActive() const { return active_; }
 
+    // The index comes from the scene's binding: one the conversation does not have is reported.
     void RunOption(int index) {
-        if (index < 0 || index >= static_cast<int>(options.size()) || !options[index].isOn) {
+        if (index < 0 || index >= static_cast<int>(options.size())) {
+            engine::Log::Error("Conversation " + GetGameObject()->GetName() + ": option " +
+                                   engine::FormatInt(index) + " is not one of its options",
+                               GetGameObject());
+            return;
+        }
+        if (!options[index].isOn) {
             return;
         }
         active_ = false;

@@ -16,6 +16,7 @@
 #include "adventure/FrameworkActionListAssetManager.h"
 #include "adventure/FrameworkActionListManager.h"
 #include "adventure/FrameworkActionParameter.h"
+#include "adventure/FrameworkAnimEngine.h"
 #include "adventure/FrameworkCharFollowAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
@@ -77,6 +78,8 @@
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSortingMap.h"
+#include "adventure/FrameworkSortingMapFollower.h"
 #include "adventure/FrameworkSound.h"
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeech.h"
@@ -96,6 +99,7 @@
     X(FrameworkActionListAssetManager, E) \
     X(FrameworkActionListManager, E)      \
     X(FrameworkActionParameter, E)        \
+    X(FrameworkAnimEngine, E)             \
     X(FrameworkCharFollowAction, E)       \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
@@ -157,6 +161,8 @@
     X(FrameworkSeams, E)                  \
     X(FrameworkServiceLocator, E)         \
     X(FrameworkSettingsManager, E)        \
+    X(FrameworkSortingMap, E)             \
+    X(FrameworkSortingMapFollower, E)     \
     X(FrameworkSound, E)                  \
     X(FrameworkSoundAction, E)            \
     X(FrameworkSpeech, E)                 \

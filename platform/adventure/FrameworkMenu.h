@@ -9,6 +9,8 @@
 #include "adventure/FrameworkClassListCodec.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "engine/EnumRange.h"
+#include "engine/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 namespace adventure {
 
@@ -39,6 +41,8 @@ public:
     AppearType appearType = AppearType::Manual;
     bool pauseWhenEnabled = false;
     bool isLocked = false;
+    // The menu's UI rectangle while it is linked to a canvas of the scene (not stored with the menu).
+    engine::Ref<engine::RectTransform> rectTransform;
 
     bool IsEnabled() const { return isEnabled_; }
     bool IsManualControlled() const { return appearType == AppearType::Manual; }

@@ -51,6 +51,15 @@ public:
         hoverHotspot_.Reset();
     }
 
+    // A hotspot was clicked twice within the double-click window: the double click is noted and announced
+    // to the event hub's double-click handler.
+    void DoubleClickHotspot(FrameworkHotspot<E>& hotspot) {
+        doubleClickPerformed = true;
+        if (FrameworkEventManager<E>::OnDoubleClickHotspot) {
+            FrameworkEventManager<E>::OnDoubleClickHotspot(hotspot);
+        }
+    }
+
     // Runs the interaction with that icon on the hotspot (the active one when none is given).
     void ClickButton(InteractionType type, int iconId, int invId, FrameworkHotspot<E>* hotspot = nullptr) {
         (void)invId;

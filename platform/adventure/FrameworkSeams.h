@@ -46,6 +46,8 @@ struct FrameworkButton;
 //                 1 to 3: a save text ending with the marker was transferred and is converted)
 //   text          localeText (episode 1's texts by key), translateSaveLabel
 //   interaction   hotspotClicked (episode 1's click of a hotspot button)
+//   characters    sortingOrderTieBreak (episode 1, after a sorting-map follower set its children's
+//                 orders), hintCharacterObject (episode 1's hint character, which speaks hint lines)
 //   pause         pauseFramework (episode 4 pauses and releases through the application)
 //   input         timeSinceLastAction (the click test of the input-check action, episodes 2-4)
 template <class E>
@@ -129,6 +131,11 @@ struct FrameworkSeams {
 
     std::function<void(FrameworkHotspot<E>& hotspot, const FrameworkButton& button)> hotspotClicked =
         [](FrameworkHotspot<E>&, const FrameworkButton&) {};
+
+    std::function<void()> sortingOrderTieBreak = [] {};
+    std::function<engine::GameObject*()> hintCharacterObject = []() -> engine::GameObject* {
+        return nullptr;
+    };
 
     // Empty: the copy pauses and restores its own state handler.
     std::function<void(bool pause)> pauseFramework;

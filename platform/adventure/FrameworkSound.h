@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "adventure/FrameworkSeams.h"
-#include "engine/Asset.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/EnumRange.h"
+#include "engine/Ref.h"
 
 namespace adventure {
 
-// A sound object of the copy: what it plays, whether it loops, and whether it lives on when
-// the scene changes. Without an audio back-end the clip's duration is not known (0).
+// A sound object of the copy: what it plays, whether it loops, and whether it lives on when the scene
+// changes. It plays through the audio source on its object; a sound without one keeps only whether it
+// was told to play.
 template <class E>
 class FrameworkSound : public engine::Component {
 public:
@@ -21,16 +24,41 @@ public:
 
     SoundType soundType = SoundType::SFX;
     bool surviveSceneChange = false;
-    std::shared_ptr<engine::Asset> clip;
+    // The clip it plays when it has no audio source, and the one it gives a source that has none.
+    std::shared_ptr<engine::AudioClip> clip;
+
+    // The audio source on the sound's object; nothing when it has none.
+    engine::AudioSource* GetAudioSource() const {
+        return GetGameObject() != nullptr ? GetGameObject()->template GetComponent<engine::AudioSource>()
+                                          : nullptr;
+    }
+    std::shared_ptr<engine::AudioClip> GetClip() const {
+        const engine::AudioSource* source = GetAudioSource();
+        return source != nullptr ? source->clip : clip;
+    }
 
     void Play(bool loop = false) {
-        playing_ = true;
         loop_ = loop;
+        if (engine::AudioSource* source = GetAudioSource()) {
+            source->loop = loop;
+            source->Play();
+            return;
+        }
+        playing_ = true;
     }
-    void Play(const std::shared_ptr<engine::Asset>& newClip, bool loop, int startSample) {
-        (void)startSample;
-        clip = newClip;
+    // Starts the new clip at a sample of it (on the audio source; a sound without one keeps no position).
+    void Play(const std::shared_ptr<engine::AudioClip>& newClip, bool loop, int startSample) {
+        engine::AudioSource* source = GetAudioSource();
+        if (source == nullptr) {
+            clip = newClip;
+            Play(loop);
+            return;
+        }
+        source->clip = newClip;
         Play(loop);
+        if (startSample > 0) {
+            source->SetTimeSamples(startSample);
+        }
     }
     void FadeIn(float fadeTime, bool loop) {
         (void)fadeTime;
@@ -40,13 +68,25 @@ public:
         (void)fadeTime;
         Stop();
     }
-    void Stop() { playing_ = false; }
-    bool IsPlaying() const { return playing_; }
-    bool IsPlaying(const std::shared_ptr<engine::Asset>& playingClip) const {
-        return playing_ && clip == playingClip;
+    void Stop() {
+        playing_ = false;
+        if (engine::AudioSource* source = GetAudioSource()) {
+            source->Stop();
+        }
+    }
+    bool IsPlaying() const {
+        const engine::AudioSource* source = GetAudioSource();
+        return source != nullptr ? source->IsPlaying() : playing_;
+    }
+    bool IsPlaying(const std::shared_ptr<engine::AudioClip>& playingClip) const {
+        return IsPlaying() && GetClip() == playingClip;
     }
     bool IsLooping() const { return loop_; }
-    float GetClipDuration() const { return 0.0f; }
+    // The length of the clip it holds, in seconds.
+    float GetClipDuration() const {
+        const auto current = GetClip();
+        return current ? current->length : 0.0f;
+    }
     // Music stops when another music sound starts.
     void EndOldMusic(const FrameworkSound* newSound) {
         if (soundType == SoundType::Music && newSound != this) {
@@ -56,6 +96,9 @@ public:
 
 protected:
     void Awake() override {
+        if (engine::AudioSource* source = GetAudioSource(); source != nullptr && !source->clip) {
+            source->clip = clip;
+        }
         if constexpr (E::keepsSurvivingSoundsOnAwake) {
             KeepIfSurviving();
         }

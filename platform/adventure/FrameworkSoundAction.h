@@ -4,8 +4,9 @@
 
 #include "adventure/FrameworkAction.h"
 #include "adventure/FrameworkSound.h"
-#include "engine/Asset.h"
+#include "engine/AudioClip.h"
 #include "engine/EnumRange.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace adventure {
@@ -24,7 +25,7 @@ public:
     int constantID = 0;
     int parameterID = -1;
     engine::Ref<FrameworkSound<E>> soundObject;
-    std::shared_ptr<engine::Asset> audioClip;
+    std::shared_ptr<engine::AudioClip> audioClip;
     float fadeTime = 0.0f;
     bool loop = false;
     bool ignoreIfPlaying = false;
@@ -37,30 +38,17 @@ public:
 
     float Run() override {
         FrameworkSound<E>* sound = soundObject.Get();
-        if (sound == nullptr) {
+        if (sound == nullptr || KeepsWhatIsPlaying(*sound)) {
             return 0.0f;
         }
-        const bool starts = soundAction == SoundAction::Play || soundAction == SoundAction::FadeIn;
-        if (starts && ignoreIfPlaying && (audioClip ? sound->IsPlaying(audioClip) : sound->IsPlaying())) {
-            return 0.0f;
+        if (Starts() && audioClip) {
+            if (engine::AudioSource* source = sound->GetAudioSource()) {
+                source->clip = audioClip;
+            } else {
+                sound->clip = audioClip;
+            }
         }
-        if (starts && audioClip) {
-            sound->clip = audioClip;
-        }
-        switch (soundAction) {
-            case SoundAction::Play:
-                sound->Play(loop);
-                break;
-            case SoundAction::FadeIn:
-                fadeTime > 0.0f ? sound->FadeIn(fadeTime, loop) : sound->Play(loop);
-                break;
-            case SoundAction::FadeOut:
-                fadeTime > 0.0f ? sound->FadeOut(fadeTime) : sound->Stop();
-                break;
-            case SoundAction::Stop:
-                sound->Stop();
-                break;
-        }
+        Perform(*sound);
         return 0.0f;
     }
 
@@ -68,6 +56,42 @@ public:
     void Skip() override {
         if (soundAction == SoundAction::FadeOut || soundAction == SoundAction::Stop || loop) {
             Run();
+        }
+    }
+
+protected:
+    bool Starts() const { return soundAction == SoundAction::Play || soundAction == SoundAction::FadeIn; }
+
+    // With ignoreIfPlaying, a start leaves a sound that already plays its clip (or, without a clip to
+    // play, that plays at all) as it is.
+    bool KeepsWhatIsPlaying(const FrameworkSound<E>& sound) const {
+        return Starts() && ignoreIfPlaying && (audioClip ? sound.IsPlaying(audioClip) : sound.IsPlaying());
+    }
+
+    // Plays, fades or stops the sound as the step says; a stop with affectChildren also stops the sounds of
+    // the object's direct children.
+    void Perform(FrameworkSound<E>& sound) const {
+        switch (soundAction) {
+            case SoundAction::Play:
+                sound.Play(loop);
+                break;
+            case SoundAction::FadeIn:
+                fadeTime == 0.0f ? sound.Play(loop) : sound.FadeIn(fadeTime, loop);
+                break;
+            case SoundAction::FadeOut:
+                fadeTime == 0.0f ? sound.Stop() : sound.FadeOut(fadeTime);
+                break;
+            case SoundAction::Stop:
+                sound.Stop();
+                if (affectChildren) {
+                    engine::GameObject* object = sound.GetGameObject();
+                    for (std::size_t i = 0; i < object->ChildCount(); ++i) {
+                        if (auto* child = object->Child(i)->template GetComponent<FrameworkSound<E>>()) {
+                            child->Stop();
+                        }
+                    }
+                }
+                break;
         }
     }
 };

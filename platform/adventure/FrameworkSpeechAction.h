@@ -56,8 +56,22 @@ public:
         }
         if (isPlayer) {
             speaker = FrameworkServiceLocator<E>::Player();
+        } else if (FrameworkCharacter<E>* hint = HintSpeaker()) {
+            speaker = hint;
         }
         soundObject = this->AssignFile(parameters, parameterID, constantID, soundObject.Get());
+    }
+
+    // Episode 1: the hint character's framework character when this is a hint line and the hint
+    // character is there; nothing otherwise.
+    FrameworkCharacter<E>* HintSpeaker() const {
+        engine::GameObject* hint = HintObject();
+        return hint != nullptr ? hint->template GetComponent<FrameworkCharacter<E>>() : nullptr;
+    }
+    // The first sound object on the hint character's object or below it.
+    FrameworkSound<E>* HintSound() const {
+        engine::GameObject* hint = HintObject();
+        return hint != nullptr ? hint->template GetComponentInChildren<FrameworkSound<E>>() : nullptr;
     }
 
     float Run() override {
@@ -68,6 +82,9 @@ public:
         if (!this->isRunning) {
             this->isRunning = true;
             stopAction = false;
+            if (HintObject() != nullptr) {
+                soundObject = HintSound();
+            }
             std::string text = messageText;
             if constexpr (E::hasStudioLocalization) {
                 if (isStudioLocalization) {
@@ -77,6 +94,9 @@ public:
             if (text.empty()) {
                 this->isRunning = false;
                 return 0.0f;
+            }
+            if (FrameworkCharacter<E>* hint = HintSpeaker()) {
+                speaker = hint;
             }
             speech = dialog->StartDialog(speaker.Get(), text, lineID, {}, isBackground, noAnimation);
             if (auto* sound = soundObject.Get()) {
@@ -106,6 +126,15 @@ public:
         }
         if (auto* sound = soundObject.Get()) {
             sound->Stop();
+        }
+    }
+
+private:
+    engine::GameObject* HintObject() const {
+        if constexpr (E::speaksHintsAsHintCharacter) {
+            return isHint ? FrameworkSeams<E>::Get().hintCharacterObject() : nullptr;
+        } else {
+            return nullptr;
         }
     }
 };

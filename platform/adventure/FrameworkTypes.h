@@ -42,6 +42,8 @@
 #include "adventure/FrameworkSceneSwitchAction.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkSortingMap.h"
+#include "adventure/FrameworkSortingMapFollower.h"
 #include "adventure/FrameworkSound.h"
 #include "adventure/FrameworkSoundAction.h"
 #include "adventure/FrameworkSpeechAction.h"
@@ -112,6 +114,10 @@ private:
             .Field("id", &FrameworkCursorIcon::id)
             .Field("label", &FrameworkCursorIcon::label)
             .Field("texture", &FrameworkCursorIcon::texture);
+        TypeRegistry::Struct<FrameworkSortingArea>("FrameworkSortingArea")
+            .Field("z", &FrameworkSortingArea::z)
+            .Field("order", &FrameworkSortingArea::order)
+            .Field("layer", &FrameworkSortingArea::layer);
         TypeRegistry::Struct<FrameworkDialogueOption>("FrameworkDialogueOption")
             .Field("label", &FrameworkDialogueOption::label)
             .Field("isOn", &FrameworkDialogueOption::isOn)
@@ -224,12 +230,24 @@ private:
             .Field("useParameters", &List::useParameters)
             .Field("syncParamValues", &List::syncParamValues)
             .Field("parameters", &List::parameters)
-            .Operation("Interact", static_cast<void (List::*)()>(&List::Interact));
+            .Operation("Interact", static_cast<void (List::*)()>(&List::Interact))
+            .Operation("Skip", static_cast<void (List::*)()>(&List::Skip));
         TypeRegistry::Component<FrameworkRuntimeActionList<E>>(Name("RuntimeActionList"))
             .template Base<List>();
+        TypeRegistry::Component<FrameworkCutscene<E>>(Name("FrameworkCutscene")).template Base<List>();
+        TypeRegistry::Component<FrameworkInteraction<E>>(Name("FrameworkInteraction")).template Base<List>();
+        TypeRegistry::Component<FrameworkSortingMap<E>>(Name("FrameworkSortingMap"))
+            .Field("sortingAreas", &FrameworkSortingMap<E>::sortingAreas);
+        using Follower = FrameworkSortingMapFollower<E>;
+        TypeRegistry::Component<Follower>(Name("FrameworkSortingMapFollower"))
+            .Field("followSortingMap", &Follower::followSortingMap)
+            .Field("lockSorting", &Follower::lockSorting)
+            .Field("affectChildren", &Follower::affectChildren)
+            .Field("sortingMap", &Follower::sortingMap);
         using Conversation = FrameworkConversation<E>;
         TypeRegistry::Component<Conversation>(Name("FrameworkConversation"))
-            .Field("options", &Conversation::options);
+            .Field("options", &Conversation::options)
+            .Operation("RunOption", &Conversation::RunOption);
     }
 
     static void RegisterAssets() {

@@ -262,7 +262,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Component<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("raycastTarget", &Image::raycastTarget);
     TypeRegistry::Component<RawImage>("RawImage")
         .Field("material", &RawImage::material)
         .Field("color", &RawImage::color);

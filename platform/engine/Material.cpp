@@ -36,6 +36,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     copy->shader = source.shader;
     copy->colors = source.colors;
     copy->floats = source.floats;
+    copy->vectors = source.vectors;
     copy->textures = source.textures;
     copy->mainTexture = source.mainTexture;
     return copy;

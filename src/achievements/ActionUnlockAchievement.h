@@ -19,7 +19,20 @@ public:
     Achievement AchievementToUnlock{};
 
     ActionUnlockAchievementStep() {
-        this->title = IsSteamStep ? "Unlock Steam Achievement" : "Unlock Achievement";
+        this->isDisplayed = true;
+        this->category = E::customCategory;
+        if constexpr (IsSteamStep) {
+            this->title = "Unlock Steam Achievement";
+            this->description =
+                "Calls unlock achievement method on the AchievementManager object with the chosen "
+                "achievement "
+                "type parameter.";
+        } else {
+            this->title = "Unlock Achievement";
+            this->description =
+                "Calls unlock achievement method on the linked object with chosen achievement type "
+                "parameter.";
+        }
     }
 
     float Run() override {

@@ -4,6 +4,10 @@
 #include "framework_integration/CustomPlayerReferenceHolder.h"
 #include "framework_integration/ExitHotspotUIDisplay.h"
 #include "framework_integration/TnwFrameworkPlayerReferenceManager.h"
+#include "framework_integration/ep01/StudioTypes.h"
+#include "framework_integration/ep02/StudioTypes.h"
+#include "framework_integration/ep03/StudioTypes.h"
+#include "framework_integration/ep04/StudioTypes.h"
 
 void RegisterFrameworkIntegrationTypes() {
     static bool done = false;
@@ -21,4 +25,8 @@ void RegisterFrameworkIntegrationTypes() {
     engine::TypeRegistry::Component<ExitHotspotUIDisplay>("ExitHotspotUIDisplay")
         .Field("ExitLabelText", &ExitHotspotUIDisplay::ExitLabelText)
         .Field("ExitIconImage", &ExitHotspotUIDisplay::ExitIconImage);
+    Qv_Episode01::StudioTypes::Register();
+    Qv_Episode02::StudioTypes::Register();
+    Qv_Episode03::StudioTypes::Register();
+    Qv_Episode04::StudioTypes::Register();
 }

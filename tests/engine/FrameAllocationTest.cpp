@@ -47,6 +47,15 @@ TEST(FrameAllocationTest, SteadyFramesAllocateNothing) {
     for (int i = 0; i < 100; ++i) {
         world.CreateWith<Busy>("Busy");
     }
+    // Overlapping colliders, one of them a trigger: the physics step finds the same pairs every frame.
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* body = world.CreateObject("Body");
+        body->SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        body->AddComponent<engine::BoxCollider2D>()->isTrigger = i == 0;
+        if (i != 0) {
+            body->AddComponent<engine::Rigidbody2D>()->bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+        }
+    }
     world.Step(10);
     engine::AllocationCount::Reset();
     engine::AllocationCount::Start();

@@ -72,6 +72,8 @@ TEST(MaterialTest, RenderersTakeAnOwnCopyOnceAndPropertiesAreFoundByNameOrId) {
     EXPECT_EQ(engine::Shader::PropertyToID("_TintColor"), engine::Shader::PropertyToID("_TintColor"));
     EXPECT_EQ(engine::Shader::IDToProperty(engine::Shader::PropertyToID("_Fresh")), "_Fresh");
 
+    shared->SetVector("_Center", {0.25f, 0.75f, 0, 1});
+
     auto* first = world.CreateWith<engine::SpriteRenderer>("First");
     auto* second = world.CreateWith<engine::MeshRenderer>("Second");
     first->SetSharedMaterial(shared);
@@ -80,6 +82,8 @@ TEST(MaterialTest, RenderersTakeAnOwnCopyOnceAndPropertiesAreFoundByNameOrId) {
     EXPECT_NE(own, shared.get());
     EXPECT_EQ(first->GetMaterial(), own) << "the copy is made once";
     EXPECT_EQ(own->Name(), "Belt (Instance)");
+    EXPECT_EQ(own->GetVector("_Center"), (engine::Vector4{0.25f, 0.75f, 0, 1}))
+        << "the copy holds every property";
     own->SetMainTextureOffset({1, 1});
     own->SetColor("_Glow", {0, 0, 1, 1});
     EXPECT_TRUE(own->HasProperty("_Glow"));

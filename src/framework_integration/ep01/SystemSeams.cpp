@@ -3,8 +3,10 @@
 #include "adventure/Episode01.h"
 #include "framework_integration/ExitHotspotUIDisplay.h"
 #include "framework_integration/FrameworkSystemSeams.h"
+#include "framework_integration/ep01/CharacterOrderTieBreak.h"
 #include "framework_integration/ep01/FrameworkOptionsEvents.h"
 #include "framework_integration/ep01/OptionsData.h"
+#include "framework_integration/ep01/VuvCharacter.h"
 #include "legacy_transfer/VTLLegacyLoadDiagnostics.h"
 #include "legacy_transfer/VTLSceneMapper.h"
 #include "localization/ep01/Locale.h"
@@ -27,6 +29,11 @@ void SystemSeams::Install() {
         if (auto* display = ExitHotspotUIDisplay::Instance()) {
             display->OnHotspotInteractDelegate(hotspot, button);
         }
+    };
+    seams.sortingOrderTieBreak = &CharacterOrderTieBreak::AfterChildrenSorted;
+    seams.hintCharacterObject = []() -> engine::GameObject* {
+        VuvCharacter* vuv = VuvCharacter::Instance();
+        return vuv != nullptr ? vuv->GetGameObject() : nullptr;
     };
 }
 

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ struct NameHash {
 struct Registry {
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    // Registrations refused for a name another type holds: their builders fill these and nothing reads them.
+    std::vector<std::unique_ptr<TypeInfo>> refused;
 };
 
 Registry& State() {
@@ -30,6 +35,10 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeInfo::Kind kind, std::type_ind
     if (it == r.byName.end()) {
         auto info = std::make_unique<TypeInfo>(name, kind, type);
         it = r.byName.emplace(std::move(name), std::move(info)).first;
+    } else if (it->second->Type() != type) {
+        // The first type keeps the name: mapping a second type onto its fields would read the wrong memory.
+        Log::Error("TypeRegistry: the type name " + name + " is already registered for another type");
+        return *r.refused.emplace_back(std::make_unique<TypeInfo>(std::move(name), kind, type));
     }
     r.byType[type] = it->second.get();
     return *it->second;

@@ -24,6 +24,9 @@ TEST_F(RunnerTest, DemoRunShowsTheSplashThenTheLauncherAndQuitsCleanly) {
     EXPECT_LT(launcher, quit);
     EXPECT_NE(log.find("clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp2"), std::string::npos)
         << log;
+    EXPECT_EQ(log.find("is already registered for another type"), std::string::npos)
+        << "every type name of the game belongs to one type";
+    EXPECT_EQ(log.find("Prevented removing non-existent listener."), std::string::npos);
 }
 
 TEST_F(RunnerTest, RunsAreDeterministic) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/DataAsset.h"
@@ -76,6 +77,29 @@ protected:
     }
     engine::testing::TestWorld world;
 };
+
+class Impostor : public engine::Component {
+public:
+    int other = 0;
+};
+
+TEST_F(ReflectionTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKeepsIt) {
+    engine::LogCapture log;
+    engine::TypeRegistry::Component<Impostor>("Switchboard").Field("other", &Impostor::other);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "TypeRegistry: the type name Switchboard is already registered for another type"));
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("Switchboard");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Type(), std::type_index(typeid(Switchboard)));
+    EXPECT_EQ(info->FindField("other"), nullptr);
+    EXPECT_NE(info->FindField("steps"), nullptr);
+    EXPECT_EQ(engine::TypeRegistry::Find(std::type_index(typeid(Impostor))), nullptr);
+
+    // Registering the same type again is how every area's registration runs twice; it stays quiet.
+    log.Clear();
+    engine::TypeRegistry::Component<Switchboard>("Switchboard").Field("steps", &Switchboard::steps);
+    EXPECT_TRUE(log.Entries().empty());
+}
 
 TEST_F(ReflectionTest, DataAssetFieldsAreReadByName) {
     world.WriteContent("Resources/BuildSettings.json", R"({"type": "ReflectionSettings", "fields": {

@@ -264,9 +264,7 @@ void RegisterEngineTypes() {
         .Field("sprite", &Image::sprite)
         .Field("fillAmount", &Image::fillAmount)
         .Field("raycastTarget", &Image::raycastTarget);
-    TypeRegistry::Component<RawImage>("RawImage")
-        .Field("material", &RawImage::material)
-        .Field("color", &RawImage::color);
+    TypeRegistry::Component<RawImage>("RawImage").Base<Graphic>().Field("material", &RawImage::material);
     TypeRegistry::Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("navigation", &Selectable::navigation)

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "episodes/effects/AlphaTweenCurveLineRenderer.h"
 #include "episodes/effects/AlphaTweenCurveSprite.h"
@@ -251,13 +252,18 @@ TEST_F(EffectsTest, CoroutinedAlphaStaysWithinItsBoundsAndTheGraphicCopyStopsWhe
     auto* image = Add<engine::Image>(banner);
     auto* graphic = Add<VTL_Episode01::UIGraphicCoroutinedAlpha>(banner);
     graphic->UIGraphic = image;
+    engine::GameObject* screen = Held("Screen");
+    auto* picture = Add<engine::RawImage>(screen);
+    Add<VTL_Episode01::UIGraphicCoroutinedAlpha>(screen)->UIGraphic = picture;
     Wake(object);
     Wake(banner);
+    Wake(screen);
     for (int frame = 0; frame < 600; ++frame) {
         world.Step();
         EXPECT_GE(sprite->color.a, 0.2f - 1e-5f);
         EXPECT_LE(sprite->color.a, 0.75f + 1e-5f);
     }
+    EXPECT_NE(picture->color.a, 1.0f) << "a raw image (a video's picture) fades as any graphic does";
     graphic->SetEnabled(false);
     const float held = image->color.a;
     world.RunFor(1.0);

@@ -14,6 +14,8 @@ namespace {
 
 struct EffectState {
     std::vector<ImageEffect*> effects;
+    // The draw step's copy of the list, kept so that drawing does not allocate each frame.
+    std::vector<ImageEffect*> drawing;
     bool supported = true;
 };
 
@@ -54,7 +56,11 @@ void ImageEffect::SetSupported(bool supported) {
 
 void ImageEffect::RenderAll() {
     // An effect may disable or destroy others while it draws: walk a copy, asking each if it is still there.
-    const std::vector<ImageEffect*> effects = State().effects;
+    std::vector<ImageEffect*>& effects = State().drawing;
+    effects.assign(State().effects.begin(), State().effects.end());
+    for (ImageEffect* effect : effects) {
+        effect->drewLastFrame_ = false;
+    }
     for (ImageEffect* effect : effects) {
         const std::vector<ImageEffect*>& live = State().effects;
         if (std::find(live.begin(), live.end(), effect) == live.end() || !effect->IsActiveAndEnabled()) {
@@ -65,9 +71,20 @@ void ImageEffect::RenderAll() {
             continue;
         }
         const RenderedPicture source{Screen::Width(), Screen::Height(), {}};
-        RenderedPicture destination;
-        effect->OnRenderImage(source, destination);
+        effect->OnRenderImage(source, effect->lastPicture_);
+        effect->drewLastFrame_ = true;
     }
+    effects.clear();
+}
+
+std::vector<const ImageEffect*> ImageEffect::DrawnLastFrame() {
+    std::vector<const ImageEffect*> drawn;
+    for (const ImageEffect* effect : State().effects) {
+        if (effect->drewLastFrame_) {
+            drawn.push_back(effect);
+        }
+    }
+    return drawn;
 }
 
 }  // namespace engine

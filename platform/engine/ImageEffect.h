@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -36,9 +37,17 @@ public:
 
     // The draw step: every live effect on an object with an enabled camera gets the screen's picture.
     static void RenderAll();
+    // The effects that drew in the last draw step, in the order they drew.
+    static std::vector<const ImageEffect*> DrawnLastFrame();
+    // The picture this effect wrote in the last draw step it took part in.
+    const RenderedPicture& LastPicture() const { return lastPicture_; }
 
 protected:
     ImageEffect();
+
+private:
+    RenderedPicture lastPicture_;
+    bool drewLastFrame_ = false;
 };
 
 }  // namespace engine

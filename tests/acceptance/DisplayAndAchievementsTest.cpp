@@ -75,4 +75,25 @@ TEST_F(DisplayAndAchievementsTest, AnAchievementOfTheIntroIsRecordedByTheGameSer
     EXPECT_EQ(Read("data/game_services_unlocks.txt"), "vtl_ep2_bear\n");
 }
 
+TEST_F(DisplayAndAchievementsTest, TheIntrosScreenEffectsDrawOverTheWorldOnceTurnedOn) {
+    const std::string l = kLauncher;
+    const std::string i = kIntro;
+    const int status = RunScript("5.5 button " + l + "MainMenu/NewGameEp2\n" +      //
+                                 "9.5 screen\n" +                                   //
+                                 "10.0 button " + i + "Canvas/ScreenEffectsOn\n" +  //
+                                 "10.5 screen\n" +                                  //
+                                 "11.0 quit\n");
+    ASSERT_EQ(status, 0) << Read("stderr.txt") << Read("log.txt");
+    const std::string log = Read("log.txt");
+    const auto turnedOn = log.find("clicked [Ep02] Intro/Canvas/ScreenEffectsOn");
+    ASSERT_NE(turnedOn, std::string::npos) << log;
+    const auto redScale = log.find("| effect [Ep02] Intro/ScreenEffects RedScaleScreenFilter \"RedScale\"");
+    EXPECT_GT(redScale, turnedOn) << "nothing draws an effect before the button: " << log;
+    EXPECT_NE(redScale, std::string::npos) << log;
+    ExpectInOrder({"| effect [Ep02] Intro/ScreenEffects RedScaleScreenFilter \"RedScale\"",
+                   "| effect [Ep02] Intro/ScreenEffects ShockWaveScreenDistortion \"ShockWave\"",
+                   "clean exit"});
+    EXPECT_EQ(log.find("PreserveScreenCenter:"), std::string::npos) << "the wave has its target and camera";
+}
+
 }  // namespace

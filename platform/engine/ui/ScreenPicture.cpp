@@ -5,11 +5,13 @@
 
 #include "engine/GUILayout.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/NumberFormat.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -196,6 +198,13 @@ std::vector<std::string> ScreenPicture::Draw() {
     std::vector<std::string> lines;
     for (const SpriteRenderer* sprite : sprites) {
         lines.push_back(DescribeSprite(*sprite));
+    }
+    // The full-screen effects of the last draw step, over the world's picture.
+    for (const ImageEffect* effect : ImageEffect::DrawnLastFrame()) {
+        const TypeInfo* type = TypeRegistry::Of(*effect);
+        lines.push_back("effect " + PathOf(*effect->GetGameObject()) + " " +
+                        (type != nullptr ? type->Name() : std::string("ImageEffect")) + " " +
+                        Quote(effect->LastPicture().drawnWith));
     }
     for (const GameObject* canvas : canvases) {
         DrawElement(*canvas, 0, lines);

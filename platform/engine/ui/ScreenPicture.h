@@ -16,16 +16,18 @@ class SpriteRenderer;
 //
 // The world's sprites come first, the furthest back first (sorting order, then scene load order and
 // hierarchy order): "sprite <path> "<sprite>" at X,Y", then "order N" (not 0) and "alpha A" (below 1);
-// a sprite shows while its renderer is enabled, names a sprite and its object is active. Canvases come in
-// draw order (the furthest back first: sorting order, then scene load order with the kept-across-loads scene
-// last, then hierarchy order); a canvas shows while its object is active and the component enabled. Under
-// each canvas, indented two blanks a level, every active object in hierarchy order. A line reads "<kind>
-// <path>" and then, where they apply: the shown text in double quotes; what a raw image shows of a texture
-// drawn at run time (a video: "video \"<clip>\" at <seconds>"); "on" or "off" (toggle); "value V"
-// (slider); "interactable" or "not interactable" (button, toggle, slider); "selected"; "fill F" for an
-// image filled less than whole (a radial ring); "alpha A" when the canvas groups above it and its own
-// colour leave less than 1. The overlays' lines come next, and last the debug text layer: "debug" and the
-// quoted text of each immediate-mode label of the last frame.
+// a sprite shows while its renderer is enabled, names a sprite and its object is active. Then each
+// full-screen effect that drew in the last draw step: "effect <path> <type> "<shader>"" (the shader it drew
+// the picture through, empty when it copied the picture unchanged). Canvases come in draw order (the furthest
+// back first: sorting order, then scene load order with the kept-across-loads scene last, then hierarchy
+// order); a canvas shows while its object is active and the component enabled. Under each canvas, indented
+// two blanks a level, every active object in hierarchy order. A line reads "<kind> <path>" and then, where
+// they apply: the shown text in double quotes; what a raw image shows of a texture drawn at run time (a
+// video: "video \"<clip>\" at <seconds>"); "on" or "off" (toggle); "value V" (slider); "interactable" or "not
+// interactable" (button, toggle, slider); "selected"; "fill F" for an image filled less than whole (a radial
+// ring); "alpha A" when the canvas groups above it and its own colour leave less than 1. The overlays' lines
+// come next, and last the debug text layer: "debug" and the quoted text of each immediate-mode label of the
+// last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();

@@ -4,6 +4,7 @@
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "devtools/PauseActionOnHotspot.h"
 
 // The time scales that the hotspot pause components give an episode's framework player input: nearly
 // stopped while a hotspot is selected, half speed once it is let go. The copy applies them itself.
@@ -26,3 +27,20 @@ struct HotspotTimeScale {
             [](adventure::FrameworkHotspot<E>&) { Set(kDeselected); });
     }
 };
+
+template <class E>
+void PauseActionOnHotspotFor<E>::Start() {
+    HotspotTimeScale<E>::Listen();
+}
+
+template <class E>
+void PauseActionOnHotspotFor<E>::OnHotspotInteractSelected(adventure::FrameworkHotspot<E>&,
+                                                           const adventure::FrameworkButton&) {
+    HotspotTimeScale<E>::Set(HotspotTimeScale<E>::kSelected);
+}
+
+template <class E>
+void PauseActionOnHotspotFor<E>::OnHotspotInteractDeselected(adventure::FrameworkHotspot<E>&,
+                                                             const adventure::FrameworkButton&) {
+    HotspotTimeScale<E>::Set(HotspotTimeScale<E>::kDeselected);
+}

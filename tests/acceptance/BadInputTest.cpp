@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -86,6 +87,10 @@ struct BadInput {
     std::set<int> statuses;
     const char* expected;  // part of standard error
 };
+
+inline void PrintTo(const BadInput& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class BadInputTest : public BadInputFixture, public ::testing::WithParamInterface<BadInput> {
 protected:

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ struct BadPadLine {
     const char* line;
     const char* expected;
 };
+
+inline void PrintTo(const BadPadLine& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class GamepadScriptTest : public RunnerTest, public ::testing::WithParamInterface<BadPadLine> {};
 

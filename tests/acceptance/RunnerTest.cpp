@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "RunnerFixture.h"
@@ -58,6 +59,10 @@ struct BadRun {
     bool brokenContent;
     const char* expected;
 };
+
+inline void PrintTo(const BadRun& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class RunnerErrorTest : public RunnerTest, public ::testing::WithParamInterface<BadRun> {};
 

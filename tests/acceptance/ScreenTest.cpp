@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,10 @@ struct FailedExpectation {
     const char* message;
 };
 
+inline void PrintTo(const FailedExpectation& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class ScreenExpectFailureTest : public ScreenTest, public ::testing::WithParamInterface<FailedExpectation> {};
 
 TEST_P(ScreenExpectFailureTest, StopsWithStatus5TheFileTheLineAndTheActualValue) {
@@ -168,6 +173,10 @@ struct BadLine {
     const char* line;
     const char* message;
 };
+
+inline void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class ScreenScriptErrorTest : public ScreenTest, public ::testing::WithParamInterface<BadLine> {};
 

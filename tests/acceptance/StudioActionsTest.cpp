@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct DemoScene {
     // Log texts that both runs must show.
     std::vector<std::string> logged;
 };
+
+inline void PrintTo(const DemoScene& c, std::ostream* out) {
+    *out << c.scene;
+}
 
 std::string Intro(int episode) {
     return "[Ep0" + std::to_string(episode) + "] Intro";

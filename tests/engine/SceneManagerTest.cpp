@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,10 @@ struct MalformedCase {
     const char* text;
     const char* expected;  // part of the error
 };
+
+inline void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class MalformedSceneTest : public ::testing::TestWithParam<MalformedCase> {};
 

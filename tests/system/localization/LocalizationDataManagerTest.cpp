@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LocalizationContent.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
@@ -19,6 +21,10 @@ struct ParsedLine {
     // The one error report the line gives, or none.
     const char* report;
 };
+
+inline void PrintTo(const ParsedLine& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class LocalizationDataManagerTest : public ::testing::Test {
 protected:

@@ -7,7 +7,6 @@
 #include "devtools/DevtoolsTypes.h"
 #include "display/DisplayTypes.h"
 #include "episodes/EpisodeTypes.h"
-#include "episodes/effects/EffectsTypes.h"
 #include "framework_integration/EpisodeResourceSceneSeams.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/FrameworkInputSeams.h"
@@ -28,7 +27,6 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterAchievementsTypes();
     RegisterDisplayTypes();
-    RegisterEffectsTypes();
     RegisterBundleTypes();
     RegisterInputTypes();
     RegisterLocalizationTypes();

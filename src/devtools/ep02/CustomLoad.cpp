@@ -1,24 +1,19 @@
 #include "devtools/ep02/CustomLoad.h"
 
+#include "core/TextForm.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "save/CrossEpisodesData.h"
 
 namespace VTL_Episode02 {
 
-namespace {
-const char* Flag(bool value) {
-    return value ? "True" : "False";
-}
-}  // namespace
-
 void CustomLoad::Update() {
     if (!IsCustomInputEnabled || !engine::Input::GetKeyDown(engine::KeyCode::Tab)) {
         return;
     }
-    engine::Log::Error(std::string("Loaded: IsRididuDead=") + Flag(CrossEpisodesData::IsRididuDead()) +
-                       " HasLvl6Sword=" + Flag(CrossEpisodesData::HasLvl6Sword()) +
-                       " HasRedCloth=" + Flag(CrossEpisodesData::HasRedCloth()));
+    engine::Log::Error("Loaded: IsRididuDead=" + TextForm::Of(CrossEpisodesData::IsRididuDead()) +
+                       " HasLvl6Sword=" + TextForm::Of(CrossEpisodesData::HasLvl6Sword()) +
+                       " HasRedCloth=" + TextForm::Of(CrossEpisodesData::HasRedCloth()));
 }
 
 }  // namespace VTL_Episode02

@@ -40,18 +40,18 @@ void NPCIdleBreaks<Episode>::Update() {
         isTalkRegistered = true;
     } else if (!talking && isTalkRegistered) {
         isTalkRegistered = false;
-        if (animator->GetCurrentAnimatorStateInfo(0).IsName("talk")) {
+        if (animator->CurrentStateName() == "talk") {
             animator->SetTrigger("talkEnd");
         }
     }
     if (talking) {
         return;
     }
-    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-    if (state.IsName("idle") && !idleStartRegistered) {
+    const std::string& state = animator->CurrentStateName();
+    if (state == "idle" && !idleStartRegistered) {
         idleStartRegistered = true;
         this->StartRoutine(BreakOutOfIdleStart());
-    } else if (state.IsName("smoke_loop") && !smokeLoopStartRegistered) {
+    } else if (state == "smoke_loop" && !smokeLoopStartRegistered) {
         smokeLoopStartRegistered = true;
         this->StartRoutine(BreakOutOfSmokeLoop());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BuildSettings.h"
+#include "core/TextForm.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
@@ -34,5 +35,5 @@ void SetAudioMixerParameter::SetParameter() {
     const float threshold = settings->CompressorTreshold;
     const bool success = Mixer != nullptr && Mixer->SetFloat(ParameterName, threshold);
     engine::Log::Info("Setting " + ParameterName + " value on Mixer on " + engine::FormatShortest(threshold) +
-                      " sucess = " + (success ? "True" : "False"));
+                      " sucess = " + TextForm::Of(success));
 }

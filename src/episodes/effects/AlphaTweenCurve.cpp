@@ -29,8 +29,7 @@ engine::Routine AlphaTweenCurve::Flicker() {
         float t = 0.0f;
         const engine::AnimationCurve& curve = AlphaCurveList[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(AlphaCurveList.size())))];
-        engine::Color held;
-        ReadColor(held);
+        const engine::Color held = ReadColor();
         while (t < period) {
             const float alpha =
                 effects::LerpClamped(MinMaxAlphaRange.x, MinMaxAlphaRange.y, curve.Evaluate(t / period));

@@ -28,8 +28,8 @@ protected:
 
     void OnEnable() override;
 
-    // The target's colour; false when there is no target.
-    virtual bool ReadColor(engine::Color& color) const = 0;
+    // The target's colour; white when there is no target (nothing is written to it then either).
+    virtual engine::Color ReadColor() const = 0;
     virtual void WriteColor(const engine::Color& color) = 0;
 
 private:

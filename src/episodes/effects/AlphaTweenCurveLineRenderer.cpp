@@ -8,12 +8,9 @@ void AlphaTweenCurveLineRenderer::RegisterType() {
         .Field("LineRenderer", &AlphaTweenCurveLineRenderer::LineRenderer);
 }
 
-bool AlphaTweenCurveLineRenderer::ReadColor(engine::Color& color) const {
+engine::Color AlphaTweenCurveLineRenderer::ReadColor() const {
     const engine::LineRenderer* line = LineRenderer.Get();
-    if (line != nullptr) {
-        color = line->startColor;
-    }
-    return line != nullptr;
+    return line != nullptr ? line->startColor : engine::Color{};
 }
 
 void AlphaTweenCurveLineRenderer::WriteColor(const engine::Color& color) {

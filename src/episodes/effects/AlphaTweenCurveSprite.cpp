@@ -8,12 +8,9 @@ void AlphaTweenCurveSprite::RegisterType() {
         .Field("SpriteRenderer", &AlphaTweenCurveSprite::SpriteRenderer);
 }
 
-bool AlphaTweenCurveSprite::ReadColor(engine::Color& color) const {
+engine::Color AlphaTweenCurveSprite::ReadColor() const {
     const engine::SpriteRenderer* sprite = SpriteRenderer.Get();
-    if (sprite != nullptr) {
-        color = sprite->color;
-    }
-    return sprite != nullptr;
+    return sprite != nullptr ? sprite->color : engine::Color{};
 }
 
 void AlphaTweenCurveSprite::WriteColor(const engine::Color& color) {

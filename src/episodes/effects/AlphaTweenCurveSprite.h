@@ -14,6 +14,6 @@ public:
     static void RegisterType();
 
 protected:
-    bool ReadColor(engine::Color& color) const override;
+    engine::Color ReadColor() const override;
     void WriteColor(const engine::Color& color) override;
 };

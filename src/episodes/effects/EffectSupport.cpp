@@ -29,9 +29,9 @@ RandomLeg RandomLeg::Draw(engine::Vector2 lengthRange, engine::Vector2 lowRange,
     return leg;
 }
 
-void TurnAboutZ(engine::GameObject& object, float degrees) {
+void Turn(engine::GameObject& object, engine::Vector3 degrees) {
     const engine::Quaternion turned =
-        engine::Quaternion::Euler(object.EulerAngles()) * engine::Quaternion::Euler(0.0f, 0.0f, degrees);
+        engine::Quaternion::Euler(object.EulerAngles()) * engine::Quaternion::Euler(degrees);
     object.SetEulerAngles(turned.EulerAngles());
 }
 

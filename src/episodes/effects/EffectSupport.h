@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/ui/Color.h"
 
 // Small pieces the scene effects share.
@@ -42,9 +43,14 @@ struct RandomLeg {
     }
 };
 
-// Turns the object further by degrees about the axis into the screen, after its own rotation; the
+// Turns the object further by Euler angles in degrees, in its own space (after its own rotation); the
 // angles read back stay within 0..360 however long it spins.
-void TurnAboutZ(engine::GameObject& object, float degrees);
+void Turn(engine::GameObject& object, engine::Vector3 degrees);
+
+// Turns the object further by degrees about the axis into the screen, as Turn does.
+inline void TurnAboutZ(engine::GameObject& object, float degrees) {
+    Turn(object, {0.0f, 0.0f, degrees});
+}
 
 // Whole particles due this frame at the given rate; the fraction left over is carried in remainder.
 int EmissionDue(float& remainder, float rate, float deltaTime);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/TypeBuilder.h"
 #include "episodes/EpisodeTypes.h"
 #include "episodes/effects/AlphaTweenCurve.h"
@@ -13,17 +15,22 @@
 #include "episodes/effects/EmitFromTexture.h"
 #include "episodes/effects/EnableScriptsTimed.h"
 #include "episodes/effects/EnableScriptsTimedInterval.h"
+#include "episodes/effects/FilmGrainScreenFilter.h"
 #include "episodes/effects/LineRendererSlicing.h"
 #include "episodes/effects/MultipleSpriteSequence.h"
 #include "episodes/effects/ParticleSystemSetter.h"
 #include "episodes/effects/ParticleTriggerEnter.h"
+#include "episodes/effects/PreserveScreenCenter.h"
 #include "episodes/effects/RandomSprite.h"
+#include "episodes/effects/RedScaleScreenFilter.h"
 #include "episodes/effects/RendererHelper.h"
 #include "episodes/effects/RendererSortingOrderByZ.h"
 #include "episodes/effects/RotateTransform.h"
 #include "episodes/effects/ScaleByCurve.h"
 #include "episodes/effects/SetSortingOrder.h"
+#include "episodes/effects/SetValueBehaviour.h"
 #include "episodes/effects/ShakeManager.h"
+#include "episodes/effects/ShockWaveScreenDistortion.h"
 #include "episodes/effects/SineRotate.h"
 #include "episodes/effects/Train.h"
 #include "episodes/effects/UnscaledRotateZ.h"
@@ -48,7 +55,67 @@
 
 namespace episodes {
 
+namespace {
+
+template <class Filter>
+void RegisterFilmGrain(const std::string& name) {
+    engine::TypeRegistry::Component<Filter>(name)
+        .Field("SCShader", &Filter::SCShader)
+        .Field("TimeX", &Filter::TimeX)
+        .Field("Value", &Filter::Value)
+        .Operation("SetValue", &Filter::SetValue);
+}
+
+void RegisterScreenEffectTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Component<RedScaleScreenFilter>("RedScaleScreenFilter")
+        .Field("SCShader", &RedScaleScreenFilter::SCShader);
+    RegisterFilmGrain<FilmGrainScreenFilter>("FilmGrainScreenFilter");
+    RegisterFilmGrain<VTL_Episode04::FilmGrainScreenFilter>("VTL_Episode04.FilmGrainScreenFilter");
+    using Wave = ShockWaveScreenDistortion;
+    TypeRegistry::Component<Wave>("ShockWaveScreenDistortion")
+        .Field("SCShader", &Wave::SCShader)
+        .Field("TimeX", &Wave::TimeX)
+        .Field("PosX", &Wave::PosX)
+        .Field("PosY", &Wave::PosY)
+        .Field("Value", &Wave::Value)
+        .Field("Size", &Wave::Size)
+        .Field("LoopOnEnable", &Wave::LoopOnEnable)
+        .Field("StartEndLoopValue", &Wave::StartEndLoopValue)
+        .Field("UseAnimCurve", &Wave::UseAnimCurve)
+        .Field("Curve", &Wave::Curve)
+        .Field("Duration", &Wave::Duration)
+        .Operation("LoopOnce", &Wave::LoopOnce);
+    using Keeper = PreserveScreenCenter;
+    TypeRegistry::Component<Keeper>("PreserveScreenCenter")
+        .Field("CenterableEffect", &Keeper::CenterableEffect)
+        .Field("CacheOnEnable", &Keeper::CacheOnEnable)
+        .Field("UseTransform", &Keeper::UseTransform)
+        .Field("ReferenceTransform", &Keeper::ReferenceTransform)
+        .Field("ReferenceCamera", &Keeper::ReferenceCamera)
+        .Field("CachedCenter", &Keeper::CachedCenter)
+        .Field("ScreenSize", &Keeper::ScreenSize)
+        .Field("TransformReferences", &Keeper::TransformReferences)
+        .Operation("SwitchToNextTarget", &Keeper::SwitchToNextTarget)
+        .Operation("GoToTargetAtIndex", &Keeper::GoToTargetAtIndex)
+        .Operation("CacheCenter", &Keeper::CacheCenter)
+        .Operation("UpdateCenter", &Keeper::UpdateCenter);
+    TypeRegistry::Component<SetValueBehaviour>("SetValueBehaviour")
+        .Field("Target", &SetValueBehaviour::Target)
+        .Field("Duration", &SetValueBehaviour::Duration)
+        .Field("ResetOnDisable", &SetValueBehaviour::ResetOnDisable)
+        .Field("ValueRange", &SetValueBehaviour::ValueRange)
+        .Field("UseCurve", &SetValueBehaviour::UseCurve)
+        .Field("Curve", &SetValueBehaviour::Curve)
+        .Field("StartOnEnable", &SetValueBehaviour::StartOnEnable)
+        .Operation("TweenValue", &SetValueBehaviour::TweenValue);
+}
+
+}  // namespace
+
 void RegisterEffectTypes() {
+    // Full-screen filters, the value driver and the centre keeper.
+    RegisterScreenEffectTypes();
     // Alpha, colour and timed switches.
     EnableScriptsTimed::RegisterType();
     EnableScriptsTimedInterval::RegisterType();

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
+#include "episodes/effects/EffectSupport.h"
 
 void RotateTransform::RegisterType() {
     engine::TypeRegistry::Component<RotateTransform>("RotateTransform")
@@ -14,9 +15,6 @@ void RotateTransform::Awake() {
 
 void RotateTransform::Update() {
     if (engine::GameObject* object = tr.Get()) {
-        const float dt = static_cast<float>(engine::Time::DeltaTime());
-        const engine::Quaternion turned =
-            engine::Quaternion::Euler(object->EulerAngles()) * engine::Quaternion::Euler(RotationSpeed * dt);
-        object->SetEulerAngles(turned.EulerAngles());
+        episodes::effects::Turn(*object, RotationSpeed * static_cast<float>(engine::Time::DeltaTime()));
     }
 }

@@ -1,9 +1,8 @@
 #include "episodes/effects/SetValueBehaviour.h"
 
-#include <algorithm>
-
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "episodes/effects/EffectSupport.h"
 
 void SetValueBehaviour::OnEnable() {
     _vb = dynamic_cast<IValueBehavior*>(Target.Get());
@@ -42,8 +41,7 @@ float SetValueBehaviour::GetTimedTweenValue(float t) const {
     if (UseCurve) {
         t = Curve.Evaluate(t);
     }
-    t = std::clamp(t, 0.0f, 1.0f);
-    return ValueRange.x + (ValueRange.y - ValueRange.x) * t;
+    return episodes::effects::LerpClamped(ValueRange.x, ValueRange.y, t);
 }
 
 void SetValueBehaviour::SetTargetValue(float value) {

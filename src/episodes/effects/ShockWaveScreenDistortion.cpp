@@ -1,10 +1,10 @@
 #include "episodes/effects/ShockWaveScreenDistortion.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "episodes/effects/EffectSupport.h"
 
 void ShockWaveScreenDistortion::SetCenter(engine::Vector2 center) {
     PosX = center.x;
@@ -24,8 +24,7 @@ float ShockWaveScreenDistortion::GetValue(float time) {
     if (UseAnimCurve) {
         fraction = Curve.Evaluate(fraction);
     }
-    fraction = std::clamp(fraction, 0.0f, 1.0f);
-    return StartEndLoopValue.x + (StartEndLoopValue.y - StartEndLoopValue.x) * fraction;
+    return episodes::effects::LerpClamped(StartEndLoopValue.x, StartEndLoopValue.y, fraction);
 }
 
 void ShockWaveScreenDistortion::OnEnable() {

@@ -34,7 +34,7 @@ bool FlintAnimatorManipulator::IsTimeToScratchAgain() {
 
 void FlintAnimatorManipulator::Update() {
     if (engine::Animator* animator = myAnimator.Get()) {
-        if (animator->GetCurrentAnimatorStateInfo(0).IsName("idle_D") && IsTimeToScratchAgain()) {
+        if (animator->CurrentStateName() == "idle_D" && IsTimeToScratchAgain()) {
             animator->Play("idle_scratch_D");
         }
     }

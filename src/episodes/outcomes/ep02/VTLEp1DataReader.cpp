@@ -3,10 +3,10 @@
 #include <string>
 
 #include "adventure/Episode02.h"
+#include "core/TextForm.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeBuilder.h"
-#include "episodes/outcomes/OutcomeText.h"
 #include "save/CrossEpisodesData.h"
 
 namespace VTL_Episode02 {
@@ -38,16 +38,16 @@ void VTLEp1DataReader::ApplyEp1DataToEp2() {
 
     Qv_Episode02::FrameworkGlobalVariables::SetBooleanValue(kRididuDeadVariableId, isRididuDead);
     engine::Log::Info("VTLEp1DataReader: Applying data");
-    engine::Log::Info(std::string("IsRididuDead: ") + episodes::BoolText(isRididuDead));
+    engine::Log::Info("IsRididuDead: " + TextForm::Of(isRididuDead));
     if (hasRedCloth) {
         Qv_Episode02::FrameworkGlobalVariables::SetBooleanValue(kRedClothVariableId, true);
         GiveItem(kRedClothItemId);
     }
-    engine::Log::Info(std::string("HasRedCloth: ") + episodes::BoolText(hasRedCloth));
+    engine::Log::Info("HasRedCloth: " + TextForm::Of(hasRedCloth));
     if (hasSword) {
         GiveItem(kSwordItemId);
     }
-    engine::Log::Info(std::string("HasLvl6Sword: ") + episodes::BoolText(hasSword));
+    engine::Log::Info("HasLvl6Sword: " + TextForm::Of(hasSword));
     engine::Object::Destroy(GetGameObject());
 }
 

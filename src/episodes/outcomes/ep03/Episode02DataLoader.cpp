@@ -3,9 +3,9 @@
 #include <string>
 
 #include "adventure/Episode03.h"
+#include "core/TextForm.h"
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
-#include "episodes/outcomes/OutcomeText.h"
 #include "save/CrossEpisodesData.h"
 
 namespace Qv_Episode03 {
@@ -84,13 +84,13 @@ void Episode02DataLoader::SetDefaultEpisodeData() {
     current_ = &DefaultEpisodeData;
     engine::Log::Info("Default data set as the episode data.");
     const EpisodeData& d = *current_;
-    using episodes::BoolText;
-    engine::Log::Info(std::string("Current Episode Data: \nIsRididuDead: ") + BoolText(d.IsRididuDead) +
-                      "\nWasRedClothPickedUp: " + BoolText(d.WasRedClothPickedUp) +
-                      "\nWasLvL6SwordPickedUp: " + BoolText(d.WasLVL6SwordPickedUp) + "\nDidBurnDownDiner: " +
-                      BoolText(d.DidBurnDownDiner) + "\nDidSnitchOnRoviz: " + BoolText(d.DidSnitchOnRoviz) +
-                      "\nDidSnitchOnMugshots: " + BoolText(d.DidSnitchOnMugshots) +
-                      "\nDidVuvShootKing: " + BoolText(d.DidVuvShootKing));
+    engine::Log::Info("Current Episode Data: \nIsRididuDead: " + TextForm::Of(d.IsRididuDead) +
+                      "\nWasRedClothPickedUp: " + TextForm::Of(d.WasRedClothPickedUp) +
+                      "\nWasLvL6SwordPickedUp: " + TextForm::Of(d.WasLVL6SwordPickedUp) +
+                      "\nDidBurnDownDiner: " + TextForm::Of(d.DidBurnDownDiner) +
+                      "\nDidSnitchOnRoviz: " + TextForm::Of(d.DidSnitchOnRoviz) +
+                      "\nDidSnitchOnMugshots: " + TextForm::Of(d.DidSnitchOnMugshots) +
+                      "\nDidVuvShootKing: " + TextForm::Of(d.DidVuvShootKing));
 }
 
 }  // namespace Qv_Episode03

@@ -27,9 +27,7 @@ void VuvMovePreventHints::Update() {
     if (!found_ || hint == nullptr || animator == nullptr) {
         return;
     }
-    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-    const bool moving =
-        std::any_of(Names.begin(), Names.end(), [&](const std::string& name) { return state.IsName(name); });
+    const bool moving = std::find(Names.begin(), Names.end(), animator->CurrentStateName()) != Names.end();
     if (moving && hint->ActiveSelf()) {
         hint->SetActive(false);
     } else if (!moving && !hint->ActiveSelf()) {

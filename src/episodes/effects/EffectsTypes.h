@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the screen effects of the episodes' scenes.
-void RegisterEffectsTypes();

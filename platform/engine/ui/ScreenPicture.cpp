@@ -211,8 +211,8 @@ std::vector<std::string> ScreenPicture::Draw() {
     }
     ScreenOverlays::Describe(lines);
     // The debug text layer lies over everything: the immediate-mode labels of the last frame.
-    for (const std::string& text : GUILayout::Lines()) {
-        lines.push_back("debug " + Quote(text));
+    for (const GUILabel& label : GUILayout::Labels()) {
+        lines.push_back("debug " + Quote(label.text));
     }
     return lines;
 }

@@ -23,11 +23,18 @@ public:
     // The map to follow; the first map of the loaded scenes when none is set.
     engine::Ref<FrameworkSortingMap<E>> sortingMap;
 
-    FrameworkSortingMap<E>* GetSortingMap() const {
+    // A map found in the scenes is kept while it lives on an active object, so that the frames do not
+    // search the scenes; once it is gone or inactive the scenes are searched again.
+    FrameworkSortingMap<E>* GetSortingMap() {
         if (FrameworkSortingMap<E>* map = sortingMap.Get()) {
             return map;
         }
-        return engine::Object::FindObjectOfType<FrameworkSortingMap<E>>();
+        FrameworkSortingMap<E>* found = foundMap_.Get();
+        if (found == nullptr || !found->GetGameObject()->ActiveInHierarchy()) {
+            found = engine::Object::FindObjectOfType<FrameworkSortingMap<E>>();
+            foundMap_ = found;
+        }
+        return found;
     }
 
     // Sets the orders and layers from the map now.
@@ -69,6 +76,7 @@ protected:
     void LateUpdate() override { UpdateRenderers(); }
 
 private:
+    engine::Ref<FrameworkSortingMap<E>> foundMap_;
     engine::Ref<engine::SpriteRenderer> renderer_;
     std::vector<engine::Ref<engine::SpriteRenderer>> children_;
     std::vector<int> offsets_;

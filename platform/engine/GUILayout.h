@@ -36,20 +36,16 @@ public:
     static void Label(std::string_view text);
     // A label at a place of the screen.
     static void Label(int x, int y, int width, int height, std::string_view text, const GUIStyle& style);
-    // The texts drawn so far in this frame, in drawing order.
-    static const std::vector<std::string>& Lines();
+    // The labels drawn so far in this frame, in drawing order, and their texts alone.
     static const std::vector<GUILabel>& Labels();
+    static std::vector<std::string> Lines();
 
     // Starts a frame's layout (the runtime's draw phase).
-    void BeginFrame() {
-        lines_.clear();
-        labels_.clear();
-    }
+    void BeginFrame() { labels_.clear(); }
 
 private:
     static GUILayout& Instance();
 
-    std::vector<std::string> lines_;
     std::vector<GUILabel> labels_;
 };
 

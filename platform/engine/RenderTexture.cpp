@@ -37,9 +37,9 @@ void RenderTexture::Release() {
     }
 }
 
-void RenderTexture::Draw(std::string picture) {
+void RenderTexture::Draw(std::string_view picture) {
     Create();
-    picture_ = std::move(picture);
+    picture_.assign(picture);
 }
 
 int RenderTexture::LiveCount() {

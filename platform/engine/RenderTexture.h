@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Texture.h"
 
@@ -26,7 +27,8 @@ public:
     void Release() override;
 
     const std::string& Picture() const { return picture_; }
-    void Draw(std::string picture);
+    // Keeps the picture's storage from draw to draw, so that a texture drawn every frame allocates nothing.
+    void Draw(std::string_view picture);
 
     static int LiveCount();
 

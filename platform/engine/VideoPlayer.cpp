@@ -124,7 +124,9 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::Draw() {
     if (renderMode == VideoRenderMode::RenderTexture && targetTexture && opened_) {
-        targetTexture->Draw("video \"" + std::string(opened_->Name()) + "\" at " + FormatFixed(time_, 2));
+        // Written into a kept line, so that a playing video allocates nothing once its first frame is drawn.
+        frame_.assign("video \"").append(opened_->Name()).append("\" at ").append(FormatFixed(time_, 2));
+        targetTexture->Draw(frame_);
     }
 }
 

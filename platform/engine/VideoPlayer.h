@@ -99,6 +99,7 @@ private:
     bool playWhenPrepared_ = false;
     double time_ = 0.0;
     std::vector<AudioTrack> tracks_;
+    std::string frame_;  // the line last drawn into the target texture
 };
 
 }  // namespace engine

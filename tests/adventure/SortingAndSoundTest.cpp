@@ -52,6 +52,37 @@ TEST(SortingMapFollowerTest, ChildrenKeepTheirOffsetsFromTheFirstSprite) {
     EXPECT_EQ(hat->sortingOrder, 7);
 }
 
+// Without a map of its own a follower takes the scenes' map, and another one once that map is gone or
+// inactive.
+TEST(SortingMapFollowerTest, WithoutAMapOfItsOwnItFollowsTheScenesMapAndTheOneAfterIt) {
+    engine::testing::TestWorld world;
+    engine::GameObject* walker = world.CreateObject("Walker");
+    walker->SetActive(false);
+    auto* sprite = walker->AddComponent<engine::SpriteRenderer>();
+    walker->AddComponent<Qv_Episode04::FrameworkSortingMapFollower>();
+    walker->SetActive(true);
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 0) << "no map yet";
+    const auto makeMap = [&world](const char* name, int order) {
+        auto* map = world.CreateWith<Qv_Episode04::FrameworkSortingMap>(name);
+        map->sortingAreas = {{10.0f, order, "Default"}};
+        return map->GetGameObject();
+    };
+    engine::GameObject* first = makeMap("First", 4);
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 4);
+    engine::GameObject* second = makeMap("Second", 6);
+    engine::Object::Destroy(first);
+    world.Step(2);
+    EXPECT_EQ(sprite->sortingOrder, 6) << "the first map is gone";
+    makeMap("Third", 8);
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 6) << "the map it follows is still there";
+    second->SetActive(false);
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 8) << "the map it followed is inactive";
+}
+
 TEST(FrameworkSoundTest, ASoundPlaysThroughItsAudioSourceAndGivesItsClip) {
     engine::testing::TestWorld world;
     engine::GameObject* radio = world.CreateObject("Radio");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/AllocationCount.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -94,6 +95,22 @@ TEST_F(VideoPlayerTest, AUrlNamesAVideoFileAndAnUnreadableOneNeverPrepares) {
     world.Step(10);
     EXPECT_FALSE(missing->IsPrepared());
     EXPECT_TRUE(log.Contains("VideoPlayer: cannot open \"file://" + (folder / "absent.mp4").string() + "\""));
+}
+
+TEST_F(VideoPlayerTest, ALoopingVideoDrawsEveryFrameWithoutAllocating) {
+    engine::VideoPlayer* video = Player(0.5f, 0);
+    video->isLooping = true;
+    int loops = 0;
+    video->loopPointReached.AddListener([&loops] { ++loops; });
+    video->Play();
+    world.Step(10);
+    engine::AllocationCount::Reset();
+    engine::AllocationCount::Start();
+    world.Step(120);
+    engine::AllocationCount::Stop();
+    EXPECT_EQ(engine::AllocationCount::Count(), 0);
+    EXPECT_GE(loops, 3) << "the counted frames passed loop points";
+    EXPECT_TRUE(texture->Picture().starts_with("video \"Clip\" at ")) << texture->Picture();
 }
 
 TEST_F(VideoPlayerTest, ARenderTexturesSurfaceIsCountedUntilReleased) {

@@ -34,24 +34,16 @@ bool Drawn(const GameObject& object) {
     return object.ActiveInHierarchy() && !object.IsDestroyPending();
 }
 
-const Text* OwnText(const GameObject& object) {
-    const Text* text = object.GetComponent<Text>();
-    return text != nullptr && text->IsEnabled() ? text : nullptr;
-}
-
-const Image* OwnImage(const GameObject& object) {
-    const Image* image = object.GetComponent<Image>();
-    return image != nullptr && image->IsEnabled() ? image : nullptr;
-}
-
-const RawImage* OwnRawImage(const GameObject& object) {
-    const RawImage* image = object.GetComponent<RawImage>();
-    return image != nullptr && image->IsEnabled() ? image : nullptr;
+// The object's own component of that kind while it is enabled.
+template <class T>
+const T* Own(const GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component != nullptr && component->IsEnabled() ? component : nullptr;
 }
 
 // What a raw image shows of a texture drawn at run time (a video's picture); nothing for other textures.
 std::string ShownPicture(const GameObject& object) {
-    const RawImage* image = OwnRawImage(object);
+    const RawImage* image = Own<RawImage>(object);
     const auto* texture =
         image != nullptr ? dynamic_cast<const RenderTexture*>(image->MainTexture()) : nullptr;
     return texture != nullptr ? texture->Picture() : std::string();
@@ -61,7 +53,7 @@ const Text* FirstDrawnText(const GameObject& object) {
     if (!Drawn(object)) {
         return nullptr;
     }
-    if (const Text* text = OwnText(object)) {
+    if (const Text* text = Own<Text>(object)) {
         return text;
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -81,11 +73,11 @@ float Alpha(const GameObject& object) {
             }
         }
     }
-    if (const Text* text = OwnText(object)) {
+    if (const Text* text = Own<Text>(object)) {
         alpha *= text->color.a;
-    } else if (const Image* image = OwnImage(object)) {
+    } else if (const Image* image = Own<Image>(object)) {
         alpha *= image->color.a;
-    } else if (const RawImage* raw = OwnRawImage(object)) {
+    } else if (const RawImage* raw = Own<RawImage>(object)) {
         alpha *= raw->color.a;
     }
     return alpha;
@@ -110,7 +102,7 @@ std::string Describe(const GameObject& object) {
     std::string line(ScreenPicture::KindOf(object));
     line += ' ';
     line += ScreenPicture::PathOf(object);
-    if (const Text* text = OwnText(object)) {
+    if (const Text* text = Own<Text>(object)) {
         line += ' ' + ScreenPicture::Quote(text->text);
     }
     if (const std::string picture = ShownPicture(object); !picture.empty()) {
@@ -130,7 +122,7 @@ std::string Describe(const GameObject& object) {
     if (ScreenPicture::IsSelected(object)) {
         line += " selected";
     }
-    if (const Image* image = OwnImage(object); image != nullptr && image->fillAmount < 1.0f) {
+    if (const Image* image = Own<Image>(object); image != nullptr && image->fillAmount < 1.0f) {
         line += " fill " + FormatFixed(image->fillAmount, 2);
     }
     if (const std::string alpha = FormatFixed(Alpha(object), 2); alpha != "1.00") {
@@ -211,8 +203,8 @@ std::vector<std::string> ScreenPicture::Draw() {
     }
     ScreenOverlays::Describe(lines);
     // The debug text layer lies over everything: the immediate-mode labels of the last frame.
-    for (const std::string& text : GUILayout::Lines()) {
-        lines.push_back("debug " + Quote(text));
+    for (const GUILabel& label : GUILayout::Labels()) {
+        lines.push_back("debug " + Quote(label.text));
     }
     return lines;
 }
@@ -235,17 +227,17 @@ std::string_view ScreenPicture::KindOf(const GameObject& object) {
     if (object.GetComponent<Slider>() != nullptr) {
         return "slider";
     }
-    if (OwnText(object) != nullptr) {
+    if (Own<Text>(object) != nullptr) {
         return "text";
     }
-    if (OwnImage(object) != nullptr || OwnRawImage(object) != nullptr) {
+    if (Own<Image>(object) != nullptr || Own<RawImage>(object) != nullptr) {
         return "image";
     }
     return "panel";
 }
 
 std::string ScreenPicture::ShownText(const GameObject& object) {
-    const Text* text = OwnText(object);
+    const Text* text = Own<Text>(object);
     if (text == nullptr) {
         for (std::size_t i = 0; i < object.ChildCount() && text == nullptr; ++i) {
             text = FirstDrawnText(*object.Child(i));

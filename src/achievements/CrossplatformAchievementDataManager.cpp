@@ -1,44 +1,9 @@
 #include "achievements/CrossplatformAchievementDataManager.h"
 
-#include <functional>
-
-#include "achievements/ep01/AchievementType.h"
-#include "achievements/ep02/AchievementAPIName.h"
-#include "achievements/ep03/AchievementAPIName.h"
-#include "achievements/ep04/AchievementAPIName.h"
+#include "achievements/EpisodeAchievementMembers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TypeBuilder.h"
-
-namespace {
-
-struct EpisodeMembers {
-    int count;
-    std::function<std::string(int)> name;
-};
-
-EpisodeMembers MembersOf(VTLEpisodeType episode) {
-    switch (episode) {
-        case VTLEpisodeType::Episode1:
-            return {VTL_Episode01::AchievementTypeCount, [](int i) {
-                        return VTL_Episode01::ToName(static_cast<VTL_Episode01::AchievementType>(i));
-                    }};
-        case VTLEpisodeType::Episode2:
-            return {VTL_Episode02::AchievementAPINameCount, [](int i) {
-                        return VTL_Episode02::ToName(static_cast<VTL_Episode02::AchievementAPIName>(i));
-                    }};
-        case VTLEpisodeType::Episode3:
-            return {Qv_Episode03::AchievementAPINameCount, [](int i) {
-                        return Qv_Episode03::ToName(static_cast<Qv_Episode03::AchievementAPIName>(i));
-                    }};
-        case VTLEpisodeType::Episode4:
-            break;
-    }
-    return {VTL_Episode04::AchievementAPINameCount,
-            [](int i) { return VTL_Episode04::ToName(static_cast<VTL_Episode04::AchievementAPIName>(i)); }};
-}
-
-}  // namespace
 
 CrossplatformAchievementDataManager* CrossplatformAchievementDataManager::Instance() {
     if (_instance == nullptr) {
@@ -140,7 +105,7 @@ std::vector<CrossplatformAchievementData>& CrossplatformAchievementDataManager::
 }
 
 void CrossplatformAchievementDataManager::ResetList(VTLEpisodeType episode) {
-    const EpisodeMembers members = MembersOf(episode);
+    const EpisodeAchievementMembers members = EpisodeAchievementMembers::Of(episode);
     std::vector<CrossplatformAchievementData>& list = ListOf(episode);
     list.clear();
     for (int i = 0; i < members.count; ++i) {

@@ -1,12 +1,22 @@
 #include "achievements/CrossplatformAchievementManager.h"
 
+#include <array>
+
 #include "achievements/CrossplatformAchievementDataManager.h"
 #include "achievements/DummyAchievementHandler.h"
+#include "achievements/EpisodeAchievementMembers.h"
 #include "achievements/MobileAchievementHandler.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Waits.h"
+
+namespace {
+
+constexpr std::array kEpisodes{VTLEpisodeType::Episode1, VTLEpisodeType::Episode2, VTLEpisodeType::Episode3,
+                               VTLEpisodeType::Episode4};
+
+}  // namespace
 
 CrossplatformAchievementManager* CrossplatformAchievementManager::Instance() {
     if (CrossplatformAchievementManager* remembered = _instance.Get()) {
@@ -87,20 +97,11 @@ void CrossplatformAchievementManager::UnlockAchievement(const std::string& type,
 
 engine::Routine CrossplatformAchievementManager::AchievementTest() {
     engine::Log::Error("CrossplatformAchievementManager:: Starting Achievement Test");
-    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode01::AchievementTypeCount; ++i) {
-        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
-        UnlockAchievement(static_cast<VTL_Episode01::AchievementType>(i));
-    }
-    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode02::AchievementAPINameCount; ++i) {
-        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
-        UnlockAchievement(static_cast<VTL_Episode02::AchievementAPIName>(i));
-    }
-    for (int i = 0; i < TestAchievementsCountPerEpisode && i < Qv_Episode03::AchievementAPINameCount; ++i) {
-        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
-        UnlockAchievement(static_cast<Qv_Episode03::AchievementAPIName>(i));
-    }
-    for (int i = 0; i < TestAchievementsCountPerEpisode && i < VTL_Episode04::AchievementAPINameCount; ++i) {
-        co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
-        UnlockAchievement(static_cast<VTL_Episode04::AchievementAPIName>(i));
+    for (const VTLEpisodeType episode : kEpisodes) {
+        const EpisodeAchievementMembers members = EpisodeAchievementMembers::Of(episode);
+        for (int i = 0; i < TestAchievementsCountPerEpisode && i < members.count; ++i) {
+            co_await engine::WaitForSeconds{DelayBetweenAchievementUnlocks};
+            UnlockAchievement(members.name(i), episode);
+        }
     }
 }

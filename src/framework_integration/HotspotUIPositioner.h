@@ -54,7 +54,32 @@ public:
         _camera = engine::Camera::Main();
     }
 
-    void UpdateLabelPosition() {
+    void UpdateLabelPosition() { PlaceLabel(OpenInteractionMenu(), HasSelectedItem()); }
+
+protected:
+    using Menu = adventure::FrameworkMenu<E>;
+
+    void Awake() override {
+        Root();
+        _canvasGroup = GetGameObject()->template GetComponent<engine::CanvasGroup>();
+        InteractionMenu();
+    }
+    void Start() override { SetCamera(); }
+
+    // The menu and the selection are looked up once a frame, for the opacity and the position both.
+    void Update() override {
+        const Menu* menu = OpenInteractionMenu();
+        const bool selected = HasSelectedItem();
+        if (engine::CanvasGroup* group = _canvasGroup.Get()) {
+            group->alpha = menu != nullptr || selected ? 1.0f : 0.0f;
+        }
+        PlaceLabel(menu, selected);
+        ClampTextBox();
+    }
+
+private:
+    // openMenu: the interaction menu while it is enabled, else nothing.
+    void PlaceLabel(const Menu* openMenu, bool selected) {
         if (!_camera) {
             SetCamera();
         }
@@ -64,16 +89,15 @@ public:
             const engine::Vector2 mouse = input != nullptr ? input->GetMousePosition() : engine::Vector2{};
             p = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0.0f});
         }
-        Menu* menu = InteractionMenu();
-        if (menu != nullptr && menu->IsEnabled()) {
-            if (const engine::RectTransform* rect = menu->rectTransform.Get()) {
+        if (openMenu != nullptr) {
+            if (const engine::RectTransform* rect = openMenu->rectTransform.Get()) {
                 const engine::Camera* main = engine::Camera::Main();
                 p = rect->position -
                     (main != nullptr ? main->GetGameObject()->Position() : engine::Vector3{}) +
                     InteractionAdditionalOffset;
             }
         }
-        if (HasSelectedItem()) {
+        if (selected) {
             p.x += SelectionAdditionalOffset.x;
             p.y += SelectionAdditionalOffset.y;
         }
@@ -87,32 +111,6 @@ public:
         }
     }
 
-protected:
-    using Menu = adventure::FrameworkMenu<E>;
-
-    void Awake() override {
-        Root();
-        _canvasGroup = GetGameObject()->template GetComponent<engine::CanvasGroup>();
-        InteractionMenu();
-    }
-    void Start() override { SetCamera(); }
-
-    void Update() override {
-        if (engine::CanvasGroup* group = _canvasGroup.Get()) {
-            group->alpha = 0.0f;
-            const Menu* menu = InteractionMenu();
-            if (menu != nullptr && menu->IsEnabled()) {
-                group->alpha = 1.0f;
-            }
-            if (HasSelectedItem()) {
-                group->alpha = 1.0f;
-            }
-        }
-        UpdateLabelPosition();
-        ClampTextBox();
-    }
-
-private:
     // The label root: the component's own UI rectangle (one is added when the object has none).
     engine::RectTransform& Root() {
         if (engine::RectTransform* rect = _rectTransform.Get()) {
@@ -131,6 +129,10 @@ private:
         auto* menus = adventure::FrameworkServiceLocator<E>::PlayerMenus();
         _interactionMenu = menus != nullptr ? menus->GetMenuWithName(InteractionMenuName) : nullptr;
         return _interactionMenu;
+    }
+    Menu* OpenInteractionMenu() {
+        Menu* menu = InteractionMenu();
+        return menu != nullptr && menu->IsEnabled() ? menu : nullptr;
     }
 
     static bool HasSelectedItem() {

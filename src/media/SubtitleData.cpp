@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/TypeBuilder.h"
+#include "localization/LocalizationText.h"
 #include "media/SubtitleDataManager.h"
 
 namespace {
@@ -16,15 +17,6 @@ bool IsWindows() {
     const engine::RuntimePlatform platform = engine::Application::Platform();
     return platform == engine::RuntimePlatform::WindowsPlayer ||
            platform == engine::RuntimePlatform::WindowsEditor;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Pieces between any of the separator characters, empty ones kept.
@@ -59,10 +51,10 @@ std::optional<float> ParseTime(std::string_view text) {
     if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon) {
         return std::nullopt;
     }
-    const std::optional<double> minutes = WholeNumber<double>(Trim(text.substr(0, colon)));
+    const std::optional<double> minutes = WholeNumber<double>(LocalizationText::Trim(text.substr(0, colon)));
     const std::optional<double> seconds =
-        WholeNumber<double>(Trim(text.substr(colon + 1, comma - colon - 1)));
-    const std::string_view fractionText = Trim(text.substr(comma + 1));
+        WholeNumber<double>(LocalizationText::Trim(text.substr(colon + 1, comma - colon - 1)));
+    const std::string_view fractionText = LocalizationText::Trim(text.substr(comma + 1));
     const std::optional<long long> fraction = WholeNumber<long long>(fractionText);
     if (!minutes || !seconds || !fraction || *fraction < 0) {
         return std::nullopt;
@@ -72,21 +64,6 @@ std::optional<float> ParseTime(std::string_view text) {
         scale *= 10.0;
     }
     return static_cast<float>(*minutes * 60.0 + *seconds + static_cast<double>(*fraction) / scale);
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty()) {
-        return std::string(text);
-    }
-    std::string out;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
-        out.append(text.substr(start, at - start));
-        out.append(to);
-        start = at + from.size();
-    }
-    out.append(text.substr(start));
-    return out;
 }
 
 }  // namespace
@@ -127,7 +104,8 @@ void SubtitleData::ParseFromTextAsset(const engine::TextAsset& textAsset) {
         SubtitleLineData line;
         line.StartTime = *start;
         line.EndTime = *end;
-        line.Text = ReplaceAll(Trim(fields[2]), delimiters->NewlineDelimiter, lineSeparator);
+        line.Text = LocalizationText::Trim(fields[2]);
+        LocalizationText::ReplaceAll(line.Text, delimiters->NewlineDelimiter, lineSeparator);
         Lines.push_back(std::move(line));
     }
 }

@@ -31,12 +31,7 @@ engine::Routine SubtitlePlayer::PlayLines() {
     const int lineCount = static_cast<int>(lines.size());
     pausedTime = 0.0f;
     lastTime = 0.0f;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            while (!IsApplicationFocused) {
-                co_await engine::NextFrame{};
-            }
-        }
+    while (true) {
         if (CurrentLineIndex >= lineCount) {
             UnsetData();
             co_return;
@@ -55,6 +50,9 @@ engine::Routine SubtitlePlayer::PlayLines() {
         lastState = state;
         lastTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
         co_await engine::NextFrame{};
+        while (!IsApplicationFocused) {
+            co_await engine::NextFrame{};
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "save/ProfileManager.h"
 
+#include "core/TextForm.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
@@ -12,10 +13,6 @@ engine::Ref<ProfileManager> ProfileManager::_instance;
 namespace {
 
 using engine::FormatInt;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 
@@ -274,7 +271,7 @@ void ProfileManager::RequestSignedOutController(bool showAdditionalOptions) {
     _profileHandler->SyncUserData(nullptr);
     engine::Log::Error("ProfileManager :- ShowActiveAccountSignedOutControllerMessage active id = " +
                        FormatInt(_activeProfileId) +
-                       " show sign In Option = " + BoolText(showAdditionalOptions));
+                       " show sign In Option = " + TextForm::Of(showAdditionalOptions));
     MessageSystem::ShowMessage(
         showAdditionalOptions
             ? MessageSystemMessageType::ActiveAccountControllerSignedOutWithOtherGamepadsActive

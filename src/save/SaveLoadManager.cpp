@@ -2,6 +2,7 @@
 
 #include "core/ApplicationManager.h"
 #include "core/DLog.h"
+#include "core/TextForm.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "save/PrefsSaveLoader.h"
@@ -14,10 +15,6 @@ engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
 namespace {
 
 engine::ClassState<std::unique_ptr<AbstractSaveLoader>> nextSaveLoader;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 
@@ -90,7 +87,7 @@ void SaveLoadManager::OnDestroy() {
 
 void SaveLoadManager::OnSaveLoaderInitialized() {
     engine::Log::Error(std::string("SaveLoadManager :- OnSaveLoaderInitialized _isSaveLoaderInitialized=") +
-                       BoolText(_isSaveLoaderInitialized));
+                       TextForm::Of(_isSaveLoaderInitialized));
     _isSaveLoaderInitialized = true;
     if (_saveLoader->UseSaveWritePermission()) {
         _saveLoader->SubscribeToWritePermissionChange([this](bool value) { _hasWritePermission = value; });
@@ -102,7 +99,7 @@ void SaveLoadManager::OnSaveLoaderInitialized() {
 
 void SaveLoadManager::OnSaveLoaderStorageContextChanged(bool isInitialized) {
     engine::Log::Error(std::string("SaveLoadManager :- OnSaveLoaderStorageContextChanged isInitialized= ") +
-                       BoolText(isInitialized));
+                       TextForm::Of(isInitialized));
     if (isInitialized) {
         OnSaveLoaderInitialized();
         return;

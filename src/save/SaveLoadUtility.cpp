@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ApplicationManager.h"
+#include "core/TextForm.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "save/SaveLoadManager.h"
@@ -12,10 +13,6 @@ namespace {
 using NoArgs = Brindlemark::SafeEventListener<>;
 using KeyArg = Brindlemark::SafeEventListener<std::string>;
 using ManagerArg = Brindlemark::SafeEventListener<ApplicationManager*>;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ SaveLoadUtility& SaveLoadUtility::Current() {
 
 void SaveLoadUtility::Initialize(std::function<void()> onDoneCallback) {
     engine::Log::Error(std::string("SaveLoadUtility :- Initialize _instance=") +
-                       (_instance != nullptr ? "notNull" : "null") + " isReady = " + BoolText(_isReady));
+                       (_instance != nullptr ? "notNull" : "null") + " isReady = " + TextForm::Of(_isReady));
     Current();
     StartReadyCheck(std::move(onDoneCallback));
 }
@@ -178,7 +175,7 @@ void SaveLoadUtility::OnSaveLoadUtilityLoaded(bool succ, SaveLoadUtilitySave sav
         engine::Log::Error(
             std::string("SaveLoadUtility :- async load failed :- current save data stays the same "
                         "_isSaveClearedAfterContextChange=") +
-            BoolText(_isSaveClearedAfterContextChange));
+            TextForm::Of(_isSaveClearedAfterContextChange));
         if (!_isSaveClearedAfterContextChange) {
             m_currentSave = SaveLoadUtilityData{};
         }

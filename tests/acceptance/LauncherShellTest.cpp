@@ -37,17 +37,17 @@ std::size_t CountOf(const std::string& log, const std::string& text) {
 TEST_F(RunnerTest, TheLauncherShellAppliesTheSettingsClosesItsScreensAndQuitsOnceAfterTheFlush) {
     const std::string s = kSettings;
     Write("script.txt", std::string() + " 6.0 button " + kMainMenu + "Settings\n" +  //
-                            " 6.1 expect " + s + " active true\n" +                    //
-                            " 6.5 button " + s + "/Language\n" +                       //
-                            " 6.7 slider " + s + "/MusicVolume 0.25\n" +               //
-                            " 7.0 button " + s + "/Apply\n" +                          //
-                            " 7.2 button " + s + "/Back\n" +                           //
-                            " 7.3 expect " + s + " active false\n" +                   //
-                            " 7.5 button " + kMainMenu + "ContinueEp1\n" +             //
-                            " 7.6 expect " + kContinue + " active true\n" +            //
-                            " 7.8 key Escape   # closes the open screen\n" +           //
-                            " 7.9 expect " + kContinue + " active false\n" +           //
-                            " 8.0 key Escape   # on the main menu: quits\n" +          //
+                            " 6.1 expect " + s + " active true\n" +                  //
+                            " 6.5 button " + s + "/Language\n" +                     //
+                            " 6.7 slider " + s + "/MusicVolume 0.25\n" +             //
+                            " 7.0 button " + s + "/Apply\n" +                        //
+                            " 7.2 button " + s + "/Back\n" +                         //
+                            " 7.3 expect " + s + " active false\n" +                 //
+                            " 7.5 button " + kMainMenu + "ContinueEp1\n" +           //
+                            " 7.6 expect " + kContinue + " active true\n" +          //
+                            " 7.8 key Escape   # closes the open screen\n" +         //
+                            " 7.9 expect " + kContinue + " active false\n" +         //
+                            " 8.0 key Escape   # on the main menu: quits\n" +        //
                             " 8.2 key Escape   # again while the saves are written\n");
     ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'", 60), 0)
         << Read("stderr.txt");

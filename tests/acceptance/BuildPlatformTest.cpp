@@ -31,7 +31,8 @@ protected:
     }
     // What the demo road shows on every platform, from the splash to the quit.
     void ExpectTheRoad() const {
-        ExpectInOrder({"Error: GC Collect Done!", "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
+        ExpectInOrder({"Error: GC Collect Done!",
+                       "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
                        "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
                        "clicked Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot0",
                        "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
@@ -44,8 +45,9 @@ TEST_F(BuildPlatformTest, WithoutAChoiceTheGameIsTheAndroidBuild) {
     const std::string lines = std::string("5.9 expect ") + kSignIn + "/Buttons active true\n" +  //
                               "5.9 expect " + kMainMenu + "Quit active true\n";
     ASSERT_EQ(RunDemoWith(lines, ""), 0) << Read("stderr.txt") << Read("log.txt");
-    ExpectInOrder({"platform Android", "Error: TNW - SignInOutManager - OnTargetPlatformChangedListener - set "
-                                       "active True"});
+    ExpectInOrder({"platform Android",
+                   "Error: TNW - SignInOutManager - OnTargetPlatformChangedListener - set "
+                   "active True"});
     ExpectTheRoad();
     EXPECT_EQ(Read("log.txt").find("No ABLoader found"), std::string::npos) << "each build has its loader";
 }

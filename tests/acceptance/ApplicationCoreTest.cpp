@@ -26,15 +26,17 @@ class FocusLoss : public ApplicationCoreTest, public ::testing::WithParamInterfa
 
 TEST_P(FocusLoss, PausesTheEpisodeAndFlushesTheSavesOffTheDesktop) {
     const std::string script = std::string("5.5 button ") + kMainMenu + "NewGameEp2\n" +  //
-                               "9.0 focus false\n" +                                     //
-                               "9.5 focus true\n" +                                      //
+                               "9.0 focus false\n" +                                      //
+                               "9.5 focus true\n" +                                       //
                                "10.0 quit\n";
-    ASSERT_EQ(RunWithScript(script, std::string("--platform ") + GetParam().platform), 0) << Read("stderr.txt");
+    ASSERT_EQ(RunWithScript(script, std::string("--platform ") + GetParam().platform), 0)
+        << Read("stderr.txt");
     ExpectInOrder({"Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
                    "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
                    "t=9.017 f=541 Error: ApplicationManager :- Pause Qv Passed",
-                   GetParam().flushesOnFocusLoss ? "t=9.017 f=541 Info: SaveLoadUtility: ForceSave"
-                                                 : "t=9.517 f=571 Error: ApplicationManager :- Resume Qv Passed",
+                   GetParam().flushesOnFocusLoss
+                       ? "t=9.017 f=541 Info: SaveLoadUtility: ForceSave"
+                       : "t=9.517 f=571 Error: ApplicationManager :- Resume Qv Passed",
                    // The engine's quit flushes on every platform.
                    "t=10.017 f=601 Info: SaveLoadUtility: ForceSave", "clean exit"});
     if (!GetParam().flushesOnFocusLoss) {
@@ -52,8 +54,8 @@ TEST_F(ApplicationCoreTest, TheFrameworkStaysPausedUntilTheLastOfTwoPauseRequest
     // box, which asks for a pause; losing focus asks again; only closing the box releases the last one.
     std::filesystem::create_directories(Path("data/prefs.json"));
     const std::string script = std::string("6.0 button ") + kMainMenu + "Settings\n" +  //
-                               "7.0 focus false\n" +                                   //
-                               "7.5 focus true\n" +                                    //
+                               "7.0 focus false\n" +                                    //
+                               "7.5 focus true\n" +                                     //
                                "8.0 button KeptAcrossLoads/MessageDisplay/Box/Yes\n" +  //
                                "8.5 quit\n";
     ASSERT_EQ(RunWithScript(script, "--platform Windows"), 0) << Read("stderr.txt");

@@ -20,20 +20,21 @@ protected:
 
 TEST_F(GameServicesTest, ThePlayerSignsInAndOutFromTheLauncher) {
     const std::string s = kSignIn;
-    // The services answer a sign-in after half a second; a sign-out only shows at the next poll (every second).
-    const std::string script = "5.0 expect " + s + "Buttons/LogIn active true\n" +           //
-                               "5.0 expect " + s + "Buttons/LogOut active false\n" +         //
-                               "5.1 button " + s + "Buttons/LogIn\n" +                       //
-                               "5.2 expect " + s + "Blocking active true\n" +                //
-                               "5.2 expect " + s + "Buttons/LogIn interactable false\n" +    //
-                               "5.7 expect " + s + "Blocking active false\n" +               //
-                               "5.7 expect " + s + "Buttons/LogOut active true\n" +          //
-                               "5.7 expect " + s + "Buttons/LogIn active false\n" +          //
-                               "6.0 button " + s + "Buttons/LogOut\n" +                      //
-                               "6.1 expect " + s + "Blocking active true\n" +                //
-                               "8.0 expect " + s + "Blocking active false\n" +               //
-                               "8.0 expect " + s + "Buttons/LogIn active true\n" +           //
-                               "8.0 expect " + s + "Buttons/LogIn interactable true\n" +     //
+    // The services answer a sign-in after half a second; a sign-out only shows at the next poll (every
+    // second).
+    const std::string script = "5.0 expect " + s + "Buttons/LogIn active true\n" +         //
+                               "5.0 expect " + s + "Buttons/LogOut active false\n" +       //
+                               "5.1 button " + s + "Buttons/LogIn\n" +                     //
+                               "5.2 expect " + s + "Blocking active true\n" +              //
+                               "5.2 expect " + s + "Buttons/LogIn interactable false\n" +  //
+                               "5.7 expect " + s + "Blocking active false\n" +             //
+                               "5.7 expect " + s + "Buttons/LogOut active true\n" +        //
+                               "5.7 expect " + s + "Buttons/LogIn active false\n" +        //
+                               "6.0 button " + s + "Buttons/LogOut\n" +                    //
+                               "6.1 expect " + s + "Blocking active true\n" +              //
+                               "8.0 expect " + s + "Blocking active false\n" +             //
+                               "8.0 expect " + s + "Buttons/LogIn active true\n" +         //
+                               "8.0 expect " + s + "Buttons/LogIn interactable true\n" +   //
                                "8.1 quit\n";
     ASSERT_EQ(RunWithScript(script), 0) << Read("stderr.txt") << Read("log.txt");
     ExpectInOrder({"Error: TNW SIOM OnLogInClicked", "Error: TNW GS SignIn",
@@ -46,18 +47,18 @@ TEST_F(GameServicesTest, ThePlayerSignsInAndOutFromTheLauncher) {
 // and episode 3's observatory, whose list ends in the tower.
 std::string EveryEpisodesAchievement() {
     const std::string m = kMainMenu;
-    return std::string("5.0 button ") + kSignIn + "Buttons/LogIn\n" +           //
-           "6.0 button " + m + "NewGameEp1\n" +                                  //
-           "9.0 button [Ep01] Intro/Canvas/Workshop\n" +                         //
-           "13.0 button [Ep01] Workshop/Canvas/BackToLauncher\n" +               //
-           "14.0 button " + m + "NewGameEp2\n" +                                 //
-           "17.5 button [Ep02] Intro/Canvas/Achievement\n" +                     //
-           "18.0 button [Ep02] Intro/Canvas/BackToLauncher\n" +                  //
-           "19.0 button " + m + "NewGameEp4\n" +                                 //
-           "22.5 button [Ep04] Intro/Canvas/Greenhouse\n" +                      //
-           "27.0 button [Ep04] Greenhouse/Canvas/BackToLauncher\n" +             //
-           "28.0 button " + m + "NewGameEp3\n" +                                 //
-           "31.5 button [Ep03] Intro/Canvas/Observatory\n" +                     //
+    return std::string("5.0 button ") + kSignIn + "Buttons/LogIn\n" +  //
+           "6.0 button " + m + "NewGameEp1\n" +                        //
+           "9.0 button [Ep01] Intro/Canvas/Workshop\n" +               //
+           "13.0 button [Ep01] Workshop/Canvas/BackToLauncher\n" +     //
+           "14.0 button " + m + "NewGameEp2\n" +                       //
+           "17.5 button [Ep02] Intro/Canvas/Achievement\n" +           //
+           "18.0 button [Ep02] Intro/Canvas/BackToLauncher\n" +        //
+           "19.0 button " + m + "NewGameEp4\n" +                       //
+           "22.5 button [Ep04] Intro/Canvas/Greenhouse\n" +            //
+           "27.0 button [Ep04] Greenhouse/Canvas/BackToLauncher\n" +   //
+           "28.0 button " + m + "NewGameEp3\n" +                       //
+           "31.5 button [Ep03] Intro/Canvas/Observatory\n" +           //
            "37.0 quit\n";
 }
 
@@ -68,7 +69,8 @@ struct AchievementsCase {
     const char* serviceUnlocks;  // what the game services recorded
 };
 
-class AchievementsOnPlatform : public GameServicesTest, public ::testing::WithParamInterface<AchievementsCase> {};
+class AchievementsOnPlatform : public GameServicesTest,
+                               public ::testing::WithParamInterface<AchievementsCase> {};
 
 TEST_P(AchievementsOnPlatform, EveryEpisodesAchievementGoesToThePlatformsHandler) {
     ASSERT_EQ(RunWithScript(EveryEpisodesAchievement(), std::string("--platform ") + GetParam().platform), 0)
@@ -101,16 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "Error: DummyAchievementHandler::UnlockAchievement - Episode3.PlaceYourBets"},
                          ""},
         // The desktop players are no achievement platform of the data: every unlock is refused by name.
-        AchievementsCase{"Windows",
-                         {"Error: CrossplatformAchievementManager:: Achievement Lamps for Episode1 does not support "
-                          "this platform",
-                          "Error: CrossplatformAchievementManager:: Achievement Bear for Episode2 does not support "
-                          "this platform",
-                          "Error: CrossplatformAchievementManager:: Achievement Newsclippings for Episode4 does not "
-                          "support this platform",
-                          "Error: CrossplatformAchievementManager:: Achievement PlaceYourBets for Episode3 does not "
-                          "support this platform"},
-                         ""}),
+        AchievementsCase{
+            "Windows",
+            {"Error: CrossplatformAchievementManager:: Achievement Lamps for Episode1 does not support "
+             "this platform",
+             "Error: CrossplatformAchievementManager:: Achievement Bear for Episode2 does not support "
+             "this platform",
+             "Error: CrossplatformAchievementManager:: Achievement Newsclippings for Episode4 does not "
+             "support this platform",
+             "Error: CrossplatformAchievementManager:: Achievement PlaceYourBets for Episode3 does not "
+             "support this platform"},
+            ""}),
     [](const auto& info) { return std::string(info.param.platform); });
 
 }  // namespace

@@ -100,7 +100,7 @@ struct Room {
     std::string itemName;
     std::string found;
     std::string exitName;
-    // What the canvas button "Look around" writes (none in episode 1's cellar, which has the journal).
+    // What the canvas button "Look around" writes (none in episode 1's larder, which has the journal).
     std::string look;
 };
 
@@ -164,8 +164,8 @@ TEST_P(RoomTest, WithTheGamepadAloneTheItemsMenuOpensUnderTheCursorAndItsUseIcon
                    "clean exit"});
 }
 
-// Episode 1's cellar keeps a journal, a framework menu that the gamepad's Start opens and B closes.
-TEST_F(HotspotMenusTest, TheCellarsJournalOpensWithStartAndClosesWithB) {
+// Episode 1's larder keeps a journal, a framework menu that the gamepad's Start opens and B closes.
+TEST_F(HotspotMenusTest, TheLardersJournalOpensWithStartAndClosesWithB) {
     Write("journal.script",
           " 6.0  pad DpadDown press\n"
           " 6.9  pad A press\n"
@@ -173,18 +173,18 @@ TEST_F(HotspotMenusTest, TheCellarsJournalOpensWithStartAndClosesWithB) {
           " 9.85 stick left 0 1\n"
           "10.1  stick left 0 0\n"
           "10.2  pad A press\n"
-          "11.0  expect [Ep01] Cellar/Canvas/Journal active false\n"
+          "11.0  expect [Ep01] Larder/Canvas/Journal active false\n"
           "11.1  pad Start press\n"
-          "11.2  expect [Ep01] Cellar/Canvas/Journal/Page text \"Day one: the cellar smells of apples.\"\n"
+          "11.2  expect [Ep01] Larder/Canvas/Journal/Page text \"Day one: the larder smells of apples.\"\n"
           "11.3  pad B press\n"
-          "11.4  expect [Ep01] Cellar/Canvas/Journal active false\n"
+          "11.4  expect [Ep01] Larder/Canvas/Journal active false\n"
           "11.5  quit\n");
     ASSERT_EQ(RunScript(Path("journal.script")), 0) << Read("stderr.txt") << Read("log.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Episodes, RoomTest,
-    ::testing::Values(Room{1, "[Ep01] Cellar", "Barrel", "Old barrel", "cellar_key", "Ladder", ""},
+    ::testing::Values(Room{1, "[Ep01] Larder", "Barrel", "Old barrel", "larder_key", "Ladder", ""},
                       Room{2, "[Ep02] Net Loft", "Nets", "Fishing nets", "loft_float", "Ladder",
                            "Nets hung up to dry."},
                       Room{4, "[Ep04] Potting Shed", "SeedTray", "Seed tray", "shed_sprout",

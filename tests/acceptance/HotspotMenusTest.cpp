@@ -45,12 +45,15 @@ TEST_F(HotspotMenusTest, WithTheMouseTheStudysDeskMenuRunsItsIconsAndTheStairsSh
                    "expect KeptAcrossLoads/ExitHotspotLabel/Name text \"\" holds",
                    "Info: Scene \"[Ep03] Intro\" loaded", "clean exit"});
     const std::string menu = PictureAt("10.200");
-    EXPECT_NE(menu.find("|   panel [Ep03] Study/Interface/InteractionMenu at 1260.00,440.00\n"), std::string::npos)
-        << menu;
-    EXPECT_NE(menu.find("|     text [Ep03] Study/Interface/HotspotLabel/Name \"Writing desk\" at 1260.00,620.00\n"),
+    EXPECT_NE(menu.find("|   panel [Ep03] Study/Interface/InteractionMenu at 1260.00,440.00\n"),
               std::string::npos)
         << menu;
-    EXPECT_NE(menu.find("|       panel [Ep03] Study/Interface/InteractionMenu/Use/Glyph\n"), std::string::npos)
+    EXPECT_NE(
+        menu.find("|     text [Ep03] Study/Interface/HotspotLabel/Name \"Writing desk\" at 1260.00,620.00\n"),
+        std::string::npos)
+        << menu;
+    EXPECT_NE(menu.find("|       panel [Ep03] Study/Interface/InteractionMenu/Use/Glyph\n"),
+              std::string::npos)
         << "no gamepad glyph with the mouse\n"
         << menu;
     const std::string exit = PictureAt("12.100");
@@ -70,7 +73,9 @@ TEST_F(HotspotMenusTest, WithTheGamepadAloneTheVirtualCursorOpensTheDeskMenuAndC
         std::string time;
         std::string verb;
         if (words >> time >> verb) {
-            EXPECT_TRUE(verb == "pad" || verb == "stick" || verb == "expect" || verb == "screen" || verb == "quit") << line;
+            EXPECT_TRUE(verb == "pad" || verb == "stick" || verb == "expect" || verb == "screen" ||
+                        verb == "quit")
+                << line;
         }
     }
     ASSERT_EQ(RunScript(script), 0) << Read("stderr.txt") << Read("log.txt");
@@ -84,7 +89,8 @@ TEST_F(HotspotMenusTest, WithTheGamepadAloneTheVirtualCursorOpensTheDeskMenuAndC
     EXPECT_EQ(Read("log.txt").find("Input script: clicked"), std::string::npos) << "no UI clicks at all";
     const std::string menu = PictureAt("11.600");
     for (const char* glyph : {"Use", "Look"}) {
-        EXPECT_NE(menu.find(std::string("|       image [Ep03] Study/Interface/InteractionMenu/") + glyph + "/Glyph\n"),
+        EXPECT_NE(menu.find(std::string("|       image [Ep03] Study/Interface/InteractionMenu/") + glyph +
+                            "/Glyph\n"),
                   std::string::npos)
             << "the gamepad's glyphs show on its icons\n"
             << menu;
@@ -121,19 +127,20 @@ TEST_P(RoomTest, WithTheMouseTheItemsUseIconRunsItsListAndTheExitShowsItsLabel) 
           " 6.0  button Launcher/LauncherManager/Canvas/MainMenu/NewGameEp" + ep + "\n" +
               " 9.0  mouse 1610 290 press 0\n"
               "10.0  mouse 1260 440 press 0\n"
-              "10.1  expect " + ui + "InteractionMenu at 1260.00,440.00\n" +
-              "10.1  expect " + ui + "HotspotLabel/Name text \"" + room.itemName + "\"\n" +
-              "10.2  button " + ui + "InteractionMenu/Use\n" +
-              "10.3  expect " + room.scene + "/" + room.item + "/Found sprite " + room.found + "\n" +
-              "10.3  expect " + ui + "InteractionMenu active false\n" +
+              "10.1  expect " +
+              ui + "InteractionMenu at 1260.00,440.00\n" + "10.1  expect " + ui +
+              "HotspotLabel/Name text \"" + room.itemName + "\"\n" + "10.2  button " + ui +
+              "InteractionMenu/Use\n" + "10.3  expect " + room.scene + "/" + room.item + "/Found sprite " +
+              room.found + "\n" + "10.3  expect " + ui + "InteractionMenu active false\n" +
               (room.look.empty() ? std::string()
                                  : "10.5  button " + room.scene + "/Canvas/LookAround\n" + "10.6  expect " +
                                        room.scene + "/Canvas/Caption text \"" + room.look + "\"\n") +
               "11.0  mouse 360 540 press 0\n"
-              "11.1  expect KeptAcrossLoads/ExitHotspotLabel/Name text \"" + room.exitName + "\"\n" +
+              "11.1  expect KeptAcrossLoads/ExitHotspotLabel/Name text \"" +
+              room.exitName + "\"\n" +
               "11.1  expect KeptAcrossLoads/ExitHotspotLabel at 360.00,540.00\n"
-              "16.0  expect " + Intro() + "/Canvas/Title active true\n" +
-              "16.1  quit\n");
+              "16.0  expect " +
+              Intro() + "/Canvas/Title active true\n" + "16.1  quit\n");
     ASSERT_EQ(RunScript(Path("room.script")), 0) << Read("stderr.txt") << Read("log.txt");
     ExpectInOrder({"Info: Scene \"" + room.scene + "\" loaded", "clicked " + ui + "InteractionMenu/Use",
                    "Info: Scene \"" + Intro() + "\" loaded", "clean exit"});
@@ -146,18 +153,20 @@ TEST_P(RoomTest, WithTheGamepadAloneTheItemsMenuOpensUnderTheCursorAndItsUseIcon
         script += " 6." + std::to_string(press * 2) + "  pad DpadDown press\n";
     }
     // From the screen's bottom left, where the mouse was, to the intro's door, then to the item.
-    script += " 6.9  pad A press\n"
-              " 8.5  stick left 1 0\n"
-              " 9.85 stick left 0 1\n"
-              "10.1  stick left 0 0\n"
-              "10.2  pad A press\n"
-              "11.0  stick left -1 0\n"
-              "11.3  stick left 0 1\n"
-              "11.42 stick left 0 0\n"
-              "11.6  expect " + room.scene + "/Interface/InteractionMenu active true\n" +
-              "11.7  pad A press\n"
-              "11.8  expect " + room.scene + "/" + room.item + "/Found sprite " + room.found + "\n" +
-              "12.0  quit\n";
+    script +=
+        " 6.9  pad A press\n"
+        " 8.5  stick left 1 0\n"
+        " 9.85 stick left 0 1\n"
+        "10.1  stick left 0 0\n"
+        "10.2  pad A press\n"
+        "11.0  stick left -1 0\n"
+        "11.3  stick left 0 1\n"
+        "11.42 stick left 0 0\n"
+        "11.6  expect " +
+        room.scene + "/Interface/InteractionMenu active true\n" +
+        "11.7  pad A press\n"
+        "11.8  expect " +
+        room.scene + "/" + room.item + "/Found sprite " + room.found + "\n" + "12.0  quit\n";
     Write("room.script", script);
     ASSERT_EQ(RunScript(Path("room.script")), 0) << Read("stderr.txt") << Read("log.txt");
     ExpectInOrder({"Info: Scene \"" + room.scene + "\" loaded", "Warning: ClickButton Hotspot IDs = 0,2,",
@@ -187,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Room{1, "[Ep01] Larder", "Barrel", "Old barrel", "larder_key", "Ladder", ""},
                       Room{2, "[Ep02] Net Loft", "Nets", "Fishing nets", "loft_float", "Ladder",
                            "Nets hung up to dry."},
-                      Room{4, "[Ep04] Potting Shed", "SeedTray", "Seed tray", "shed_sprout",
-                           "Garden door", "A tray of seeds, freshly watered."}),
+                      Room{4, "[Ep04] Potting Shed", "SeedTray", "Seed tray", "shed_sprout", "Garden door",
+                           "A tray of seeds, freshly watered."}),
     [](const ::testing::TestParamInfo<Room>& info) { return std::to_string(info.param.episode); });
 
 }  // namespace

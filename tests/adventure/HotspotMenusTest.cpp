@@ -33,7 +33,8 @@ public:
         auto references = std::make_shared<adventure::FrameworkReferences<E>>();
         references->settingsManager = std::make_shared<Settings>();
         references->settingsManager->seeInteractions = see;
-        references->settingsManager->cancelInteractions = Settings::CancelInteractions::CursorLeavesMenuOrHotspot;
+        references->settingsManager->cancelInteractions =
+            Settings::CancelInteractions::CursorLeavesMenuOrHotspot;
         references->menuManager = std::make_shared<adventure::FrameworkMenuManager<E>>();
         auto menu = std::make_unique<Menu>();
         menu->title = "Interaction";
@@ -157,7 +158,8 @@ TEST(HotspotMenusTest, AClickOpensTheLinkedMenuWithTheHotspotsIconsAndAnIconRuns
     EXPECT_TRUE(room.use->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(room.look->GetGameObject()->ActiveSelf());
     EXPECT_EQ(room.label->text, "Desk");
-    EXPECT_EQ(room.interactionMenu->rectTransform.Get(), room.panel->template GetComponent<engine::RectTransform>());
+    EXPECT_EQ(room.interactionMenu->rectTransform.Get(),
+              room.panel->template GetComponent<engine::RectTransform>());
 
     room.Point(1200.0f, 200.0f);
     EXPECT_TRUE(room.Open()) << "an open menu stays while the cursor goes to its icons";

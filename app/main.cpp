@@ -13,6 +13,7 @@
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "bundles/ABRuntimeManager.h"
 #include "engine/AllocationCount.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
             return Fail(kExitUsage, std::string(option) + " names a file, not a folder: " + *folder);
         }
     }
+    if (streaming.empty()) {
+        return Fail(kExitUsage, "--streaming names no folder");
+    }
     vantrell::InputScript script;
     if (!scriptFile.empty()) {
         if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
@@ -139,6 +143,9 @@ int main(int argc, char** argv) {
     }
     if (!engine::FileSystem::IsFolder(content)) {
         return Fail(kExitContent, "content folder not found: " + content);
+    }
+    if (!engine::FileSystem::IsFolder(streaming)) {
+        return Fail(kExitContent, "streaming-assets folder not found: " + streaming);
     }
     if (engine::Status s = engine::FileSystem::CreateFolder(data); !s) {
         return Fail(kExitUsage, s.Message());
@@ -150,8 +157,18 @@ int main(int argc, char** argv) {
     options.streamingAssetsFolder = streaming;
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
+    // Outlives the runtime, whose end resets the hook that fills it.
+    std::string brokenBundle;
     engine::Runtime runtime(options);
     RegisterGameTypes();
+    // A bundle that does not open is missing content: the run ends after the frame that asked for it,
+    // not later on whatever the bundle should have held.
+    ABRuntimeManager::OnAssetBundleOpenFailed = [&brokenBundle](const std::string& name, const std::string&,
+                                                                const std::string& reason) {
+        if (brokenBundle.empty()) {
+            brokenBundle = "content bundle \"" + name + "\" did not open: " + reason;
+        }
+    };
     VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
 
@@ -186,6 +203,9 @@ int main(int argc, char** argv) {
         }
     };
     while (!runtime.HasQuit()) {
+        if (!brokenBundle.empty()) {
+            return Fail(kExitContent, brokenBundle);
+        }
         const double now = engine::Time::UnscaledTime();
         if (screenEvery > 0.0 && now + 1e-9 >= nextPicture) {
             vantrell::ScreenReport::LogPicture();
@@ -216,6 +236,9 @@ int main(int argc, char** argv) {
         } else {
             runtime.Step();
         }
+    }
+    if (!brokenBundle.empty()) {
+        return Fail(kExitContent, brokenBundle);
     }
     logAllocations();
     engine::Log::Info("vantrell: quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) +

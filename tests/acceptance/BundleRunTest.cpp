@@ -57,13 +57,13 @@ TEST_F(BundleRunTest, AnEpisodeSwitchUnloadsTheLastEpisodesBundlesBeforeTheNextO
          "Warning:  AB - WARNING - Already loaded asset bundle \"vtl_ep02_scenes\"",
          "Info: Scene \"[Ep02] Intro\" loaded", "Info: Scene \"[Ep02] Boathouse\" loaded",
          "clicked " + std::string(kMainMenu) + "NewGameEp3",
+         "Info:  AB LOG - PreUnloadAssetBundleUnloadSceneAssets - No scenes in the AssetBundle "
+         "\"vtl_ep02_shared\"",
+         "Info:  AB LOG - Unloaded asset bundle objects \"vtl_ep02_shared\"",
          "asset bundle name \"vtl_ep02_scenes\" was not in LoadedAssetBundleToAssetNameDict",
          "Info:  AB LOG - PreUnloadAssetBundleUnloadSceneAssets - Unloaded scene \"[Ep02] Intro\" from "
          "asset bundle \"scenes/[Ep02] Intro.json\"",
          "Info:  AB LOG - Unloaded asset bundle objects \"vtl_ep02_scenes\"",
-         "Info:  AB LOG - PreUnloadAssetBundleUnloadSceneAssets - No scenes in the AssetBundle "
-         "\"vtl_ep02_shared\"",
-         "Info:  AB LOG - Unloaded asset bundle objects \"vtl_ep02_shared\"",
          "Warning: ABResourcesRuntimeManager.UnloadUnusedAssets",
          "Info:  AB LOG - Loaded asset bundle " + Bundle("vtl_ep03_shared"),
          "Info:  AB LOG - Loaded asset bundle " + Bundle("vtl_ep03_scenes"),

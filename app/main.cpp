@@ -13,6 +13,7 @@
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "bundles/ABRuntimeManager.h"
 #include "core/TargetPlatformExtensions.h"
 #include "core/TargetPlatformNames.h"
 #include "engine/AllocationCount.h"
@@ -176,6 +177,9 @@ int main(int argc, char** argv) {
             return Fail(kExitUsage, std::string(option) + " names a file, not a folder: " + *folder);
         }
     }
+    if (streaming.empty()) {
+        return Fail(kExitUsage, "--streaming names no folder");
+    }
     vantrell::InputScript script;
     if (!scriptFile.empty()) {
         if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
@@ -184,6 +188,9 @@ int main(int argc, char** argv) {
     }
     if (!engine::FileSystem::IsFolder(content)) {
         return Fail(kExitContent, "content folder not found: " + content);
+    }
+    if (!engine::FileSystem::IsFolder(streaming)) {
+        return Fail(kExitContent, "streaming-assets folder not found: " + streaming);
     }
     if (engine::Status s = engine::FileSystem::CreateFolder(data); !s) {
         return Fail(kExitUsage, s.Message());
@@ -196,10 +203,20 @@ int main(int argc, char** argv) {
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
     options.platform = platform->running;
+    // Outlives the runtime, whose end resets the hook that fills it.
+    std::string brokenBundle;
     engine::Runtime runtime(options);
     // Before anything creates the application manager, whose set-up takes the build's platform.
     TargetPlatformExtensions::SetBuildPlatform(platform->target);
     RegisterGameTypes();
+    // A bundle that does not open is missing content: the run ends after the frame that asked for it,
+    // not later on whatever the bundle should have held.
+    ABRuntimeManager::OnAssetBundleOpenFailed = [&brokenBundle](const std::string& name, const std::string&,
+                                                                const std::string& reason) {
+        if (brokenBundle.empty()) {
+            brokenBundle = "content bundle \"" + name + "\" did not open: " + reason;
+        }
+    };
     VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
 
@@ -235,6 +252,9 @@ int main(int argc, char** argv) {
         }
     };
     while (!runtime.HasQuit()) {
+        if (!brokenBundle.empty()) {
+            return Fail(kExitContent, brokenBundle);
+        }
         const double now = engine::Time::UnscaledTime();
         if (screenEvery > 0.0 && now + 1e-9 >= nextPicture) {
             vantrell::ScreenReport::LogPicture();
@@ -265,6 +285,9 @@ int main(int argc, char** argv) {
         } else {
             runtime.Step();
         }
+    }
+    if (!brokenBundle.empty()) {
+        return Fail(kExitContent, brokenBundle);
     }
     logAllocations();
     engine::Log::Info("vantrell: quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) +

@@ -104,6 +104,13 @@ protected:
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
 
+    // The build's packed bundles and prepared saves, copied to the folder `name` here to be spoilt;
+    // returns its path, for `--streaming`.
+    std::string CopyStreaming(const std::string& name) const {
+        std::filesystem::copy(VANTRELL_STREAMING_DIR, Path(name), std::filesystem::copy_options::recursive);
+        return Path(name);
+    }
+
     std::string folder_;
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -101,6 +102,7 @@ private:
                            bool suppressWarnings);
     const Record* LoadInternal(const std::string& key, bool suppressWarnings);
     std::optional<std::string> ForceLoadText(const std::string& key);
+    void KeepUnreadableText(const std::string& key, const std::string& text, const std::string& problem);
 
     SaveLoadDataManager::KeyTypes _keyTypeMap = SaveLoadDataManager::DefaultKeyTypeMap();
     float _preQuitExtraTimeDelay = 2.0f;
@@ -118,6 +120,8 @@ private:
     bool _hasWritePermission = true;
     std::string _lastKey;
     SharedRecord _lastData;
+    // Keys whose stored text was unreadable and could not be kept aside: writing them would lose it.
+    std::set<std::string> _unkeptKeys;
 };
 
 template <typename T>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <stdexcept>
 
+#include "adventure/FrameworkSaveFile.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -51,10 +53,14 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// A backslash is a character of a name here, not a separator: "..\\x.save" is that whole name.
 std::string LeafName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The transfer stages its converted files under this prefix in the transfer folder.
+constexpr std::string_view kStagedPrefix = "Converted_";
 
 std::string_view StripMarker(std::string_view text) {
     const std::string_view marker = VTLSceneMapper::STANDALONEMARKERSTRING;
@@ -155,6 +161,27 @@ void VTLStandaloneSaveFileTransfer::Awake() {
         }
     }
     instance_ = this;
+    RemoveStagedFiles();
+}
+
+void VTLStandaloneSaveFileTransfer::RemoveStagedFiles() const {
+    namespace fs = std::filesystem;
+    const fs::path transfers = fs::path(_collectorsEditionSavepath) /
+                               VTLLegacyLoadDiagnostics::kLegacyDebugFolder /
+                               VTLLegacyLoadDiagnostics::kTransfersFolder;
+    std::error_code ec;
+    for (fs::directory_iterator it(transfers, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code statusError;
+        if (!fs::is_directory(it->symlink_status(statusError))) {
+            continue;
+        }
+        const std::string pattern = std::string(kStagedPrefix) + "*";
+        for (const std::string& staged : FileSystem::List(it->path().string(), pattern)) {
+            if (FileSystem::Delete(staged)) {
+                engine::Log::Warning("Removed " + staged + ", staged by an import that did not finish");
+            }
+        }
+    }
 }
 
 void VTLStandaloneSaveFileTransfer::Start() {
@@ -304,9 +331,10 @@ YieldingRoutine VTLStandaloneSaveFileTransfer::ImportFromEpisode(CEepisodeIDenum
     // Every file is converted before any of this edition's files is touched.
     std::vector<std::pair<std::string, std::string>> converted;
     for (const auto& name : sources) {
-        const auto text = FileSystem::ReadText(FileSystem::Join(episodeSavePath, name));
+        const auto text =
+            FileSystem::ReadText(FileSystem::Join(episodeSavePath, name), adventure::kMaxSaveFileBytes);
         if (!text) {
-            Raise("cannot read \"" + FileSystem::Join(episodeSavePath, name) + "\"");
+            Raise(text.Message());
         }
         try {
             converted.emplace_back(name, ConvertSaveText(episode, *text));
@@ -398,9 +426,9 @@ std::string VTLStandaloneSaveFileTransfer::ConvertSaveText(CEepisodeIDenum episo
 }
 
 bool VTLStandaloneSaveFileTransfer::IsCollectorsSaveFile(const std::string& fileUrl) {
-    const auto text = FileSystem::ReadText(fileUrl);
+    const auto text = FileSystem::ReadText(fileUrl, adventure::kMaxSaveFileBytes);
     if (!text) {
-        Raise("cannot read \"" + fileUrl + "\"");
+        Raise(text.Message());
     }
     const SaveStreams streams = ReadSaveStreams(*text);
     return Analyse(streams.main).empty() || Analyse(streams.levels).empty();
@@ -421,7 +449,7 @@ void VTLStandaloneSaveFileTransfer::ReplaceCollectorsSaveFiles(
         }
     };
     for (const auto& [name, text] : converted) {
-        const std::string path = FileSystem::Join(*staging, "Converted_" + name);
+        const std::string path = FileSystem::Join(*staging, std::string(kStagedPrefix) + name);
         if (const engine::Status status = FileSystem::WriteText(path, text); !status) {
             dropStaged();
             Raise(status.Message());

@@ -141,6 +141,9 @@ private:
     std::vector<std::string> GetStandaloneSaveFilesForEpisode(const std::string& folder,
                                                               std::string_view episodeFileNameIdentifier,
                                                               bool reportRefused) const;
+    // The converted files that an import stopped midway (the game was killed) left staged in the
+    // transfer folders.
+    void RemoveStagedFiles() const;
     // Puts the converted files in place of this edition's files of the episode (`replaced`), all or none.
     void ReplaceCollectorsSaveFiles(const std::vector<std::string>& replaced,
                                     const std::vector<std::pair<std::string, std::string>>& converted);

@@ -160,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"seconds_nan", Nothing, "--content DEMO --seconds nan", {2}, "--seconds"},
         BadInput{"seconds_inf", Nothing, "--content DEMO --seconds inf", {2}, "--seconds"},
         BadInput{"seconds_negative", Nothing, "--content DEMO --seconds -1", {2}, "--seconds"},
+        BadInput{"screen_every_nan", Nothing, "--content DEMO --screen-every nan", {2}, "--screen-every"},
+        BadInput{"count_allocations_from_nan",
+                 Nothing,
+                 "--content DEMO --count-allocations-from nan",
+                 {2},
+                 "--count-allocations-from"},
         BadInput{"script_time_nan",
                  [](BadInputFixture& f) { f.Write("script.txt", "0.5 key Escape\nnan quit\n"); },
                  "--content DEMO --script SCRIPT",
@@ -327,20 +333,7 @@ protected:
 
     bool KillWhileWriting(std::vector<std::string> arguments, int round) const {
         fs::create_directories(Path("data"));
-        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            if (std::freopen("/dev/null", "w", stderr) == nullptr) {
-                ::_exit(126);
-            }
-            ::execv(VANTRELL_EXE, argv.data());
-            ::_exit(127);
-        }
+        const pid_t child = Start(std::move(arguments), "/dev/null");
         const auto start = std::chrono::steady_clock::now();
         if (round % 2 == 0) {
             while (TemporaryFiles() == 0 &&

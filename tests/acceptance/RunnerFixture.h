@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +81,26 @@ protected:
         Write("script.txt", script);
         return Run("--content '" + (content.empty() ? DemoContent() : content) + "' --script '" +
                    Path("script.txt") + "' " + options);
+    }
+
+    // Starts vantrell on the test's data folder with these arguments, standard error to errFile, and
+    // returns the child without waiting for it.
+    pid_t Start(std::vector<std::string> arguments, const std::string& errFile) const {
+        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) {
+                ::_exit(126);
+            }
+            ::execv(VANTRELL_EXE, argv.data());
+            ::_exit(127);
+        }
+        return child;
     }
 
     // Fails the test unless every text stands in the log, each after the one before it.

@@ -64,6 +64,15 @@ protected:
         }
     }
 
+    // How often the text stands in the log (or any other text).
+    static std::size_t CountOf(const std::string& log, const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
 
     std::string folder_;

@@ -115,8 +115,10 @@ protected:
     }
 
     // How many times a text stands in the log.
-    std::size_t CountInLog(const std::string& text) const {
-        const std::string log = Read("log.txt");
+    std::size_t CountInLog(const std::string& text) const { return CountOf(Read("log.txt"), text); }
+
+    // How many times a text stands in another (a screen picture, a part of the log).
+    static std::size_t CountOf(const std::string& log, const std::string& text) {
         std::size_t count = 0;
         for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
             ++count;

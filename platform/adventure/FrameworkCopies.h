@@ -18,6 +18,7 @@
 #include "adventure/FrameworkActionParameter.h"
 #include "adventure/FrameworkAnimEngine.h"
 #include "adventure/FrameworkCharFollowAction.h"
+#include "adventure/FrameworkCharPathFindAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -51,6 +52,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkMenuStateAction.h"
 #include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkOptions.h"
 #include "adventure/FrameworkPersistentEngine.h"
@@ -102,6 +104,7 @@
     X(FrameworkActionParameter, E)        \
     X(FrameworkAnimEngine, E)             \
     X(FrameworkCharFollowAction, E)       \
+    X(FrameworkCharPathFindAction, E)     \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -135,6 +138,7 @@
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
+    X(FrameworkMenuStateAction, E)        \
     X(FrameworkNPC, E)                    \
     X(FrameworkOptions, E)                \
     X(FrameworkPersistentEngine, E)       \

@@ -9,6 +9,7 @@
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkButton.h"
 #include "adventure/FrameworkCharFollowAction.h"
+#include "adventure/FrameworkCharPathFindAction.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
 #include "adventure/FrameworkConversation.h"
@@ -32,6 +33,7 @@
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkMenuStateAction.h"
 #include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
@@ -198,7 +200,8 @@ private:
             .Field("idleAnimSprite", &Character::idleAnimSprite)
             .Field("walkAnimSprite", &Character::walkAnimSprite)
             .Field("runAnimSprite", &Character::runAnimSprite)
-            .Field("talkAnimSprite", &Character::talkAnimSprite);
+            .Field("talkAnimSprite", &Character::talkAnimSprite)
+            .Field("walkSpeed", &Character::walkSpeed);
         TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
             .template Base<Character>()
             .Field("ID", &FrameworkPlayer<E>::ID);
@@ -402,6 +405,18 @@ private:
             .Field("facePlayer", &CharFollow::facePlayer)
             .Field("followPlayer", &CharFollow::followPlayer)
             .Field("charToFollow", &CharFollow::charToFollow);
+        using PathFind = FrameworkCharPathFindAction<E>;
+        Table::template Register<PathFind>(Name("ActionCharPathFind"))
+            .template Base<Action>()
+            .Field("isPlayer", &PathFind::isPlayer)
+            .Field("charToMove", &PathFind::charToMove)
+            .Field("marker", &PathFind::marker);
+        using MenuState = FrameworkMenuStateAction<E>;
+        Table::template Register<MenuState>(Name("ActionMenuState"))
+            .template Base<Action>()
+            .Field("changeType", &MenuState::changeType)
+            .Field("menuToChange", &MenuState::menuToChange)
+            .Field("doFade", &MenuState::doFade);
         using InventoryAction = FrameworkInventoryAction<E>;
         Table::template Register<InventoryAction>(Name("ActionInventorySet"))
             .template Base<Action>()
@@ -449,7 +464,8 @@ private:
         Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
         Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
             .template Base<Element>()
-            .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
+            .Field("offset", &FrameworkMenuInventoryBox<E>::offset)
+            .Field("uiSlots", &FrameworkMenuInventoryBox<E>::uiSlots);
         using Menu = FrameworkMenu<E>;
         Menu::ClassTable::template Register<Menu>(Name("Menu"))
             .Field("title", &Menu::title)

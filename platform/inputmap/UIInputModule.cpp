@@ -31,6 +31,13 @@ std::vector<VirtualCursor*> UIInputModule::MouseInputSources() const {
     return live;
 }
 
+std::optional<engine::Vector2> UIInputModule::PointerPosition() const {
+    if (!allowMouseInput) {
+        return std::nullopt;
+    }
+    return BaseInputModule::PointerPosition();
+}
+
 engine::MoveDirection UIInputModule::ReadMove(const Player& player) const {
     const float x = player.GetAxis(horizontalAction);
     const float y = player.GetAxis(verticalAction);

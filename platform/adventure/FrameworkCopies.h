@@ -48,6 +48,7 @@
 #include "adventure/FrameworkMenuGraphic.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkNPC.h"
@@ -131,6 +132,7 @@
     X(FrameworkMenuGraphic, E)            \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
+    X(FrameworkMenuLink, E)               \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
     X(FrameworkNPC, E)                    \

@@ -41,6 +41,8 @@ public:
     AppearType appearType = AppearType::Manual;
     bool pauseWhenEnabled = false;
     bool isLocked = false;
+    // The input button that turns an OnInputKey menu on and off.
+    std::string toggleKey;
     // The menu's UI rectangle while it is linked to a canvas of the scene (not stored with the menu).
     engine::Ref<engine::RectTransform> rectTransform;
 

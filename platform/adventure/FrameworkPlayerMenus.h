@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@
 namespace adventure {
 
 // The copy's menus at run time: finding them, the interaction menus of a hotspot, pause menus,
-// and the pause menu's save button, which follows the save lock.
+// the pause menu's save button, which follows the save lock, the menus that a key turns on and off
+// and those shown during gameplay.
 template <class E>
 class FrameworkPlayerMenus : public engine::Component {
 public:
@@ -49,12 +51,7 @@ public:
     }
 
     bool ArePauseMenusOn(const Menu* excludingMenu = nullptr) {
-        for (const auto& menu : GetMenus()) {
-            if (menu.get() != excludingMenu && menu->IsPauseMenu() && menu->IsEnabled()) {
-                return true;
-            }
-        }
-        return false;
+        return AnyPauseMenuOn(GetMenus(), excludingMenu);
     }
 
     bool IsInteractionMenuOn() {
@@ -100,6 +97,12 @@ protected:
     }
 
     void Update() override {
+        // A copy whose references are not loaded is not asked to load them every frame.
+        auto* references = FrameworkHelpers<E>::CachedReferences();
+        Menus& atHand =
+            references != nullptr && references->menuManager ? references->menuManager->menus : menus;
+        ToggleOnInputKey(atHand);
+        ShowGameplayMenus(atHand);
         if constexpr (E::reshowsLockedSaveButton) {
             if (_invisibleSaveButton != nullptr && !IsSavingLocked()) {
                 _invisibleSaveButton->isVisible = true;
@@ -114,6 +117,44 @@ protected:
     }
 
 private:
+    static bool AnyPauseMenuOn(const Menus& all, const Menu* excludingMenu) {
+        return std::any_of(all.begin(), all.end(), [excludingMenu](const std::unique_ptr<Menu>& menu) {
+            return menu.get() != excludingMenu && menu->IsPauseMenu() && menu->IsEnabled();
+        });
+    }
+
+    // A key menu turns off at its key, and on unless a pause menu was already on this frame.
+    static void ToggleOnInputKey(const Menus& all) {
+        auto* input = FrameworkServiceLocator<E>::PlayerInput();
+        if (input == nullptr) {
+            return;
+        }
+        const bool paused = AnyPauseMenuOn(all, nullptr);
+        for (const auto& menu : all) {
+            if (menu->appearType != Menu::AppearType::OnInputKey || menu->toggleKey.empty() ||
+                !input->InputGetButtonDown(menu->toggleKey, false)) {
+                continue;
+            }
+            if (menu->IsEnabled()) {
+                menu->TurnOff();
+            } else if (!paused) {
+                menu->TurnOn();
+            }
+        }
+    }
+
+    // Gameplay menus are on exactly while the game is in its normal state.
+    static void ShowGameplayMenus(const Menus& all) {
+        const auto* state = FrameworkServiceLocator<E>::StateHandler();
+        const bool inPlay =
+            state != nullptr && state->gameState == FrameworkStateHandler<E>::GameState::Normal;
+        for (const auto& menu : all) {
+            if (menu->appearType == Menu::AppearType::DuringGameplay) {
+                inPlay ? menu->TurnOn() : menu->TurnOff();
+            }
+        }
+    }
+
     void MenuTurnedOn(Menu& menu) {
         if (menu.title == kPauseMenu) {
             if (auto* saveButton = menu.GetElementWithName(kSaveButton)) {
@@ -128,7 +169,9 @@ private:
                 }
             }
         }
-        if (menu.IsPauseMenu()) {
+        // One pause for all pause menus that are on, as one unpause when the last goes off: episode 4
+        // counts its pauses in the application.
+        if (menu.IsPauseMenu() && !ArePauseMenusOn(&menu)) {
             if (auto* state = FrameworkServiceLocator<E>::StateHandler()) {
                 state->Pause();
             }

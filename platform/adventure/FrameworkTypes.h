@@ -29,6 +29,7 @@
 #include "adventure/FrameworkMenuGraphic.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkNPC.h"
@@ -172,6 +173,19 @@ private:
         TypeRegistry::Component<Menus>(Name("FrameworkPlayerMenus"))
             .Field("menus", &Menus::menus)
             .Field("lockSave", &Menus::lockSave);
+        using Link = FrameworkMenuLink<E>;
+        using ElementLink = typename Link::ElementLink;
+        TypeRegistry::Struct<ElementLink>(Name("MenuLinkElement"))
+            .Field("element", &ElementLink::element)
+            .Field("uiObject", &ElementLink::uiObject)
+            .Field("uiText", &ElementLink::uiText)
+            .Field("uiSlots", &ElementLink::uiSlots);
+        TypeRegistry::Component<Link>(Name("FrameworkMenuLink"))
+            .Field("menuName", &Link::menuName)
+            .Field("canvas", &Link::canvas)
+            .Field("elements", &Link::elements)
+            .Operation("TurnOn", &Link::TurnOn)
+            .Operation("TurnOff", &Link::TurnOff);
         using Input = FrameworkPlayerInput<E>;
         TypeRegistry::Component<Input>(Name("FrameworkPlayerInput"))
             .Field("timeScale", &Input::timeScale)
@@ -437,7 +451,9 @@ private:
             .template Base<Element>()
             .Field("graphicType", &Graphic::graphicType)
             .Field("graphic", &Graphic::graphic);
-        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList"))
+            .template Base<Element>()
+            .Field("newSaveText", &FrameworkMenuSavesList<E>::newSaveText);
         Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
             .template Base<Element>()
             .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
@@ -447,7 +463,8 @@ private:
             .Field("elements", &Menu::elements)
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
-            .Field("isLocked", &Menu::isLocked);
+            .Field("isLocked", &Menu::isLocked)
+            .Field("toggleKey", &Menu::toggleKey);
     }
 };
 

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -46,8 +45,8 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         case Property::Text:
             return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
         case Property::Sprite: {
-            const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object);
-            return sprite != nullptr ? engine::ScreenPicture::Quote(sprite->sprite) : "no sprite drawn there";
+            const std::optional<std::string> sprite = engine::ScreenPicture::ShownSprite(*object);
+            return sprite ? engine::ScreenPicture::Quote(*sprite) : "no sprite drawn there";
         }
         case Property::Interactable: {
             const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);

@@ -260,6 +260,17 @@ const SpriteRenderer* ScreenPicture::DrawnSprite(const GameObject& object) {
                                                                                                 : nullptr;
 }
 
+std::optional<std::string> ScreenPicture::ShownSprite(const GameObject& object) {
+    if (const SpriteRenderer* sprite = DrawnSprite(object)) {
+        return sprite->sprite;
+    }
+    if (const Image* image = Own<Image>(object);
+        image != nullptr && !image->sprite.empty() && Drawn(object)) {
+        return image->sprite;
+    }
+    return std::nullopt;
+}
+
 bool ScreenPicture::IsSelected(const GameObject& object) {
     const EventSystem* events = EventSystem::Current();
     return events != nullptr && events->CurrentSelectedGameObject() == &object;

@@ -43,6 +43,9 @@ public:
     static std::optional<bool> Interactable(const GameObject& object);
     // The sprite renderer of the object while it draws a sprite; nothing otherwise.
     static const SpriteRenderer* DrawnSprite(const GameObject& object);
+    // The sprite the object shows: its sprite renderer's while that draws one, else its enabled image's
+    // while the object is drawn; nothing otherwise.
+    static std::optional<std::string> ShownSprite(const GameObject& object);
     // The event system's current selection.
     static bool IsSelected(const GameObject& object);
 

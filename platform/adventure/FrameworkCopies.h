@@ -46,6 +46,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuLink.h"
@@ -130,6 +131,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInteraction, E)        \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuLink, E)               \

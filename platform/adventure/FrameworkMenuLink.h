@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "adventure/FrameworkMenu.h"
-#include "adventure/FrameworkMenuButton.h"
-#include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkPlayerMenus.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -16,24 +14,21 @@
 
 namespace adventure {
 
-// Draws one of the copy's menus with a canvas of the scene: the canvas is shown exactly while the menu is
-// on, a linked element's object while the element is visible, a label's or button's text shows its label,
-// and a saves list shows a label a slot, gathered each time the menu comes on. The canvas's controls turn
-// the menu on and off through it. The menu is found by name each time, as the player references can swap
-// the copy's menu asset.
+// The scene's side of one of the copy's menus, whose own object the player menus show (its linkedUiID):
+// the scene's controls turn the menu on and off through it, a linked element's object is shown while the
+// element is visible, and a saves list shows a label a slot, gathered each time the menu comes on. The
+// menu is found by name each time, as the player references can swap the copy's menu asset.
 template <class E>
 class FrameworkMenuLink : public engine::Component {
 public:
     struct ElementLink {
         std::string element;
         engine::Ref<engine::GameObject> uiObject;
-        engine::Ref<engine::Text> uiText;
         // A saves list: the texts of its slots, the first one showing save slot 1.
         std::vector<engine::Ref<engine::Text>> uiSlots;
     };
 
     std::string menuName;
-    engine::Ref<engine::GameObject> canvas;
     std::vector<ElementLink> elements;
 
     void TurnOn() {
@@ -67,7 +62,6 @@ private:
     void Show() {
         FrameworkMenu<E>* menu = Menu();
         const bool on = menu != nullptr && menu->IsEnabled();
-        SetActive(canvas, on);
         const bool opened = on && !shown_;
         shown_ = on;
         if (!on) {
@@ -79,28 +73,15 @@ private:
                 continue;
             }
             SetActive(link.uiObject, element->isVisible);
-            if (engine::Text* text = link.uiText.Get()) {
-                if (const auto* label = dynamic_cast<const FrameworkMenuLabel<E>*>(element)) {
-                    SetText(*text, label->label);
-                } else if (const auto* button = dynamic_cast<const FrameworkMenuButton<E>*>(element)) {
-                    SetText(*text, button->label);
-                }
-            }
             auto* list = dynamic_cast<FrameworkMenuSavesList<E>*>(element);
             if (opened && list != nullptr) {
                 list->Refresh(link.uiSlots.size());
                 for (std::size_t i = 0; i < link.uiSlots.size(); ++i) {
                     if (engine::Text* slot = link.uiSlots[i].Get()) {
-                        SetText(*slot, list->labels[i]);
+                        slot->SetText(list->labels[i]);
                     }
                 }
             }
-        }
-    }
-
-    static void SetText(engine::Text& text, const std::string& value) {
-        if (text.text != value) {
-            text.SetText(value);
         }
     }
 

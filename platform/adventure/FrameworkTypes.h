@@ -27,6 +27,7 @@
 #include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuLink.h"
@@ -178,11 +179,9 @@ private:
         TypeRegistry::Struct<ElementLink>(Name("MenuLinkElement"))
             .Field("element", &ElementLink::element)
             .Field("uiObject", &ElementLink::uiObject)
-            .Field("uiText", &ElementLink::uiText)
             .Field("uiSlots", &ElementLink::uiSlots);
         TypeRegistry::Component<Link>(Name("FrameworkMenuLink"))
             .Field("menuName", &Link::menuName)
-            .Field("canvas", &Link::canvas)
             .Field("elements", &Link::elements)
             .Operation("TurnOn", &Link::TurnOn)
             .Operation("TurnOff", &Link::TurnOff);
@@ -440,9 +439,17 @@ private:
             .Field("title", &Element::title)
             .Field("isVisible", &Element::isVisible);
         using Table = typename Element::ClassTable;
-        Table::template Register<FrameworkMenuLabel<E>>(Name("MenuLabel"))
+        using Label = FrameworkMenuLabel<E>;
+        Table::template Register<Label>(Name("MenuLabel"))
             .template Base<Element>()
-            .Field("label", &FrameworkMenuLabel<E>::label);
+            .Field("label", &Label::label)
+            .Field("labelType", &Label::labelType)
+            .Field("uiTextID", &Label::uiTextID);
+        using Interaction = FrameworkMenuInteraction<E>;
+        Table::template Register<Interaction>(Name("MenuInteraction"))
+            .template Base<Element>()
+            .Field("iconID", &Interaction::iconID)
+            .Field("uiButtonID", &Interaction::uiButtonID);
         Table::template Register<FrameworkMenuButton<E>>(Name("MenuButton"))
             .template Base<Element>()
             .Field("label", &FrameworkMenuButton<E>::label);
@@ -464,7 +471,8 @@ private:
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
             .Field("isLocked", &Menu::isLocked)
-            .Field("toggleKey", &Menu::toggleKey);
+            .Field("toggleKey", &Menu::toggleKey)
+            .Field("linkedUiID", &Menu::linkedUiID);
     }
 };
 

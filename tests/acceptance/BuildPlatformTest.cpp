@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "RunnerFixture.h"
@@ -13,6 +11,7 @@ using vantrell::acceptance::RunnerTest;
 
 constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
 constexpr const char* kSignIn = "Launcher/LauncherManager/Canvas/SignInOut";
+constexpr const char* kSettings = "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
 
 // The platform a build is made for, chosen when the runner starts: the demo road on each, and what the
 // platform switches along it.
@@ -20,24 +19,19 @@ class BuildPlatformTest : public RunnerTest {
 protected:
     // The demo road with the given lines added; the script sorts them in by time.
     int RunDemoWith(const std::string& lines, const std::string& options) {
-        Write("script.txt", ReadFile(DemoContent() + "/demo.script") + lines);
-        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "' " + options);
+        return RunWithScript(ReadFile(DemoContent() + "/demo.script") + lines, options);
     }
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
-    // What the demo road shows on every platform, from the splash to the quit.
-    void ExpectTheRoad() const {
-        ExpectInOrder({"Error: GC Collect Done!",
-                       "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
-                       "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
-                       "clicked Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot0",
-                       "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
-                       "Error: UniversalOptions :- SaveUniversalOptions() Language=1 speechV=1 musicV=0.25",
-                       "Info: Android - quitting game by escape / back button: TRC UX-N1", "clean exit"});
+    // What the demo road shows on every platform, from the splash to the quit; the language is the one the
+    // settings end with.
+    void ExpectTheRoad(int language = 1) const {
+        ExpectInOrder(
+            {"Error: GC Collect Done!", "Error: TNW - ApplicationManager - OnAfterChangeScene Launcher",
+             "Error: TnwQv - LoadPlayersForEpisode 2", "Info: Scene \"[Ep02] Intro\" loaded",
+             "clicked Launcher/LauncherManager/Canvas/ContinueScreen/Ep02Saves/Slot0",
+             "Error: TNW - ApplicationManager - OnAfterChangeScene [Ep02] Intro",
+             "Error: UniversalOptions :- SaveUniversalOptions() Language=" + std::to_string(language) +
+                 " speechV=1 musicV=0.25",
+             "Info: Android - quitting game by escape / back button: TRC UX-N1", "clean exit"});
     }
 };
 
@@ -66,11 +60,13 @@ TEST_F(BuildPlatformTest, TheWindowsBuildPlaysTheDemoRoadToItsEnd) {
 }
 
 TEST_F(BuildPlatformTest, AConsoleBuildHasNoQuitButtonAndStillQuitsByTheBackKey) {
+    // On the Xbox the console chooses the language: the settings screen has no language row to click.
     const std::string lines = std::string("5.9 expect ") + kMainMenu + "Quit active false\n" +  //
-                              "5.9 expect " + kSignIn + " active false\n";
+                              "5.9 expect " + kSignIn + " active false\n" +                     //
+                              "15.4 expect " + kSettings + "Language active false\n";
     ASSERT_EQ(RunDemoWith(lines, "--platform Xbox"), 0) << Read("stderr.txt") << Read("log.txt");
-    ExpectInOrder({"platform Xbox"});
-    ExpectTheRoad();
+    ExpectInOrder({"platform Xbox", "SettingsScreen/Language (not interactable, ignored)"});
+    ExpectTheRoad(0);
 }
 
 TEST_F(BuildPlatformTest, APlatformOutsideTheListIsABadOptionThatNamesTheList) {

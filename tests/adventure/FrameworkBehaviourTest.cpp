@@ -154,7 +154,7 @@ struct KeyMenus {
     State GameState() const { return Qv_Episode02::FrameworkServiceLocator::StateHandler()->gameState; }
 };
 
-TEST(PlayerMenusTest, AKeyMenuTogglesAtItsButtonButDoesNotOpenOverAnotherPauseMenu) {
+TEST(PlayerMenusTest, AKeyMenuTogglesAtItsButtonButDoesNotOpenOverAnotherMenuThePlayerWorks) {
     KeyMenus copy;
     copy.world.Step();
     EXPECT_FALSE(copy.pause->IsEnabled());
@@ -169,6 +169,17 @@ TEST(PlayerMenusTest, AKeyMenuTogglesAtItsButtonButDoesNotOpenOverAnotherPauseMe
     copy.Press();
     EXPECT_FALSE(copy.pause->IsEnabled()) << "the save menu is up";
     EXPECT_TRUE(copy.save->IsEnabled());
+    copy.save->TurnOff();
+
+    // A menu shown by hand that does not pause (a journal) keeps the key menu shut as well.
+    auto* journal = AddMenu<Qv_Episode02::FrameworkPlayerMenus, KeyMenus::Menu>(
+        *copy.menus, "Journal", KeyMenus::Menu::AppearType::Manual, false);
+    journal->TurnOn();
+    copy.Press();
+    EXPECT_FALSE(copy.pause->IsEnabled());
+    journal->TurnOff();
+    copy.Press();
+    EXPECT_TRUE(copy.pause->IsEnabled());
 }
 
 TEST(PlayerMenusTest, AGameplayMenuIsOnExactlyWhileTheGameIsInItsNormalState) {
@@ -205,7 +216,8 @@ TEST(PlayerMenusTest, EpisodeFourAsksOnePauseForPauseMenusThatAreOnTogether) {
     Qv_Episode04::FrameworkSeams::Reset();
 }
 
-// Episode 3's engine object with a save menu of three slots drawn by a canvas through a menu link.
+// Episode 3's engine object with a save menu of three slots: a canvas linked by its constant id shows it,
+// and a menu link turns it on and shows its slots.
 struct LinkedSaveMenu {
     using Menu = Qv_Episode03::FrameworkMenu;
     engine::testing::TestWorld world;
@@ -234,9 +246,11 @@ struct LinkedSaveMenu {
 
         canvas = world.CreateObject("SaveMenu");
         canvas->SetActive(false);
+        canvas->AddComponent<Qv_Episode03::FrameworkConstantID>()->constantID = 7;
+        save->linkedUiID = 7;
         saveButton = world.CreateObject("Save");
         saveButton->SetParent(canvas);
-        Qv_Episode03::FrameworkMenuLink::ElementLink slotLinks{"SavesList", {}, {}, {}};
+        Qv_Episode03::FrameworkMenuLink::ElementLink slotLinks{"SavesList", {}, {}};
         for (int i = 1; i <= 3; ++i) {
             auto* text = world.CreateWith<engine::Text>("Slot" + std::to_string(i));
             text->GetGameObject()->SetParent(canvas);
@@ -245,8 +259,7 @@ struct LinkedSaveMenu {
         }
         link = object->AddComponent<Qv_Episode03::FrameworkMenuLink>();
         link->menuName = "Save";
-        link->canvas = canvas;
-        link->elements = {slotLinks, {"SaveButton", saveButton, {}, {}}};
+        link->elements = {slotLinks, {"SaveButton", saveButton, {}}};
     }
     ~LinkedSaveMenu() { Qv_Episode03::FrameworkSeams::Reset(); }
     std::vector<std::string> SlotTexts() const {

@@ -9,6 +9,7 @@
 #include "engine/KeyCode.h"
 #include "engine/Status.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 namespace vantrell {
 
@@ -33,7 +34,7 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Sprite, Interactable, Active, Selected, Size };
+    enum class Property { Text, Sprite, Interactable, Active, Selected, Size, Position, Rotation, State };
 
     double time = 0.0;
     int line = 0;
@@ -41,6 +42,7 @@ struct ScriptEvent {
     Action action = Action::Tap;
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector2 position;  // pointer or stick position; the width and height of a resolution
+    engine::Vector3 point;     // the world position an expect wants
     int mouseButton = 0;
     std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
     engine::JoystickButton padButton = engine::JoystickButton::A;
@@ -49,7 +51,9 @@ struct ScriptEvent {
     Property property = Property::Text;
     std::string text;  // the text (or sprite name) an expect wants
 
-    bool WantsText() const { return property == Property::Text || property == Property::Sprite; }
+    bool WantsText() const {
+        return property == Property::Text || property == Property::Sprite || property == Property::State;
+    }
 
     // The property's word in a script.
     static std::string_view PropertyName(Property property);
@@ -58,8 +62,10 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size VALUE (size:
-// a camera's orthographic size, to two decimals); gamepad 0: pad BUTTON [press|down|up],
+// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size|rotation|state
+// VALUE (size: a camera's orthographic size, rotation: the object's angle about the axis into the screen,
+// both to two decimals; state: its animator's state), expect OBJECT/PATH position X Y Z (world, to two
+// decimals); gamepad 0: pad BUTTON [press|down|up],
 // pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:

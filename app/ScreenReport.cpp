@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,6 +17,16 @@ namespace {
 
 std::string Bool(bool value) {
     return value ? "true" : "false";
+}
+
+// Two decimals; a value that rounds to zero reads 0.00 whatever its sign.
+std::string Fixed(float value) {
+    const std::string text = engine::FormatFixed(value, 2);
+    return text == "-0.00" ? "0.00" : text;
+}
+
+std::string Point(engine::Vector3 point) {
+    return Fixed(point.x) + " " + Fixed(point.y) + " " + Fixed(point.z);
 }
 
 }  // namespace
@@ -59,6 +70,15 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
             const auto* camera = object->GetComponent<engine::Camera>();
             return camera != nullptr ? engine::FormatFixed(camera->orthographicSize, 2) : "no camera there";
         }
+        case Property::Position:
+            return Point(object->Position());
+        case Property::Rotation:
+            return Fixed(object->EulerAngles().z);
+        case Property::State: {
+            const auto* animator = object->GetComponent<engine::Animator>();
+            return animator != nullptr ? engine::ScreenPicture::Quote(animator->CurrentStateName())
+                                       : "no animator there";
+        }
         case Property::Active:
             break;
     }
@@ -71,6 +91,12 @@ std::string ScreenReport::Wanted(const ScriptEvent& expect) {
     }
     if (expect.property == ScriptEvent::Property::Size) {
         return engine::FormatFixed(expect.value, 2);
+    }
+    if (expect.property == ScriptEvent::Property::Rotation) {
+        return Fixed(expect.value);
+    }
+    if (expect.property == ScriptEvent::Property::Position) {
+        return Point(expect.point);
     }
     return Bool(expect.flag);
 }

@@ -13,6 +13,8 @@
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "core/TargetPlatformExtensions.h"
+#include "core/TargetPlatformNames.h"
 #include "engine/AllocationCount.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
@@ -66,6 +68,39 @@ engine::SystemLanguage LanguageFromEnvironment() {
     return engine::SystemLanguage::English;
 }
 
+// The platforms a build can be made for, and the engine platform that such a build reports when it runs.
+struct BuildPlatform {
+    TargetPlatform target;
+    engine::RuntimePlatform running;
+};
+constexpr std::array<BuildPlatform, 8> kBuildPlatforms{{
+    {TargetPlatform::Windows, engine::RuntimePlatform::WindowsPlayer},
+    {TargetPlatform::OSX, engine::RuntimePlatform::OSXPlayer},
+    {TargetPlatform::Linux, engine::RuntimePlatform::LinuxPlayer},
+    {TargetPlatform::Android, engine::RuntimePlatform::Android},
+    {TargetPlatform::iOS, engine::RuntimePlatform::IPhonePlayer},
+    {TargetPlatform::Xbox, engine::RuntimePlatform::XboxOne},
+    {TargetPlatform::PS4, engine::RuntimePlatform::PS4},
+    {TargetPlatform::Switch, engine::RuntimePlatform::Switch},
+}};
+
+std::optional<BuildPlatform> BuildPlatformNamed(const std::string& name) {
+    for (const BuildPlatform& platform : kBuildPlatforms) {
+        if (TargetPlatformNames::Of(platform.target) == name) {
+            return platform;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BuildPlatformNames() {
+    std::string names;
+    for (const BuildPlatform& platform : kBuildPlatforms) {
+        names += (names.empty() ? "" : ", ") + TargetPlatformNames::Of(platform.target);
+    }
+    return names;
+}
+
 int Fail(int code, const std::string& message) {
     engine::Log::Error("vantrell: " + message);
     return code;
@@ -84,6 +119,7 @@ int main(int argc, char** argv) {
     double screenEvery = 0.0;
     bool realtime = false;
     double countAllocationsFrom = -1.0;
+    std::string platformName = TargetPlatformNames::Of(TargetPlatform::Android);
     app.add_option("--content", content, "content folder (build list, scenes, resources)");
     app.add_option("--data", data, "persistent-data folder (saves, preferences)");
     app.add_option("--streaming", streaming, "streaming-assets folder (packed content bundles)");
@@ -97,6 +133,9 @@ int main(int argc, char** argv) {
                    "count the heap allocations of the frames from this many seconds of game time on, and log "
                    "them at the end")
         ->check(CLI::NonNegativeNumber);
+    app.add_option(
+        "--platform", platformName,
+        "the platform the game is built for and runs on: " + BuildPlatformNames() + " (default: Android)");
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
     std::array<std::string, 3> legacySaves;
@@ -112,6 +151,12 @@ int main(int argc, char** argv) {
     }
     if (!std::isfinite(seconds)) {
         std::cerr << "--seconds: must be a finite number of seconds\n";
+        return kExitUsage;
+    }
+    const std::optional<BuildPlatform> platform = BuildPlatformNamed(platformName);
+    if (!platform) {
+        std::cerr << "--platform: unknown platform " << platformName << "; one of " << BuildPlatformNames()
+                  << "\n";
         return kExitUsage;
     }
 
@@ -150,7 +195,10 @@ int main(int argc, char** argv) {
     options.streamingAssetsFolder = streaming;
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
+    options.platform = platform->running;
     engine::Runtime runtime(options);
+    // Before anything creates the application manager, whose set-up takes the build's platform.
+    TargetPlatformExtensions::SetBuildPlatform(platform->target);
     RegisterGameTypes();
     VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
@@ -172,7 +220,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Log::Info("vantrell: content " + content + ", data " + data + (realtime ? ", real time" : ""));
+    engine::Log::Info("vantrell: content " + content + ", data " + data + ", platform " + platformName +
+                      (realtime ? ", real time" : ""));
     engine::SceneManager::LoadScene(0);
     vantrell::ScriptPlayer player(script);
     double nextPicture = screenEvery;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bundles/LoadOrderedMap.h"
 #include "bundles/SceneRuntimeAssetBundleData.h"
 #include "engine/Asset.h"
 #include "engine/Component.h"
@@ -66,10 +66,11 @@ public:
 
     void StartWaitingForSceneReady(const std::string& sceneName, int sceneNumber);
 
-    std::map<std::string, engine::Ref<engine::ContentBundle>> LoadedAssetBundleNameToAssetBundleDict;
-    std::map<std::string, SceneRuntimeAssetBundleData> LoadedSceneNameToSceneRuntimeABDataDict;
-    std::map<std::string, std::vector<std::string>> LoadedAssetBundleNameToAssetNameListDict;
-    std::map<std::string, std::shared_ptr<engine::Asset>> LoadedAssetNameToAssetDict;
+    // In the order of loading: bundles unload in the order they were loaded.
+    LoadOrderedMap<engine::Ref<engine::ContentBundle>> LoadedAssetBundleNameToAssetBundleDict;
+    LoadOrderedMap<SceneRuntimeAssetBundleData> LoadedSceneNameToSceneRuntimeABDataDict;
+    LoadOrderedMap<std::vector<std::string>> LoadedAssetBundleNameToAssetNameListDict;
+    LoadOrderedMap<std::shared_ptr<engine::Asset>> LoadedAssetNameToAssetDict;
     engine::Ref<ABLoaderAbstract> ABLoaderInstance;
     engine::EventList<> OnAssetBundlesReady;
     bool isRunningStartWaitingForSceneReadyCRT = false;

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "launcher/LauncherStartGate.h"
 
 namespace {
 
@@ -296,6 +297,10 @@ void DeveloperOptionSaveRuntimeManager::OnButtonClickedSave(const std::string& s
                                                             int episodeNumber) {
     // The running episode loads the save, whichever episode the button was made for.
     (void)episodeNumber;
+    // In the launcher a start or continue may be under way, which a load must not race.
+    if (!LauncherStartGate::Allows("developer save load")) {
+        return;
+    }
     if (!LoadProvider) {
         TrySetupEpisodeID();
     }

@@ -269,15 +269,14 @@ engine::Routine VTLStandaloneSaveFileTransfer::ImportFromEpisodeWithErrorHandlin
         [task] { return engine::Runtime::Current().Routines().IsRunning(task->task); }};
     co_await importRunning;
     try {
-        // The import yields no text; a value would be reported, nothing is not an empty line.
-        if (const std::optional<std::string> value = task->Value()) {
-            (void)VTLLegacyLoadDiagnostics::WriteTransferLog(*value, false);
-            engine::Log::Info(*value);
-        }
+        // The import yields no text, so the line is empty; the import closed its transfer, so the line
+        // opens a transfer folder of its own, which the next import in this run goes on in.
+        const std::string value = task->Value().value_or(std::string());
+        (void)VTLLegacyLoadDiagnostics::WriteTransferLog(value, false);
+        engine::Log::Info(value);
     } catch (const std::exception& error) {
+        // The transfer stays open: a retry goes on in its folder and log, its copies under free names.
         (void)VTLLegacyLoadDiagnostics::WriteTransferLog(std::string("EXCEPTION: ") + error.what(), true);
-        // A retry then starts a transfer folder of its own instead of colliding with this one's backups.
-        (void)VTLLegacyLoadDiagnostics::MarkTransferFinished();
         SetInfoMessage(_importErrorMsg);
         ShowLayout(Layout::Acknowledge);
         engine::Log::Error(_importErrorMsg + " " + error.what());

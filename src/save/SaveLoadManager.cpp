@@ -44,13 +44,11 @@ void SaveLoadManager::UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoad
 void SaveLoadManager::Create() {
     InstallFlushHook();
     SaveLoadDataManager* settings = SaveLoadDataManager::Instance();
+    // Without its settings the manager still loads and writes the known keys, with the defaults; the
+    // missing asset is not reported, as the settings asset never is.
     if (settings != nullptr) {
         _keyTypeMap = settings->KeyTypeMap;
         _preQuitExtraTimeDelay = settings->PreQuitExtraTimeDelay;
-    } else {
-        // Without its settings the manager still loads and writes the known keys, with the defaults.
-        engine::Log::Error(std::string("SaveLoadManager :- settings asset \"") +
-                           SaveLoadDataManager::RESOURCES_NAME + "\" is missing, using its defaults");
     }
     if (settings != nullptr && settings->UseUIWhileSaving) {
         engine::GameObject* indicator =
@@ -287,6 +285,11 @@ const SaveLoadManager::Record* SaveLoadManager::LoadInternal(const std::string& 
     }
     engine::Log::Error("SaveLoadManager Load Failed");
     return nullptr;
+}
+
+void SaveLoadManager::ReportTypeError(const std::string& key) {
+    engine::Log::Error("SaveLoadManager :- Load<T> type error :- the record of key \"" + key +
+                       "\" is not of the requested type");
 }
 
 std::optional<std::string> SaveLoadManager::ForceLoadText(const std::string& key) {

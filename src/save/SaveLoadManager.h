@@ -100,6 +100,9 @@ private:
     void LoadAsyncInternal(const std::string& key, std::function<void(bool, const Record*)> onDone,
                            bool suppressWarnings);
     const Record* LoadInternal(const std::string& key, bool suppressWarnings);
+    // A synchronous read of a record under another type than the one stored: logged at error level, and
+    // the read fails.
+    static void ReportTypeError(const std::string& key);
     std::optional<std::string> ForceLoadText(const std::string& key);
 
     SaveLoadDataManager::KeyTypes _keyTypeMap = SaveLoadDataManager::DefaultKeyTypeMap();
@@ -134,6 +137,10 @@ template <typename T>
 bool SaveLoadManager::Load(const std::string& key, T& data, bool suppressWarnings) {
     const Record* record = Instance().LoadInternal(key, suppressWarnings);
     data = As<T>(record);
+    if (record != nullptr && !std::holds_alternative<T>(*record)) {
+        ReportTypeError(key);
+        return false;
+    }
     return record != nullptr;
 }
 

@@ -82,6 +82,30 @@ TEST_F(MainRoadTest, ASecondRunListsTheSaveAndContinuesFromIt) {
     EXPECT_EQ(Read("data/VantrellE2_0.save"), autosave) << "continuing does not save over the autosave";
 }
 
+TEST_F(MainRoadTest, ANewGameAndAContinueClickedWithinOneFadeStartExactlyOneEpisode) {
+    ASSERT_EQ(RunDemo(), 0) << Read("stderr.txt");
+    const std::string autosave = Read("data/VantrellE2_0.save");
+    ASSERT_FALSE(autosave.empty());
+    // Episode 1 has no autosave: its new game fades at once, and the continue comes within the fade.
+    const int status =
+        RunScript(std::string() + "6.0 button " + kMainMenu + "NewGameEp1\n" +  //
+                  "6.3 button " + kMainMenu + "ContinueEp2\n" +                 //
+                  "6.5 button " + kContinue + "Ep02Saves/Slot0\n" +             //
+                  "6.6 button " + kMainMenu + "NewGameEp2\n" +                  //
+                  "9.0 expect [Ep01] Intro/Canvas/Title text \"Episode 1 - Intro\"\n" +
+                  "12.0 expect [Ep01] Intro/Canvas/Title text \"Episode 1 - Intro\"\n" + "12.5 quit\n");
+    ASSERT_EQ(status, 0) << Read("stderr.txt") << Read("log.txt");
+    ExpectInOrder({"clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp1",
+                   "Warning: Launcher :- continue ep=2 index=0 ignored, new game ep=1 is under way",
+                   "Warning: Launcher :- new game ep=2 ignored, new game ep=1 is under way",
+                   "Error: TnwQv - LoadPlayersForEpisode 1", "Info: Scene \"[Ep01] Intro\" loaded",
+                   "clean exit"});
+    const std::string log = Read("log.txt");
+    EXPECT_EQ(log.find("TnwQv - LoadPlayersForEpisode 2"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Scene \"[Ep02] Intro\" loaded"), std::string::npos) << "one episode loads";
+    EXPECT_EQ(Read("data/VantrellE2_0.save"), autosave);
+}
+
 TEST_F(MainRoadTest, AKeyStoreSeededBeforeTheRunComesOutWithTheSameValues) {
     SaveLoadUtilitySave seeded;
     seeded.Ints = {{"FPSLimit", 2}, {"EP01_Data_HasSword", 1}, {"Negative", INT_MIN}, {"Zero", 0}};

@@ -35,11 +35,31 @@ protected:
         std::ofstream(Path(name)) << text;
     }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name));
+    std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
+
+    // The text of a file anywhere; empty when there is none.
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path);
         std::stringstream buffer;
         buffer << in.rdbuf();
         return buffer.str();
+    }
+
+    // A copy of the demo content in the run's folder, for a build whose content differs from the demo's;
+    // returns its path.
+    std::string CopyOfDemoContent(const std::string& name = "content") const {
+        std::filesystem::copy(DemoContent(), Path(name), std::filesystem::copy_options::recursive);
+        return Path(name);
+    }
+
+    // Replaces a text that stands once in a file of the run's folder.
+    void ReplaceOnce(const std::string& name, const std::string& from, const std::string& to) const {
+        std::string text = Read(name);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << name;
+        ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from << " stands more than once in " << name;
+        text.replace(at, from.size(), to);
+        std::ofstream(Path(name), std::ios::trunc) << text;
     }
 
     // Returns the exit status; the log goes to log.txt and standard error to stderr.txt. A run still
@@ -53,6 +73,14 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Runs the input script on the content folder given (the demo's when none is), with more options.
+    int RunWithScript(const std::string& script, const std::string& options = "",
+                      const std::string& content = "") const {
+        Write("script.txt", script);
+        return Run("--content '" + (content.empty() ? DemoContent() : content) + "' --script '" +
+                   Path("script.txt") + "' " + options);
+    }
+
     // Fails the test unless every text stands in the log, each after the one before it.
     void ExpectInOrder(const std::vector<std::string>& texts) const {
         const std::string log = Read("log.txt");
@@ -62,6 +90,16 @@ protected:
             ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text << "\n" << log;
             at = found + text.size();
         }
+    }
+
+    // How many times a text stands in the log.
+    std::size_t CountInLog(const std::string& text) const {
+        const std::string log = Read("log.txt");
+        std::size_t count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../framework_integration/FrameworkCopyFixture.h"
+#include "../save/SaveTestSupport.h"
 #include "devtools/DevtoolsTypes.h"
 #include "devtools/MenuLayout.h"
 #include "devtools/MenuStack.h"
@@ -19,10 +21,12 @@
 #include "devtools/ep03/PauseActionOnHotspot.h"
 #include "devtools/ep04/PauseActionOnHotspot.h"
 #include "engine/Cursor.h"
+#include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
 #include "engine/Rigidbody.h"
+#include "save/SaveLoadManager.h"
 #include "save/SaveLoadUtility.h"
 
 namespace {
@@ -77,19 +81,32 @@ TEST(TestAlwaysFailSaveLoader, TheTextIsStoredYetTheWriteReportsFailure) {
     EXPECT_EQ(loader.ForceLoad("KEY"), std::nullopt);
 }
 
-TEST(TestAlwaysFailSaveLoader, TheKeyStoreSeesAFailedWrite) {
+TEST(TestAlwaysFailSaveLoader, TheKeyStoreSeesAFailedWriteThatReachedTheStoreAnyway) {
     engine::testing::TestWorld world;
     engine::LogCapture log;
-    TestAlwaysFailSaveLoader loader;
-    std::vector<SaveLoadResultType> results;
-    for (int i = 0; i < 2; ++i) {
-        loader.Save("SAVE_LOAD_UTILITY_SAVE_KEY", "<x/>",
-                    [&](SaveLoadResultType r) { results.push_back(r); });
-    }
-    EXPECT_EQ(results, (std::vector<SaveLoadResultType>{SaveLoadResultType::UnknownError,
-                                                        SaveLoadResultType::UnknownError}));
-    EXPECT_EQ(engine::Prefs::GetString("SAVE_LOAD_UTILITY_SAVE_KEY"), "<x/>");
-    EXPECT_EQ(log.CountAt(LogLevel::Error), 0u) << "a write that worked logs nothing of its own";
+    save_test::WriteSaveSettings(world);
+    save_test::WriteSaveMessages(world);
+    SaveLoadManager::UseSaveLoader(std::make_unique<TestAlwaysFailSaveLoader>());
+    SaveLoadUtility::Initialize(nullptr);
+    SaveLoadUtility::SetInt("Before", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtility::SetInt("After", 2);
+    world.Step(2);
+
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message UknownSaveError"));
+    // The store reloaded the failed record: what was set after it was queued is gone.
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadUtility :- OnReloadComplete :- ReloadQv"));
+    EXPECT_EQ(SaveLoadUtility::GetInt("Before", 0), 1);
+    EXPECT_FALSE(SaveLoadUtility::HasKey("After"));
+    // Yet the text reached the preferences file.
+    const auto file = engine::FileSystem::ReadText(
+        engine::FileSystem::Join(world.PersistentDataPath(), std::string(engine::Prefs::kFileName)));
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("<Key>Before</Key>"), std::string::npos) << *file;
+    EXPECT_EQ(file->find("<Key>After</Key>"), std::string::npos) << *file;
+    EXPECT_FALSE(log.Contains("TestAlwaysFailSaveLoader :- saving failed")) << "the write itself worked";
 }
 
 class Page : public MenuLayout {

@@ -88,6 +88,25 @@ TEST_F(SaveLoadManagerTest, FirstRunEndsLoadingAtOnceWithNoRecords) {
     EXPECT_FALSE(found);
 }
 
+TEST_F(SaveLoadManagerTest, SynchronousLoadAnswersItsTypeAndReportsAnotherTypeAsATypeError) {
+    Start();
+    SaveLoadUtility::SetInt("FPSLimit", 2);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtilitySave store;
+    EXPECT_TRUE(SaveLoadManager::Load(StoreKey, store));
+    EXPECT_EQ(store.ToData().Ints.at("FPSLimit"), 2);
+
+    log.Clear();
+    int number = 7;
+    EXPECT_FALSE(SaveLoadManager::Load(StoreKey, number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "SaveLoadManager :- Load<T> type error :- the record of key "
+                        "\"SAVE_LOAD_UTILITY_SAVE_KEY\" is not of the requested type"));
+    EXPECT_FALSE(SaveLoadManager::Load("GLOBAL_SERIALIZATION_VERSION_NUMBER", number));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadManager Load Failed"));
+}
+
 TEST_F(SaveLoadManagerTest, KeyQueuedTwiceIsWrittenTwiceWithItsLatestRecordOneFrameApart) {
     Start();
     SaveLoadUtility::SetInt("A", 1);
@@ -300,14 +319,12 @@ TEST_F(SaveLoadManagerTest, UnreadableStoredTextLeavesTheKeyWithoutRecord) {
         log.Contains("SaveLoadManager :- stored text of key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not readable"));
 }
 
-TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaults) {
+TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaultsSilently) {
     auto owned = std::make_unique<FakeSaveLoader>();
     owned->stored[StoreKey] = SaveRecordXml::ToXml(SaveLoadUtilitySave{{{"FPSLimit", 2}}, {}});
     SaveLoadManager::UseSaveLoader(std::move(owned));
     SaveLoadUtility::Initialize(nullptr);
-    EXPECT_TRUE(
-        log.Has(LogLevel::Error,
-                "SaveLoadManager :- settings asset \"SaveLoadDataManager\" is missing, using its defaults"));
+    EXPECT_FALSE(log.Contains("SaveLoadDataManager"));
     EXPECT_EQ(SaveLoadUtility::GetInt("FPSLimit", 0), 2);
 }
 

@@ -25,8 +25,9 @@ public:
     engine::Ref<FrameworkMarker<E>> marker;
 
     void AssignValues(Parameters& parameters) override {
-        character_ = isPlayer ? static_cast<FrameworkCharacter<E>*>(FrameworkServiceLocator<E>::Player())
-                              : FrameworkAction<E>::AssignFile(parameters, -1, charToMoveID, charToMove.Get());
+        character_ = isPlayer
+                         ? static_cast<FrameworkCharacter<E>*>(FrameworkServiceLocator<E>::Player())
+                         : FrameworkAction<E>::AssignFile(parameters, -1, charToMoveID, charToMove.Get());
         target_ = FrameworkAction<E>::AssignFile(parameters, -1, markerID, marker.Get());
     }
 

@@ -13,28 +13,32 @@ using vantrell::acceptance::RunnerTest;
 // one of its expectations fails, naming the line; the tests add what the log and the files written show.
 class EpisodeScenesTest : public RunnerTest {
 protected:
-    SaveLoadUtilityData KeyStore() const { return vantrell::acceptance::ReadKeyStore(Read("data/prefs.json")); }
+    SaveLoadUtilityData KeyStore() const {
+        return vantrell::acceptance::ReadKeyStore(Read("data/prefs.json"));
+    }
 };
 
 TEST_F(EpisodeScenesTest, TheLoadingSceneShowsItsBarAndItsTimedTipsBetweenTheIntroAndTheStation) {
     ASSERT_EQ(RunContentScript("station.script"), 0) << Read("stderr.txt") << Log();
-    ExpectInOrder({"clicked [Ep04] Intro/Canvas/ToStation", "Info: Scene \"[Ep04] Loading Scene\" loaded",
-                   "Info: LoadingScreenActivationOnWait - Start TimerCRT",
-                   "expect [Ep04] Loading Scene/LoadingCanvas/ProgressText text \"0%\" holds",
-                   "expect [Ep04] Loading Scene/LoadingCanvas/ProgressText text \"100%\" holds",
-                   "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
-                   "Info: LoadingScreenActivationOnWait - Invoke current lte progress 0.90",
-                   "slider KeptAcrossLoads/LoadingTips/Tips/Progress value 0.90 not interactable",
-                   "|   text KeptAcrossLoads/LoadingTips/Tips/Tip1 \"Tip: the station clock can be stopped.\"",
-                   "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
-                   "expect KeptAcrossLoads/LoadingTips/Tips/Tip2 active true holds",
-                   "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
-                   "Info: Scene \"[Ep04] Station\" loaded", "Info: LoadingScreenActivationOnWait - OnCleanup",
-                   "expect KeptAcrossLoads/LoadingTips/Tips active false holds"});
+    ExpectInOrder(
+        {"clicked [Ep04] Intro/Canvas/ToStation", "Info: Scene \"[Ep04] Loading Scene\" loaded",
+         "Info: LoadingScreenActivationOnWait - Start TimerCRT",
+         "expect [Ep04] Loading Scene/LoadingCanvas/ProgressText text \"0%\" holds",
+         "expect [Ep04] Loading Scene/LoadingCanvas/ProgressText text \"100%\" holds",
+         "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
+         "Info: LoadingScreenActivationOnWait - Invoke current lte progress 0.90",
+         "slider KeptAcrossLoads/LoadingTips/Tips/Progress value 0.90 not interactable",
+         "|   text KeptAcrossLoads/LoadingTips/Tips/Tip1 \"Tip: the station clock can be stopped.\"",
+         "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
+         "expect KeptAcrossLoads/LoadingTips/Tips/Tip2 active true holds",
+         "Info: LoadingScreenActivationOnWait - Invoke current lte OnTrigger",
+         "Info: Scene \"[Ep04] Station\" loaded", "Info: LoadingScreenActivationOnWait - OnCleanup",
+         "expect KeptAcrossLoads/LoadingTips/Tips active false holds"});
     // Three tips, each triggered once; the station's own scene changes go straight on.
     const std::string log = Log();
     std::size_t triggers = 0;
-    for (std::size_t at = log.find("lte OnTrigger"); at != std::string::npos; at = log.find("lte OnTrigger", at + 1)) {
+    for (std::size_t at = log.find("lte OnTrigger"); at != std::string::npos;
+         at = log.find("lte OnTrigger", at + 1)) {
         ++triggers;
     }
     EXPECT_EQ(triggers, 3u);
@@ -59,7 +63,8 @@ TEST_F(EpisodeScenesTest, TheLaunchersFadeCoversTheNewGameAndLiftsOnTheFirstScen
 
 TEST_F(EpisodeScenesTest, AnAdditivelyOpenedSceneBecomesASubSceneNamedByItsTableNumber) {
     ASSERT_EQ(RunContentScript("station.script"), 0) << Read("stderr.txt") << Log();
-    ExpectInOrder({"clicked [Ep04] Station/Canvas/OpenOffice", "Info: Scene \"[Ep04] Station Office\" loaded (additive)",
+    ExpectInOrder({"clicked [Ep04] Station/Canvas/OpenOffice",
+                   "Info: Scene \"[Ep04] Station Office\" loaded (additive)",
                    "expect [Ep04] Station Office/SubScene 81 active true holds",
                    "expect [Ep04] Station Office/Office/Player active false holds",
                    "|   text [Ep04] Station Office/OfficeCanvas/Caption",
@@ -98,10 +103,11 @@ TEST_F(EpisodeScenesTest, TheFilmReelSceneSwitchesItsInventoryHandlingAndItsProx
                    "Info: HandleRightMouseClick_WhileInClickToReleaseMode",
                    "expect [Ep04] Projection Room/Canvas/Pockets text \"Your hands are empty.\" holds",
                    "Info: HandleLooseEndCustomPickup", "Info: HandleInventoryClickWhileInCustomMode",
-                   "Info: HandleInventoryHotkey_WhileInClickToReleaseMode", "Info: HandleLooseEndCustomPickup",
-                   "Info: HandleSettingsClickWhileInCustomMode", "Info: HandleLooseEndCustomPickup",
-                   "Info: HandleInventoryClickWhileInCustomMode", "Info: HandleLooseEndCustomPickup",
-                   "Info: HandleLooseEndMissuse", "Info: HandleLooseEndCustomPickup", "Info: RunWindowActionList",
+                   "Info: HandleInventoryHotkey_WhileInClickToReleaseMode",
+                   "Info: HandleLooseEndCustomPickup", "Info: HandleSettingsClickWhileInCustomMode",
+                   "Info: HandleLooseEndCustomPickup", "Info: HandleInventoryClickWhileInCustomMode",
+                   "Info: HandleLooseEndCustomPickup", "Info: HandleLooseEndMissuse",
+                   "Info: HandleLooseEndCustomPickup", "Info: RunWindowActionList",
                    "expect [Ep04] Projection Room/ProjectionRoom/Window active false holds"});
     EXPECT_FALSE(Has("| sprite [Ep04] Projection Room/ProjectionRoom/Window")) << "the window list hid it";
 }
@@ -116,7 +122,8 @@ TEST_F(EpisodeScenesTest, TheCarWreckProxyRunsItsThreeLists) {
 
 TEST_F(EpisodeScenesTest, VuvIsPlacedByTheSceneThePlayerCameFromAndFollowsThePlayer) {
     ASSERT_EQ(RunContentScript("casino.script"), 0) << Read("stderr.txt") << Log();
-    ExpectInOrder({"Info: Scene \"[Ep02] Casino\" loaded", "expect [Ep02] Casino/Casino/Vuv rotation -30.00 holds",
+    ExpectInOrder({"Info: Scene \"[Ep02] Casino\" loaded",
+                   "expect [Ep02] Casino/Casino/Vuv rotation -30.00 holds",
                    "expect [Ep02] Casino/Casino/Vuv position -2.05 1.02 5.00 holds",
                    "expect [Ep02] Casino/Casino/Roulette position 3.00 -2.00 10.00 holds",
                    "expect [Ep02] Casino/Casino/Dadiz position -4.00 -2.00 0.00 holds",
@@ -227,17 +234,18 @@ TEST_F(EpisodeScenesTest, TheCasinosCloakroomEmptiesThePocketsIntoABitSetAndGive
 
 TEST_F(EpisodeScenesTest, TheDarkRoomPlacesDadizByItsNamePreloadsTheAtticAndTakesTheLanternAlong) {
     ASSERT_EQ(RunContentScript("dark-room.script"), 0) << Read("stderr.txt") << Log();
-    ExpectInOrder({"expect [Ep01] Dark Room/DarkRoom/Dadiz position -3.00 -2.00 0.00 holds",
-                   "expect [Ep01] Dark Room/DarkRoom/Flashlight position -3.50 -1.75 0.00 holds",
-                   "expect [Ep01] Dark Room/DarkRoom/Camera position 0.00 0.00 -10.00 holds",
-                   "expect [Ep01] Dark Room/Canvas/Hint: Use active false holds",
-                   "expect [Ep01] Dark Room/Canvas/Hint: Use active true holds",
-                   "clicked [Ep01] Dark Room/Canvas/Listen",
-                   "expect [Ep01] Attic/AtticCanvas/Caption active false holds",
-                   "clicked [Ep01] Dark Room/Canvas/GoUpstairs", "Info: Scene \"[Ep01] Attic\" loaded (additive)",
-                   "| sprite [Ep01] Attic/Attic/Beams \"AtticBeams\"",
-                   "expect [Ep01] Dark Room/DarkRoom/Vuv position 4.00 0.00 0.00 holds",
-                   "Info: Scene \"[Ep01] Village\" loaded", "expect KeptAcrossLoads/Lantern active true holds"});
+    ExpectInOrder(
+        {"expect [Ep01] Dark Room/DarkRoom/Dadiz position -3.00 -2.00 0.00 holds",
+         "expect [Ep01] Dark Room/DarkRoom/Flashlight position -3.50 -1.75 0.00 holds",
+         "expect [Ep01] Dark Room/DarkRoom/Camera position 0.00 0.00 -10.00 holds",
+         "expect [Ep01] Dark Room/Canvas/Hint: Use active false holds",
+         "expect [Ep01] Dark Room/Canvas/Hint: Use active true holds",
+         "clicked [Ep01] Dark Room/Canvas/Listen",
+         "expect [Ep01] Attic/AtticCanvas/Caption active false holds",
+         "clicked [Ep01] Dark Room/Canvas/GoUpstairs", "Info: Scene \"[Ep01] Attic\" loaded (additive)",
+         "| sprite [Ep01] Attic/Attic/Beams \"AtticBeams\"",
+         "expect [Ep01] Dark Room/DarkRoom/Vuv position 4.00 0.00 0.00 holds",
+         "Info: Scene \"[Ep01] Village\" loaded", "expect KeptAcrossLoads/Lantern active true holds"});
     const SaveLoadUtilityData store = KeyStore();
     ASSERT_TRUE(store.Ints.count("Episode01Completed"));
     EXPECT_EQ(store.Ints.at("Episode01Completed"), 1);
@@ -281,9 +289,10 @@ TEST_F(EpisodeScenesTest, WakingUpInTheDarkRoomLoadsTheFirstSceneOfTheBuildList)
                         "10.7  quit\n"),
               0)
         << Read("stderr.txt") << Log();
-    ExpectInOrder({"clicked [Ep01] Dark Room/Canvas/WakeUp", "Error: ----------------- LOAD SCENE NON ASYNC",
-                   "Error: @abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly",
-                   "Info: Scene \"Launcher\" loaded"});
+    ExpectInOrder(
+        {"clicked [Ep01] Dark Room/Canvas/WakeUp", "Error: ----------------- LOAD SCENE NON ASYNC",
+         "Error: @abtodo LoadScene(int) not yet AB implemeted, will call SceneManager.LoadScene directly",
+         "Info: Scene \"Launcher\" loaded"});
 }
 
 TEST_F(EpisodeScenesTest, TheLauncherShowsThatNoProfileIsSignedIn) {

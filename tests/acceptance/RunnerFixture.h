@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,26 @@ protected:
                    Path("script.txt") + "' " + options);
     }
 
+    // Starts vantrell on the test's data folder with these arguments, standard error to errFile, and
+    // returns the child without waiting for it.
+    pid_t Start(std::vector<std::string> arguments, const std::string& errFile) const {
+        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) {
+                ::_exit(126);
+            }
+            ::execv(VANTRELL_EXE, argv.data());
+            ::_exit(127);
+        }
+        return child;
+    }
+
     // Fails the test unless every text stands in the log, each after the one before it.
     void ExpectInOrder(const std::vector<std::string>& texts) const {
         const std::string log = Read("log.txt");
@@ -103,6 +125,13 @@ protected:
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
+
+    // The build's packed bundles and prepared saves, copied to the folder `name` here to be spoilt;
+    // returns its path, for `--streaming`.
+    std::string CopyStreaming(const std::string& name) const {
+        std::filesystem::copy(VANTRELL_STREAMING_DIR, Path(name), std::filesystem::copy_options::recursive);
+        return Path(name);
+    }
 
     // Plays one of the demo's scripts (content/scripts/<name>) on the demo content.
     int RunContentScript(const std::string& name) const {

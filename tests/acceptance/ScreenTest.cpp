@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedExpectation{"position", "\n0.1 expect Menu/Canvas/Play position 1 -2.5 0.004\n",
                           "expected Menu/Canvas/Play position 1.00 -2.50 0.00, found 0.00 0.00 0.00"},
         FailedExpectation{"no_animator", "\n0.1 expect Menu/Canvas/Play state idle\n",
-                          "expected Menu/Canvas/Play state \"idle\", found no animator there"}),
+                          "expected Menu/Canvas/Play state \"idle\", found no animator there"},
+        FailedExpectation{"not_placed", "\n0.1 expect Menu/Canvas/Play at 960,540\n",
+                          "expected Menu/Canvas/Play at 960.00,540.00, found not placed in the world"}),
     [](const ::testing::TestParamInfo<FailedExpectation>& info) { return std::string(info.param.label); });
 
 struct BadLine {
@@ -204,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"open_quote", "1 expect Menu/Canvas/Play text \"Play", "expect text: bad quoted text \"Play"},
         BadLine{"two_coordinates", "1 expect Menu/Canvas/Play position 1 2",
                 "expect position wants three numbers: X Y Z"},
-        BadLine{"angle_word", "1 expect Menu/Canvas/Play rotation left", "expect rotation wants a number"}),
+        BadLine{"angle_word", "1 expect Menu/Canvas/Play rotation left", "expect rotation wants a number"},
+        BadLine{"bad_position", "1 expect Menu/Canvas/Play at 960", "expect at wants X,Y"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.label); });
 
 // The demo's own launcher, whatever it shows: a script that ends in `screen` draws it, the same each run.

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenOverlays.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,7 +99,15 @@ void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
     }
 }
 
-std::string Describe(const GameObject& object) {
+// The camera an element is drawn through: its own canvas's while that camera lives, else the one of the
+// canvas it sits in (outer; none for a canvas over the screen).
+const Camera* DrawnThrough(const GameObject& object, const Camera* outer) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Camera* camera = canvas != nullptr ? canvas->worldCamera.Get() : nullptr;
+    return camera != nullptr && camera->IsEnabled() ? camera : outer;
+}
+
+std::string Describe(const GameObject& object, const Camera* camera) {
     std::string line(ScreenPicture::KindOf(object));
     line += ' ';
     line += ScreenPicture::PathOf(object);
@@ -107,6 +116,9 @@ std::string Describe(const GameObject& object) {
     }
     if (const std::string picture = ShownPicture(object); !picture.empty()) {
         line += ' ' + picture;
+    }
+    if (const std::optional<Vector2> at = ScreenPicture::OnScreenAt(object, camera)) {
+        line += " at " + FormatFixed(at->x, 2) + "," + FormatFixed(at->y, 2);
     }
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->sortingOrder != 0) {
         line += " order " + FormatInt(canvas->sortingOrder);
@@ -131,16 +143,17 @@ std::string Describe(const GameObject& object) {
     return line;
 }
 
-void DrawElement(const GameObject& object, int depth, std::vector<std::string>& lines) {
+void DrawElement(const GameObject& object, int depth, const Camera* outer, std::vector<std::string>& lines) {
     if (!Drawn(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->IsEnabled()) {
         return;
     }
-    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object));
+    const Camera* camera = DrawnThrough(object, outer);
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object, camera));
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawElement(*object.Child(i), depth + 1, lines);
+        DrawElement(*object.Child(i), depth + 1, camera, lines);
     }
 }
 
@@ -199,7 +212,7 @@ std::vector<std::string> ScreenPicture::Draw() {
                         Quote(effect->LastPicture().drawnWith));
     }
     for (const GameObject* canvas : canvases) {
-        DrawElement(*canvas, 0, lines);
+        DrawElement(*canvas, 0, nullptr, lines);
     }
     ScreenOverlays::Describe(lines);
     // The debug text layer lies over everything: the immediate-mode labels of the last frame.
@@ -244,6 +257,22 @@ std::string ScreenPicture::ShownText(const GameObject& object) {
         }
     }
     return text != nullptr ? text->text : std::string();
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object, const Camera* camera) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(rect->position);
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object) {
+    const Camera* camera = nullptr;
+    for (const GameObject* at = &object; at != nullptr && camera == nullptr; at = at->Parent()) {
+        camera = DrawnThrough(*at, nullptr);
+    }
+    return OnScreenAt(object, camera);
 }
 
 std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {

@@ -135,6 +135,21 @@ protected:
         return Path(name);
     }
 
+    // Plays one of the demo's scripts (content/scripts/<name>) on the demo content.
+    int RunContentScript(const std::string& name) const {
+        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + name + "'");
+    }
+    // Plays the script text on the demo content.
+    int RunScript(const std::string& script) const {
+        Write("script.txt", script);
+        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
+    }
+    std::string Log() const { return Read("log.txt"); }
+    bool Has(const std::string& text) const { return Log().find(text) != std::string::npos; }
+    bool DataHas(const std::string& name) const {
+        return std::filesystem::is_regular_file(Path("data/" + name));
+    }
+
     std::string folder_;
 };
 

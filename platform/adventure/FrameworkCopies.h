@@ -18,6 +18,7 @@
 #include "adventure/FrameworkActionParameter.h"
 #include "adventure/FrameworkAnimEngine.h"
 #include "adventure/FrameworkCharFollowAction.h"
+#include "adventure/FrameworkCharPathFindAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -72,6 +73,7 @@
 #include "adventure/FrameworkSaveFile.h"
 #include "adventure/FrameworkSaveSystem.h"
 #include "adventure/FrameworkSaveText.h"
+#include "adventure/FrameworkSceneAddAction.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSceneInfo.h"
 #include "adventure/FrameworkSceneSettings.h"
@@ -89,6 +91,7 @@
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
 #include "adventure/FrameworkVarCheckAction.h"
+#include "adventure/FrameworkVarSetAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -103,6 +106,7 @@
     X(FrameworkActionParameter, E)        \
     X(FrameworkAnimEngine, E)             \
     X(FrameworkCharFollowAction, E)       \
+    X(FrameworkCharPathFindAction, E)     \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -157,6 +161,7 @@
     X(FrameworkSaveFile, E)               \
     X(FrameworkSaveSystem, E)             \
     X(FrameworkSaveText, E)               \
+    X(FrameworkSceneAddAction, E)         \
     X(FrameworkSceneChanger, E)           \
     X(FrameworkSceneInfo, E)              \
     X(FrameworkSceneSettings, E)          \
@@ -174,6 +179,7 @@
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
     X(FrameworkVarCheckAction, E)         \
+    X(FrameworkVarSetAction, E)           \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

@@ -115,8 +115,10 @@ protected:
     }
 
     // How many times a text stands in the log.
-    std::size_t CountInLog(const std::string& text) const {
-        const std::string log = Read("log.txt");
+    std::size_t CountInLog(const std::string& text) const { return CountOf(Read("log.txt"), text); }
+
+    // How many times a text stands in another (a screen picture, a part of the log).
+    static std::size_t CountOf(const std::string& log, const std::string& text) {
         std::size_t count = 0;
         for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
             ++count;
@@ -131,6 +133,21 @@ protected:
     std::string CopyStreaming(const std::string& name) const {
         std::filesystem::copy(VANTRELL_STREAMING_DIR, Path(name), std::filesystem::copy_options::recursive);
         return Path(name);
+    }
+
+    // Plays one of the demo's scripts (content/scripts/<name>) on the demo content.
+    int RunContentScript(const std::string& name) const {
+        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + name + "'");
+    }
+    // Plays the script text on the demo content.
+    int RunScript(const std::string& script) const {
+        Write("script.txt", script);
+        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
+    }
+    std::string Log() const { return Read("log.txt"); }
+    bool Has(const std::string& text) const { return Log().find(text) != std::string::npos; }
+    bool DataHas(const std::string& name) const {
+        return std::filesystem::is_regular_file(Path("data/" + name));
     }
 
     std::string folder_;

@@ -23,7 +23,8 @@ class SpriteRenderer;
 // full-screen effect that drew in the last draw step: "effect <path> <type> "<shader>"" (the shader it drew
 // the picture through, empty when it copied the picture unchanged). Canvases come in draw order (the furthest
 // back first: sorting order, then scene load order with the kept-across-loads scene last, then hierarchy
-// order); a canvas shows while its object is active and the component enabled. Under each canvas, indented
+// order); a canvas shows while its object is active, the component enabled and, when it is drawn through a
+// camera, that camera's culling mask holds the canvas's layer. Under each canvas, indented
 // two blanks a level, every active object in hierarchy order. A line reads "<kind> <path>" and then, where
 // they apply: the shown text in double quotes; what a raw image shows of a texture drawn at run time (a
 // video: "video \"<clip>\" at <seconds>"); "at X,Y" for an element placed in the world (a UI rectangle

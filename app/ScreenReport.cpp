@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -46,8 +47,14 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         case Property::Text:
             return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
         case Property::Sprite: {
-            const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object);
-            return sprite != nullptr ? engine::ScreenPicture::Quote(sprite->sprite) : "no sprite drawn there";
+            if (const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object)) {
+                return engine::ScreenPicture::Quote(sprite->sprite);
+            }
+            // A picture of the user interface names its sprite the same way.
+            const auto* image = object->GetComponent<engine::Image>();
+            return image != nullptr && image->IsEnabled() && !image->sprite.empty()
+                       ? engine::ScreenPicture::Quote(image->sprite)
+                       : "no sprite drawn there";
         }
         case Property::Interactable: {
             const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);

@@ -155,7 +155,8 @@ constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
     {"interactable", ScriptEvent::Property::Interactable},
     {"active", ScriptEvent::Property::Active},
     {"selected", ScriptEvent::Property::Selected},
-    {"size", ScriptEvent::Property::Size}};
+    {"size", ScriptEvent::Property::Size},
+    {"at", ScriptEvent::Property::At}};
 
 std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
     for (const auto& [name, property] : kProperties) {
@@ -170,6 +171,13 @@ std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
 std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
     if (e.property == ScriptEvent::Property::Size) {
         return ParseNumber(value, e.value) ? "" : "expect size wants a number";
+    }
+    if (e.property == ScriptEvent::Property::At) {
+        const std::size_t comma = value.find(',');
+        return comma != std::string::npos && ParseNumber(value.substr(0, comma), e.position.x) &&
+                       ParseNumber(value.substr(comma + 1), e.position.y)
+                   ? ""
+                   : "expect at wants X,Y";
     }
     if (!e.WantsText()) {
         return ParseBool(value, e.flag)
@@ -208,7 +216,9 @@ std::string ParseExpect(std::string_view line, ScriptEvent& e) {
             return ParseExpectedValue(RestAfterWords(std::string_view(rest).substr(start), 1), e);
         }
     }
-    return "usage: expect OBJECT/PATH text|sprite \"TEXT\" | interactable|active|selected true|false";
+    return "usage: expect OBJECT/PATH text|sprite \"TEXT\" | interactable|active|selected true|false | size "
+           "N | "
+           "at X,Y";
 }
 
 std::string ParseLine(std::string_view line, ScriptEvent& e) {

@@ -33,14 +33,15 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Sprite, Interactable, Active, Selected, Size };
+    enum class Property { Text, Sprite, Interactable, Active, Selected, Size, At };
 
     double time = 0.0;
     int line = 0;
     Verb verb = Verb::Quit;
     Action action = Action::Tap;
     engine::KeyCode key = engine::KeyCode::None;
-    engine::Vector2 position;  // pointer or stick position; the width and height of a resolution
+    // pointer or stick position; the width and height of a resolution; the screen position an expect wants
+    engine::Vector2 position;
     int mouseButton = 0;
     std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
     engine::JoystickButton padButton = engine::JoystickButton::A;
@@ -58,9 +59,10 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size VALUE (size:
-// a camera's orthographic size, to two decimals); gamepad 0: pad BUTTON [press|down|up],
-// pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
+// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size|at VALUE (size:
+// a camera's orthographic size, to two decimals; at: X,Y on the screen, to two decimals); gamepad 0: pad
+// BUTTON [press|down|up], pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right
+// X Y.
 class InputScript {
 public:
     // A longer line is refused (and not shown in the error).

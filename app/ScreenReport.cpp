@@ -19,6 +19,10 @@ std::string Bool(bool value) {
     return value ? "true" : "false";
 }
 
+std::string Position(engine::Vector2 at) {
+    return engine::FormatFixed(at.x, 2) + "," + engine::FormatFixed(at.y, 2);
+}
+
 }  // namespace
 
 void ScreenReport::LogPicture() {
@@ -50,9 +54,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
             if (const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object)) {
                 return engine::ScreenPicture::Quote(sprite->sprite);
             }
-            // A picture of the user interface names its sprite the same way.
+            // An interface image shows its sprite while it is drawn.
             const auto* image = object->GetComponent<engine::Image>();
-            return image != nullptr && image->IsEnabled() && !image->sprite.empty()
+            return image != nullptr && image->IsEnabled() && object->ActiveInHierarchy() &&
+                           !image->sprite.empty()
                        ? engine::ScreenPicture::Quote(image->sprite)
                        : "no sprite drawn there";
         }
@@ -66,6 +71,10 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
             const auto* camera = object->GetComponent<engine::Camera>();
             return camera != nullptr ? engine::FormatFixed(camera->orthographicSize, 2) : "no camera there";
         }
+        case Property::At: {
+            const std::optional<engine::Vector2> at = engine::ScreenPicture::OnScreenAt(*object);
+            return at ? Position(*at) : "not placed in the world";
+        }
         case Property::Active:
             break;
     }
@@ -78,6 +87,9 @@ std::string ScreenReport::Wanted(const ScriptEvent& expect) {
     }
     if (expect.property == ScriptEvent::Property::Size) {
         return engine::FormatFixed(expect.value, 2);
+    }
+    if (expect.property == ScriptEvent::Property::At) {
+        return Position(expect.position);
     }
     return Bool(expect.flag);
 }

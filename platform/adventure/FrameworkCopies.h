@@ -46,6 +46,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
@@ -129,6 +130,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInteraction, E)        \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \

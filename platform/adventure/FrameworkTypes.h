@@ -27,6 +27,7 @@
 #include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
@@ -426,9 +427,17 @@ private:
             .Field("title", &Element::title)
             .Field("isVisible", &Element::isVisible);
         using Table = typename Element::ClassTable;
-        Table::template Register<FrameworkMenuLabel<E>>(Name("MenuLabel"))
+        using Label = FrameworkMenuLabel<E>;
+        Table::template Register<Label>(Name("MenuLabel"))
             .template Base<Element>()
-            .Field("label", &FrameworkMenuLabel<E>::label);
+            .Field("label", &Label::label)
+            .Field("labelType", &Label::labelType)
+            .Field("uiTextID", &Label::uiTextID);
+        using Interaction = FrameworkMenuInteraction<E>;
+        Table::template Register<Interaction>(Name("MenuInteraction"))
+            .template Base<Element>()
+            .Field("iconID", &Interaction::iconID)
+            .Field("uiButtonID", &Interaction::uiButtonID);
         Table::template Register<FrameworkMenuButton<E>>(Name("MenuButton"))
             .template Base<Element>()
             .Field("label", &FrameworkMenuButton<E>::label);
@@ -447,7 +456,8 @@ private:
             .Field("elements", &Menu::elements)
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
-            .Field("isLocked", &Menu::isLocked);
+            .Field("isLocked", &Menu::isLocked)
+            .Field("linkedUiID", &Menu::linkedUiID);
     }
 };
 

@@ -14,8 +14,8 @@ namespace {
 class EpisodeRoomsTest : public vantrell::acceptance::RunnerTest {
 protected:
     int RunRoom(const std::string& script, const std::string& options = "") {
-        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + script + "' " +
-                   options);
+        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + script +
+                   "' " + options);
     }
 
     // The line of a picture that starts with the text (after "| "); empty when there is none.
@@ -59,7 +59,8 @@ TEST_F(EpisodeRoomsTest, MaterialsScrollFadeAndDistortInTheRoomsOfEveryEpisode) 
     const std::string b = kBay;
     ASSERT_EQ(RunRoom("shells-bay.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string bay = PictureAt("15.000");
-    EXPECT_GT(NumberAfter(bay, "sprite " + b + "Sea", "_Distort "), NumberAfter(PictureAt("11.000"), "sprite " + b + "Sea", "_Distort "));
+    EXPECT_GT(NumberAfter(bay, "sprite " + b + "Sea", "_Distort "),
+              NumberAfter(PictureAt("11.000"), "sprite " + b + "Sea", "_Distort "));
     // The haze's own copy scrolls and its tint fades between the authored 0.1 and 0.25.
     EXPECT_GT(NumberAfter(bay, "sprite " + b + "Haze", "_MainTex "), 0.0);
     for (const char* time : {"11.000", "15.000", "28.000"}) {
@@ -104,12 +105,14 @@ TEST_F(EpisodeRoomsTest, SceneSoundsPlayOnceInShufflesAndLoopsAndPauseWhereTheyS
     const std::string h = kHouse;
     ASSERT_EQ(RunRoom("picture-house.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string house = PictureAt("11.200");
-    for (const std::string sound : {"Red \"RedStep", "Bell \"CinemaBell\" once", "TicketBooth \"TicketPling\" once"}) {
+    for (const std::string sound :
+         {"Red \"RedStep", "Bell \"CinemaBell\" once", "TicketBooth \"TicketPling\" once"}) {
         EXPECT_NE(house.find("| sound " + h + sound), std::string::npos) << sound << "\n" << house;
     }
     // The projector's whirr plays a second after the room opens and again after its length and two seconds.
     EXPECT_EQ(house.find("ProjectorWhirr"), std::string::npos) << house;
-    EXPECT_NE(PictureAt("13.500").find("| sound " + h + "Projector \"ProjectorWhirr\" at 0.4"), std::string::npos)
+    EXPECT_NE(PictureAt("13.500").find("| sound " + h + "Projector \"ProjectorWhirr\" at 0.4"),
+              std::string::npos)
         << PictureAt("13.500");
 
     const std::string l = kLift;
@@ -133,12 +136,14 @@ TEST_F(EpisodeRoomsTest, SceneSoundsPlayOnceInShufflesAndLoopsAndPauseWhereTheyS
     }
     EXPECT_EQ(claps.size(), 3u) << "each round of applause is another clip of the shuffle";
     const std::string paused = PictureAt("12.100");
-    EXPECT_NE(paused.find("| sound " + r + "Organ \"OrganTheme\" at 2.98 loop paused"), std::string::npos) << paused;
+    EXPECT_NE(paused.find("| sound " + r + "Organ \"OrganTheme\" at 2.98 loop paused"), std::string::npos)
+        << paused;
     EXPECT_NE(paused.find("| sound " + r + "Popcorn \"Pop"), std::string::npos) << paused;
     EXPECT_NE(paused.find("| sound " + r + "Usher \"CarpetStep"), std::string::npos) << paused;
     EXPECT_NE(paused.find("| sound " + r + "RoomTone \"RoomTone\" at "), std::string::npos) << paused;
     // Resumed a second later, the organ goes on from where it stood.
-    EXPECT_NE(PictureAt("14.100").find("| sound " + r + "Organ \"OrganTheme\" at 4.08 loop\n"), std::string::npos);
+    EXPECT_NE(PictureAt("14.100").find("| sound " + r + "Organ \"OrganTheme\" at 4.08 loop\n"),
+              std::string::npos);
     ExpectInOrder({"Info: Pause Organ (object Organ)", "Info: RANDOM TIME SAMPLES: ",
                    "Info: Setting CompressorThreshold value on Mixer on -24 sucess = True",
                    "Info: Resume Organ (object Organ)"});
@@ -156,7 +161,8 @@ TEST_F(EpisodeRoomsTest, EpisodeTwosSoundtracksResumeWhereThePlayerLeftThem) {
     // The casino's own store gives way to the bay's; its tables' theme stops for the terrace's and comes
     // back at its place.
     EXPECT_NE(Read("log.txt").find("expect " + c + "SoundtrackState active false holds"), std::string::npos);
-    EXPECT_NE(PictureAt("22.000").find("| sound " + c + "Terrace \"WestpawStreet\" at 2.00 loop"), std::string::npos);
+    EXPECT_NE(PictureAt("22.000").find("| sound " + c + "Terrace \"WestpawStreet\" at 2.00 loop"),
+              std::string::npos);
     EXPECT_EQ(PictureAt("22.000").find("WestpawCasinoTheme"), std::string::npos);
     EXPECT_NEAR(NumberAfter(PictureAt("22.100"), "sound " + c + "Soundtrack", "at "), 5.08, 0.05);
 }
@@ -166,7 +172,8 @@ TEST_F(EpisodeRoomsTest, TheCompressorFollowsTheBuildSettingsAndItsButton) {
     // Android is not among the build settings' compressor platforms: only the button sets it.
     ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
     EXPECT_EQ(CountInLog(line), 1u);
-    ASSERT_EQ(RunRoom("projection-room.script", "--platform PS4"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-room.script", "--platform PS4"), 0)
+        << Read("stderr.txt") << Read("log.txt");
     EXPECT_EQ(CountInLog(line), 2u) << "set when the room starts on PS4, and by the button";
 }
 
@@ -174,8 +181,9 @@ TEST_F(EpisodeRoomsTest, ScreenEffectsDrawOnTheCamerasAndTheBoothsGrainEasesDown
     const std::string r = kRoom;
     ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string room = PictureAt("11.000");
-    EXPECT_NE(room.find("| effect " + r + "MainCamera VTL_Episode04.FilmGrainScreenFilter \"FilmGrain\" _TimeX "),
-              std::string::npos)
+    EXPECT_NE(
+        room.find("| effect " + r + "MainCamera VTL_Episode04.FilmGrainScreenFilter \"FilmGrain\" _TimeX "),
+        std::string::npos)
         << room;
     EXPECT_NE(room.find("| effect " + r + "MainCamera VignetteEffect \"Vignette\""), std::string::npos);
     EXPECT_NE(room.find("| effect " + r + "BoothCamera OldFilmEffect \"OldFilm\""), std::string::npos);
@@ -188,7 +196,8 @@ TEST_F(EpisodeRoomsTest, ScreenEffectsDrawOnTheCamerasAndTheBoothsGrainEasesDown
     EXPECT_GT(booth("11.700"), booth("12.100"));
     EXPECT_EQ(booth("14.100"), 32.0);
     EXPECT_EQ(booth("20.000"), 4.0);
-    EXPECT_EQ(NumberAfter(room, "effect " + r + "MainCamera VTL_Episode04.FilmGrainScreenFilter", "_Value "), 12.0);
+    EXPECT_EQ(NumberAfter(room, "effect " + r + "MainCamera VTL_Episode04.FilmGrainScreenFilter", "_Value "),
+              12.0);
 
     const std::string h = kHouse;
     ASSERT_EQ(RunRoom("picture-house.script"), 0) << Read("stderr.txt") << Read("log.txt");
@@ -209,14 +218,17 @@ TEST_F(EpisodeRoomsTest, PresentationComponentsFadeRollResetAndGlowInTheRooms) {
     // credits roll up from below the area at a hundred units a second until their end.
     EXPECT_NE(PictureAt("11.200").find(" text " + h + "Canvas/Intermission \"Intermission\" alpha 0.20"),
               std::string::npos);
-    EXPECT_NE(PictureAt("12.200").find(" text " + h + "Canvas/Intermission \"Intermission\"\n"), std::string::npos);
+    EXPECT_NE(PictureAt("12.200").find(" text " + h + "Canvas/Intermission \"Intermission\"\n"),
+              std::string::npos);
     EXPECT_NE(PictureAt("14.500").find(" text " + h + "Canvas/Intermission \"Intermission\" alpha 0.00"),
               std::string::npos);
     EXPECT_NE(PictureAt("12.200").find(" panel " + h + "Canvas/Programme alpha 0.60"), std::string::npos);
-    EXPECT_NEAR(NumberAfter(PictureAt("12.200"), "    panel " + h + "Credits/Area/Content", "at ", true) -
-                    NumberAfter(PictureAt("11.200"), "    panel " + h + "Credits/Area/Content", "at ", true),
-                100.0, 0.5);
-    EXPECT_GE(NumberAfter(PictureAt("17.500"), "    panel " + h + "Credits/Area/Content", "at ", true), 400.0);
+    EXPECT_NEAR(
+        NumberAfter(PictureAt("12.200"), "    panel " + h + "Credits/Area/Content", "anchored ", true) -
+            NumberAfter(PictureAt("11.200"), "    panel " + h + "Credits/Area/Content", "anchored ", true),
+        100.0, 0.5);
+    EXPECT_GE(NumberAfter(PictureAt("17.500"), "    panel " + h + "Credits/Area/Content", "anchored ", true),
+              400.0);
     // The portraits, the greyed menu and its Back hold as the script expects; the end list of the credits
     // (an action-list asset) takes the player back to the intro.
     EXPECT_EQ(CountInLog("Input script: expect "), CountInLog(" holds")) << Read("log.txt");
@@ -231,7 +243,8 @@ TEST_F(EpisodeRoomsTest, PresentationComponentsFadeRollResetAndGlowInTheRooms) {
 
     const std::string l = kLift;
     ASSERT_EQ(RunRoom("lift-hall.script"), 0) << Read("stderr.txt") << Read("log.txt");
-    EXPECT_EQ(CountInLog("Input script: expect "), CountInLog(" holds")) << "the menu glows, the speech box resets";
+    EXPECT_EQ(CountInLog("Input script: expect "), CountInLog(" holds"))
+        << "the menu glows, the speech box resets";
     // Arrived from the intro, the lift hall's card is white with black texts; the comic page fades out.
     const std::string arrival = PictureAt("11.000");
     EXPECT_NE(arrival.find("| sprite " + l + "WhiteOverlay \"WhiteOverlay\""), std::string::npos) << arrival;
@@ -249,20 +262,24 @@ TEST_F(EpisodeRoomsTest, PresentationComponentsFadeRollResetAndGlowInTheRooms) {
     EXPECT_EQ(card.find("WhiteOverlay"), std::string::npos) << card;
     EXPECT_NE(card.find(" text " + r + "Canvas/Arrival/Screen \"Screen two\"\n"), std::string::npos) << card;
     EXPECT_NE(PictureAt("14.100").find(" image " + r + "Canvas/Comic/Box2 alpha 0.0"), std::string::npos);
-    ExpectInOrder({"Warning: Tnw - ApplicationOpenUrlEffect - Opening \"https://www.tarnwick-studio.example/vantrell\"",
-                   "OpenURL (not launched): https://www.tarnwick-studio.example/vantrell"});
+    ExpectInOrder(
+        {"Warning: Tnw - ApplicationOpenUrlEffect - Opening \"https://www.tarnwick-studio.example/vantrell\"",
+         "OpenURL (not launched): https://www.tarnwick-studio.example/vantrell"});
 }
 
 TEST_F(EpisodeRoomsTest, ParallaxLayersKeepTheirDepthWhileTheCameraRidesDown) {
     ASSERT_EQ(RunRoom("lift-hall.script"), 0) << Read("stderr.txt") << Read("log.txt");
     // The camera sinks a unit a second; the fog, half as deep, sinks half as fast while it drifts right.
     const std::string fog = std::string("sprite ") + kLift + "Fog";
-    EXPECT_NEAR(NumberAfter(PictureAt("14.000"), fog, "at ", true) - NumberAfter(PictureAt("11.000"), fog, "at ", true),
+    EXPECT_NEAR(NumberAfter(PictureAt("14.000"), fog, "at ", true) -
+                    NumberAfter(PictureAt("11.000"), fog, "at ", true),
                 -1.5, 0.02);
-    EXPECT_NEAR(NumberAfter(PictureAt("14.000"), fog, "at ") - NumberAfter(PictureAt("11.000"), fog, "at "), 1.5, 0.02);
+    EXPECT_NEAR(NumberAfter(PictureAt("14.000"), fog, "at ") - NumberAfter(PictureAt("11.000"), fog, "at "),
+                1.5, 0.02);
     ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string smoke = std::string("sprite ") + kRoom + "Smoke";
-    EXPECT_NEAR(NumberAfter(PictureAt("20.000"), smoke, "at ", true) - NumberAfter(PictureAt("12.100"), smoke, "at ", true),
+    EXPECT_NEAR(NumberAfter(PictureAt("20.000"), smoke, "at ", true) -
+                    NumberAfter(PictureAt("12.100"), smoke, "at ", true),
                 -0.25 * 7.9, 0.02);
 }
 
@@ -283,9 +300,12 @@ TEST_F(EpisodeRoomsTest, TheProjectionRoomsReelLoopsOnItsScreenAndHoldsWhilePaus
 TEST_F(EpisodeRoomsTest, TheCasinosQuizAndGuestsUnlockTheirAchievements) {
     ASSERT_EQ(RunRoom("shells-bay.script"), 0) << Read("stderr.txt") << Read("log.txt");
     // The seventh right answer and the eighth guest met, not before.
-    ExpectInOrder({"clicked [Ep02] Westpaw Casino/Canvas/Quiz/Answer6", "Error: Unlocking Achievement \"SlumbearMillionaire\"",
-                   "clicked [Ep02] Westpaw Casino/Canvas/Quiz/Answer7", "clicked [Ep02] Westpaw Casino/Canvas/Meet/Fiona",
-                   "Error: Unlocking Achievement \"SocialButterfly\"", "clicked [Ep02] Westpaw Casino/Canvas/Meet/Turtle"});
+    ExpectInOrder({"clicked [Ep02] Westpaw Casino/Canvas/Quiz/Answer6",
+                   "Error: Unlocking Achievement \"SlumbearMillionaire\"",
+                   "clicked [Ep02] Westpaw Casino/Canvas/Quiz/Answer7",
+                   "clicked [Ep02] Westpaw Casino/Canvas/Meet/Fiona",
+                   "Error: Unlocking Achievement \"SocialButterfly\"",
+                   "clicked [Ep02] Westpaw Casino/Canvas/Meet/Turtle"});
     EXPECT_EQ(CountInLog("Unlocking Achievement \"SlumbearMillionaire\""), 1u);
     EXPECT_EQ(CountInLog("Unlocking Achievement \"SocialButterfly\""), 1u);
 }

@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
             "not_a_button", "\n0.1 expect Menu/Canvas/Play/Label interactable false\n",
             "expected Menu/Canvas/Play/Label interactable false, found no button, toggle or slider there"},
         FailedExpectation{"missing", "\n0.1 expect Menu/Canvas/Quit text \"Quit\"\n",
-                          "expected Menu/Canvas/Quit text \"Quit\", found no object at that path"}),
+                          "expected Menu/Canvas/Quit text \"Quit\", found no object at that path"},
+        FailedExpectation{"not_placed", "\n0.1 expect Menu/Canvas/Play at 960,540\n",
+                          "expected Menu/Canvas/Play at 960.00,540.00, found not placed in the world"}),
     [](const ::testing::TestParamInfo<FailedExpectation>& info) { return std::string(info.param.label); });
 
 struct BadLine {
@@ -189,14 +191,14 @@ TEST_P(ScreenScriptErrorTest, BadLinesStopTheRunBeforeItStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenScriptErrorTest,
-    ::testing::Values(BadLine{"screen_arguments", "1 screen now", "screen takes no arguments"},
-                      BadLine{"no_property", "1 expect Menu/Canvas/Play colour red", "usage: expect"},
-                      BadLine{"no_path", "1 expect", "usage: expect"},
-                      BadLine{"bad_bool", "1 expect Menu/Canvas/Play active maybe",
-                              "expect active wants true or false"},
-                      BadLine{"no_text", "1 expect Menu/Canvas/Play text", "expect text wants a text"},
-                      BadLine{"open_quote", "1 expect Menu/Canvas/Play text \"Play",
-                              "expect text: bad quoted text \"Play"}),
+    ::testing::Values(
+        BadLine{"screen_arguments", "1 screen now", "screen takes no arguments"},
+        BadLine{"no_property", "1 expect Menu/Canvas/Play colour red", "usage: expect"},
+        BadLine{"no_path", "1 expect", "usage: expect"},
+        BadLine{"bad_bool", "1 expect Menu/Canvas/Play active maybe", "expect active wants true or false"},
+        BadLine{"no_text", "1 expect Menu/Canvas/Play text", "expect text wants a text"},
+        BadLine{"open_quote", "1 expect Menu/Canvas/Play text \"Play", "expect text: bad quoted text \"Play"},
+        BadLine{"bad_position", "1 expect Menu/Canvas/Play at 960", "expect at wants X,Y"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.label); });
 
 // The demo's own launcher, whatever it shows: a script that ends in `screen` draws it, the same each run.

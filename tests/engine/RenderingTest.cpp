@@ -191,7 +191,7 @@ TEST(ScreenPictureSpritesTest, ShowsWhatEffectsAnimateAndWhatSounds) {
             "line Room/Rope 2 points from 0.00,0.00 to 2.00,0.50 at 0.00,0.00 alpha 0.25",
             "sound Room/Radio \"Tune\" at 0.52 loop",
             "canvas Room/Canvas",
-            "  panel Room/Canvas/Bird at 0.00,40.00",
+            "  panel Room/Canvas/Bird anchored 0.00,40.00",
             "  text Room/Canvas/Note \"Hush\" colour 0.00,0.00,0.00",
         }))
         << "the one-shot of half a second is over";

@@ -112,7 +112,15 @@ void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
     }
 }
 
-std::string Describe(const GameObject& object) {
+// The camera an element is drawn through: its own canvas's while that camera lives, else the one of the
+// canvas it sits in (outer; none for a canvas over the screen).
+const Camera* DrawnThrough(const GameObject& object, const Camera* outer) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Camera* camera = canvas != nullptr ? canvas->worldCamera.Get() : nullptr;
+    return camera != nullptr && camera->IsEnabled() ? camera : outer;
+}
+
+std::string Describe(const GameObject& object, const Camera* camera) {
     std::string line(ScreenPicture::KindOf(object));
     line += ' ';
     line += ScreenPicture::PathOf(object);
@@ -122,11 +130,17 @@ std::string Describe(const GameObject& object) {
     if (const std::string picture = ShownPicture(object); !picture.empty()) {
         line += ' ' + picture;
     }
+    const std::optional<Vector2> at = ScreenPicture::OnScreenAt(object, camera);
+    if (at) {
+        line += " at " + Pair(at->x, at->y);
+    }
     if (const auto* rect = object.GetComponent<RectTransform>()) {
-        if (const std::string at = Pair(rect->anchoredPosition.x, rect->anchoredPosition.y); !IsZero(at)) {
-            line += " at " + at;
+        if (const std::string anchored = Pair(rect->anchoredPosition.x, rect->anchoredPosition.y);
+            !IsZero(anchored)) {
+            line += " anchored " + anchored;
         }
-        if (const std::string world = Pair(rect->position.x, rect->position.y); !IsZero(world)) {
+        // Drawn through a camera, the element's place on the screen above says where it is.
+        if (const std::string world = Pair(rect->position.x, rect->position.y); !at && !IsZero(world)) {
             line += " world " + world;
         }
     }
@@ -158,16 +172,17 @@ std::string Describe(const GameObject& object) {
     return line;
 }
 
-void DrawElement(const GameObject& object, int depth, std::vector<std::string>& lines) {
+void DrawElement(const GameObject& object, int depth, const Camera* outer, std::vector<std::string>& lines) {
     if (!Drawn(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->IsEnabled()) {
         return;
     }
-    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object));
+    const Camera* camera = DrawnThrough(object, outer);
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object, camera));
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawElement(*object.Child(i), depth + 1, lines);
+        DrawElement(*object.Child(i), depth + 1, camera, lines);
     }
 }
 
@@ -319,7 +334,7 @@ std::vector<std::string> ScreenPicture::Draw() {
         }
     }
     for (const GameObject* canvas : canvases) {
-        DrawElement(*canvas, 0, lines);
+        DrawElement(*canvas, 0, nullptr, lines);
     }
     ScreenOverlays::Describe(lines);
     // The debug text layer lies over everything: the immediate-mode labels of the last frame.
@@ -364,6 +379,22 @@ std::string ScreenPicture::ShownText(const GameObject& object) {
         }
     }
     return text != nullptr ? text->text : std::string();
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object, const Camera* camera) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(rect->position);
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object) {
+    const Camera* camera = nullptr;
+    for (const GameObject* at = &object; at != nullptr && camera == nullptr; at = at->Parent()) {
+        camera = DrawnThrough(*at, nullptr);
+    }
+    return OnScreenAt(object, camera);
 }
 
 std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Vector2.h"
+
 namespace engine {
 
+class Camera;
 class GameObject;
 class SpriteRenderer;
 
@@ -31,12 +34,14 @@ class SpriteRenderer;
 // while its object is active and the component enabled. Under each canvas, indented two blanks a level, every
 // active object in hierarchy order. A line reads "<kind> <path>" and then, where they apply: the shown text
 // in double quotes; what a raw image shows of a texture drawn at run time (a video: "video \"<clip>\" at
-// <seconds>"); "at X,Y" (a rect transform's anchored position, not at zero) and "world X,Y" (its world
-// position, not at zero); "colour R,G,B" (a graphic not white); "order N" (a canvas not at 0); "on" or "off"
-// (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle, slider); "selected";
-// "fill F" for an image filled less than whole (a radial ring); "alpha A" when the canvas groups above it and
-// its own colour leave less than 1. The overlays' lines come next, and last the debug text layer: "debug" and
-// the quoted text of each immediate-mode label of the last frame.
+// <seconds>"); "at X,Y" for an element placed in the world (a UI rectangle under a canvas drawn through a
+// camera): where its world position falls on the screen, in pixels from the bottom left; "anchored X,Y" (a
+// rect transform's anchored position, not at zero) and, for an element not drawn through a camera, "world
+// X,Y" (its world position, not at zero); "colour R,G,B" (a graphic not white); "order N" (a canvas not at
+// 0); "on" or "off" (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle,
+// slider); "selected"; "fill F" for an image filled less than whole (a radial ring); "alpha A" when the
+// canvas groups above it and its own colour leave less than 1. The overlays' lines come next, and last the
+// debug text layer: "debug" and the quoted text of each immediate-mode label of the last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();
@@ -48,6 +53,11 @@ public:
     // The text of its own enabled text component; an element without one shows the first drawn text
     // below it (a button's label), else nothing.
     static std::string ShownText(const GameObject& object);
+    // Where an element placed in the world (a UI rectangle under a canvas drawn through a live camera)
+    // stands on the screen, in pixels from the bottom left; nothing for other elements. The second form
+    // takes the camera the element is drawn through.
+    static std::optional<Vector2> OnScreenAt(const GameObject& object);
+    static std::optional<Vector2> OnScreenAt(const GameObject& object, const Camera* camera);
     // Whether a button, toggle or slider takes clicks now; nothing for other elements.
     static std::optional<bool> Interactable(const GameObject& object);
     // The sprite renderer of the object while it draws a sprite; nothing otherwise.

@@ -210,4 +210,24 @@ TEST_F(GalleryPicturesTest, ShakesPulsesLinesAndTheDrawersTweenMoveAndTheSorting
     EXPECT_EQ(Values("Stack/Far", "order ").back(), "-3");
 }
 
+// The episode-3 rain of the gallery: paused by its button, its sheet stops scrolling; resumed, the sheet
+// scrolls again on a fresh copy of its material.
+TEST_F(RunnerTest, TheRainsSheetHoldsWhileTheRainIsPausedAndScrollsAgainWhenResumed) {
+    std::string script = ReadFile(DemoContent() + "/scripts/effects-gallery.script");
+    script = script.substr(0, script.find("11.0  button")) +
+             "11.0 screen\n12.0 button [Ep04] Effects Gallery/Canvas/PauseRain\n12.0 screen\n13.0 screen\n"
+             "14.0 button [Ep04] Effects Gallery/Canvas/ResumeRain\n15.0 screen\n15.1 quit\n";
+    ASSERT_EQ(RunWithScript(script), 0) << Read("stderr.txt");
+    const auto scroll = [&](const char* time) {
+        const std::string picture = PictureAt(time);
+        const std::string sheet = "| mesh [Ep04] Effects Gallery/Rain/Sheet at 0.00,0.00 _MainTex 0.00,";
+        const std::size_t at = picture.find(sheet);
+        EXPECT_NE(at, std::string::npos) << picture;
+        return at == std::string::npos ? 0.0 : std::stod(picture.substr(at + sheet.size()));
+    };
+    EXPECT_LT(scroll("11.000"), 0.0) << "the sheet scrolls down";
+    EXPECT_EQ(scroll("13.000"), scroll("12.000"));
+    EXPECT_NEAR(scroll("15.000"), -0.5, 0.02) << "a second of scrolling since the resume";
+}
+
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <utility>
 
-#include "engine/FileSystem.h"
 #include "engine/NumberFormat.h"
 #include "engine/ui/ScreenPicture.h"
 
@@ -382,11 +382,38 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
 }
 
 engine::Status InputScript::Read(const std::string& file, InputScript& out) {
-    base::Result<std::string> text = engine::FileSystem::ReadText(file);
-    if (!text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         return engine::Status::Error("cannot read input script " + file);
     }
-    return Parse(*text, file, out);
+    // Read in pieces and bounded as the format is, line by line: a file that never ends (a device) or
+    // never breaks its line is refused at the first line too long, not read whole first.
+    std::string text;
+    std::size_t lineStart = 0;
+    int line = 1;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        for (const char c : std::string_view(chunk, static_cast<std::size_t>(in.gcount()))) {
+            if (c == '\n') {
+                lineStart = text.size() + 1;
+                ++line;
+            } else if (text.size() - lineStart >= kMaxLineBytes) {
+                return engine::Status::Error(file + " line " + engine::FormatInt(line) + ": longer than " +
+                                             engine::FormatInt(static_cast<std::int64_t>(kMaxLineBytes)) +
+                                             " bytes");
+            }
+            text += c;
+        }
+        if (text.size() > kMaxScriptBytes) {
+            return engine::Status::Error(file + ": larger than " +
+                                         engine::FormatInt(static_cast<std::int64_t>(kMaxScriptBytes)) +
+                                         " bytes");
+        }
+    }
+    if (in.bad()) {
+        return engine::Status::Error("cannot read input script " + file);
+    }
+    return Parse(text, file, out);
 }
 
 }  // namespace vantrell

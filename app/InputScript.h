@@ -67,6 +67,8 @@ class InputScript {
 public:
     // A longer line is refused (and not shown in the error).
     static constexpr std::size_t kMaxLineBytes = 4096;
+    // A script is a few hundred events; a larger file (a device that never ends) is refused unread.
+    static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
     // Errors name the file and the line.
     static engine::Status Parse(std::string_view text, const std::string& origin, InputScript& out);

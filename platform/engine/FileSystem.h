@@ -25,12 +25,15 @@ public:
     // The whole file, or an error that names it (a folder, or a file that fails midway, is an error,
     // never an empty or a cut text).
     static base::Result<std::string> ReadText(const std::string& path);
+    // The same, refused with an error naming the file when it holds more than maxBytes (a file whose size
+    // is not known beforehand, such as a device, is read only that far).
+    static base::Result<std::string> ReadText(const std::string& path, std::uintmax_t maxBytes);
     // Bytes in the file; nothing when it is not a readable file.
     static std::optional<std::uintmax_t> Size(const std::string& path);
     static Status WriteText(const std::string& path, std::string_view text);
     // The old text (if any) followed by text, written atomically as a whole.
     static Status AppendText(const std::string& path, std::string_view text);
-    // The target is written atomically.
+    // The target is written atomically; the bytes pass in pieces, so a file of any size can be copied.
     static Status Copy(const std::string& from, const std::string& to);
     static Status Move(const std::string& from, const std::string& to);
     // A file that is not there counts as deleted.
@@ -42,9 +45,12 @@ public:
     static std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
     static std::string Join(std::string_view folder, std::string_view name);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
-    // Removes, in the folder and below it, the temporary files that atomic writes of processes no
-    // longer running left behind (a write killed midway); returns their paths.
-    static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder);
+    // Removes the temporary files that atomic writes of processes no longer running left behind (a write
+    // killed midway), of the targets only: each target is a path below the folder whose parts are
+    // patterns ("*.save", "Logs/*/*.txt"), and only folders matching a target's parts are looked into,
+    // never following a link. Returns the paths removed.
+    static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                                                 const std::vector<std::string>& targets);
 
     // Test seam: the next atomic writes stop after this many bytes of the temporary file, either
     // failing the write or ending the process at once (a crash mid-write).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "adventure/FrameworkSaveFile.h"
 #include "devtools/DeveloperOptionEpisodeLoadProviderFactory.h"
 #include "devtools/DeveloperOptionPasswordSetting.h"
 #include "devtools/DeveloperOptionSaveDataManager.h"
@@ -241,8 +242,12 @@ void DeveloperOptionSaveRuntimeManager::CreateSaveData(const std::string& episod
     }
     int n = 1;
     for (const std::string& file : files) {
-        // A file gone since the listing gives an empty save.
-        const base::Result<std::string> text = engine::FileSystem::ReadText(file);
+        // A file gone since the listing, or too large to be a save, gives an empty save.
+        const base::Result<std::string> text =
+            engine::FileSystem::ReadText(file, adventure::kMaxSaveFileBytes);
+        if (!text) {
+            engine::Log::Error("The save file " + file + " could not be read: " + text.Message());
+        }
         if (!AddSaveButton(engine::FormatInt(n) + ". " + Stem(file), text ? *text : std::string(),
                            *episodeNumber)) {
             engine::Log::Error("Exception while creating save data");

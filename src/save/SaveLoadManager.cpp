@@ -3,8 +3,12 @@
 #include "core/ApplicationManager.h"
 #include "core/DLog.h"
 #include "core/TextForm.h"
+#include "engine/Application.h"
+#include "engine/AsideCopy.h"
+#include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "save/PrefsSaveLoader.h"
 #include "save/SaveLoadUIDisplay.h"
 #include "save/SaveRecordXml.h"
@@ -13,6 +17,9 @@
 engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
 
 namespace {
+
+// As the engine's timed waits compare: a wait of whole frames ends on its frame despite rounding.
+constexpr double kTimeTolerance = 1e-9;
 
 engine::ClassState<std::unique_ptr<AbstractSaveLoader>> nextSaveLoader;
 
@@ -105,6 +112,7 @@ void SaveLoadManager::OnSaveLoaderStorageContextChanged(bool isInitialized) {
     _isSaveLoaderInitialized = false;
     PreloadDataDict.clear();
     _saveDataMap.clear();
+    _unkeptKeys.clear();
     _saveQueue.clear();
     _waitingKey.reset();
     _didLoadEverything = false;
@@ -207,18 +215,34 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(std::optional<std::string> 
             if (mapKey != key) {
                 continue;
             }
-            if (auto record = SaveRecordXml::Parse(type, std::move(*text))) {
+            if (auto record = SaveRecordXml::Parse(type, *text)) {
                 _saveDataMap[key] = SaveData{key, std::make_shared<const Record>(std::move(*record)), false};
             } else {
-                // The key is left without a record, so the pass still ends and the key reads as never
-                // written; the stored text stays until the next write replaces it.
-                engine::Log::Error("SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
-                                   record.Message() + "), it is ignored");
+                KeepUnreadableText(key, *text, record.Message());
             }
             break;
         }
     }
     _waitingKey.reset();
+}
+
+void SaveLoadManager::KeepUnreadableText(const std::string& key, const std::string& text,
+                                         const std::string& problem) {
+    // The key is left without a record, so the pass still ends and the key reads as never written. The
+    // next write of the key replaces the stored text, so the text is kept aside first, beside the
+    // preferences; when it cannot be, the key is not written this run.
+    const std::string what = "SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
+                             problem + "), it is ignored";
+    const base::Result<engine::AsideCopy::Kept> kept = engine::AsideCopy::OfText(
+        text, engine::FileSystem::Join(engine::Application::PersistentDataPath(), key + ".bad"));
+    if (!kept) {
+        _unkeptKeys.insert(key);
+        engine::Log::Error(what + "; it could not be kept aside (" + kept.Message() +
+                           "), so the key is not written over");
+        return;
+    }
+    engine::Log::Error(what + "; the text is kept as " + kept->path +
+                       (kept->earlier ? " (by an earlier start)" : ""));
 }
 
 void SaveLoadManager::WarnLoadBeforeLoadAll(const std::string& key, bool asError) const {
@@ -310,6 +334,14 @@ void SaveLoadManager::Write(const std::string& key, SharedRecord data,
                             std::function<void(SaveLoadResultType)> onDone) {
     _lastKey = key;
     _lastData = std::move(data);
+    if (_unkeptKeys.count(key) != 0) {
+        engine::Log::Error("SaveLoadManager :- key \"" + key +
+                           "\" is not written: its unreadable stored text could not be kept aside");
+        if (onDone) {
+            onDone(SaveLoadResultType::UnknownError);
+        }
+        return;
+    }
     _saveLoader->Save(key, SaveRecordXml::ToXml(*_lastData), std::move(onDone));
 }
 
@@ -384,7 +416,16 @@ engine::Routine SaveLoadManager::SaveUpdate() {
         }
         if (_isRequestingForceFlush) {
             if (_preQuitExtraTimeDelay > 0.0f) {
-                co_await engine::WaitForSeconds{_preQuitExtraTimeDelay};
+                // Scaled time, but never longer than as much real time: a stopped clock (time scale 0)
+                // would otherwise hold the quit for ever.
+                const double scaledEnd = engine::Time::ScaledTime() + _preQuitExtraTimeDelay - kTimeTolerance;
+                const double realEnd =
+                    engine::Time::RealtimeSinceStartup() + _preQuitExtraTimeDelay - kTimeTolerance;
+                const engine::WaitUntil delayOver{[scaledEnd, realEnd] {
+                    return engine::Time::ScaledTime() >= scaledEnd ||
+                           engine::Time::RealtimeSinceStartup() >= realEnd;
+                }};
+                co_await delayOver;
             }
             _canForceFlush = true;
             _saveUpdateRoutine = {};

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -104,6 +105,7 @@ private:
     // the read fails.
     static void ReportTypeError(const std::string& key);
     std::optional<std::string> ForceLoadText(const std::string& key);
+    void KeepUnreadableText(const std::string& key, const std::string& text, const std::string& problem);
 
     SaveLoadDataManager::KeyTypes _keyTypeMap = SaveLoadDataManager::DefaultKeyTypeMap();
     float _preQuitExtraTimeDelay = 2.0f;
@@ -121,6 +123,8 @@ private:
     bool _hasWritePermission = true;
     std::string _lastKey;
     SharedRecord _lastData;
+    // Keys whose stored text was unreadable and could not be kept aside: writing them would lose it.
+    std::set<std::string> _unkeptKeys;
 };
 
 template <typename T>

@@ -58,10 +58,12 @@ TEST_F(ApplicationCoreTest, TheFrameworkStaysPausedUntilTheLastOfTwoPauseRequest
                                "7.5 focus true\n" +                                     //
                                "8.0 button KeptAcrossLoads/MessageDisplay/Box/Yes\n" +  //
                                "8.5 quit\n";
-    ASSERT_EQ(RunWithScript(script, "--platform Windows"), 0) << Read("stderr.txt");
+    // The quit's save fails too, so the run ends with the status of a lost save.
+    ASSERT_EQ(RunWithScript(script, "--platform Windows"), 6) << Read("stderr.txt");
     ExpectInOrder({"Error: MessageSystem :- Show Message UknownSaveError",
                    "t=6.017 f=361 Error: ApplicationManager :- Pause Qv Passed",
-                   "t=8.000 f=480 Error: ApplicationManager :- Resume Qv Passed", "clean exit"});
+                   "t=8.000 f=480 Error: ApplicationManager :- Resume Qv Passed",
+                   "but the save at the quit failed"});
     EXPECT_EQ(CountInLog("ApplicationManager :- Pause Qv Passed"), 1u);
     EXPECT_EQ(CountInLog("ApplicationManager :- Resume Qv Passed"), 1u);
 }

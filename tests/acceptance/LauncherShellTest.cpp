@@ -24,14 +24,6 @@ double TimeOf(const std::string& log, const std::string& text) {
     return std::stod(log.substr(line == std::string::npos ? 2 : line + 3));
 }
 
-std::size_t CountOf(const std::string& log, const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // The launcher's own screens as a player works them: the settings edited and applied, the back key closing
 // the open screen, then quitting from the main menu, which waits until the saves are written.
 TEST_F(RunnerTest, TheLauncherShellAppliesTheSettingsClosesItsScreensAndQuitsOnceAfterTheFlush) {

@@ -136,15 +136,20 @@ TEST_F(MainRoadTest, AKeyStoreSeededBeforeTheRunComesOutWithTheSameValues) {
 }
 
 TEST_F(MainRoadTest, ANewGameThatCannotLoadBringsTheLauncherBack) {
-    // No bundles: the episode's first scene is nowhere to be found.
-    std::filesystem::create_directories(Path("empty"));
+    // The episode's scene bundle opens but holds no scene (it is the episode's assets-only bundle): the
+    // first scene is nowhere to be found.
+    const std::string streaming = CopyStreaming("streaming");
+    std::filesystem::copy_file(streaming + "/vtl_ep03_shared", streaming + "/vtl_ep03_scenes",
+                               std::filesystem::copy_options::overwrite_existing);
     const int status =
         RunScript(std::string() + "6.0 button " + kMainMenu + "NewGameEp3\n" + "14.0 expect " + kMainMenu +
                       "NewGameEp3 interactable true\n" + "14.0 screen\n" + "14.5 quit\n",
-                  "--streaming '" + Path("empty") + "'");
+                  "--streaming '" + streaming + "'");
     ASSERT_EQ(status, 0) << Read("stderr.txt");
     ExpectInOrder(
         {"Error: TnwQv - LoadPlayersForEpisode 3",
+         "Error:  AB ERROR - Scene \"[Ep03] Intro\" has listed asset bundle \"vtl_ep03_scenes\" but no scene "
+         "inside",
          "Error: The first scene of episode 3 did not load within 5 seconds, back to the launcher"});
     const std::string log = Read("log.txt");
     const std::size_t picture = log.rfind("Info: Screen:");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +84,26 @@ protected:
                    Path("script.txt") + "' " + options);
     }
 
+    // Starts vantrell on the test's data folder with these arguments, standard error to errFile, and
+    // returns the child without waiting for it.
+    pid_t Start(std::vector<std::string> arguments, const std::string& errFile) const {
+        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) {
+                ::_exit(126);
+            }
+            ::execv(VANTRELL_EXE, argv.data());
+            ::_exit(127);
+        }
+        return child;
+    }
+
     // Fails the test unless every text stands in the log, each after the one before it.
     void ExpectInOrder(const std::vector<std::string>& texts) const {
         const std::string log = Read("log.txt");
@@ -94,8 +116,10 @@ protected:
     }
 
     // How many times a text stands in the log.
-    std::size_t CountInLog(const std::string& text) const {
-        const std::string log = Read("log.txt");
+    std::size_t CountInLog(const std::string& text) const { return CountOf(Read("log.txt"), text); }
+
+    // How many times a text stands in another (a screen picture, a part of the log).
+    static std::size_t CountOf(const std::string& log, const std::string& text) {
         std::size_t count = 0;
         for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
             ++count;
@@ -135,6 +159,13 @@ protected:
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
+
+    // The build's packed bundles and prepared saves, copied to the folder `name` here to be spoilt;
+    // returns its path, for `--streaming`.
+    std::string CopyStreaming(const std::string& name) const {
+        std::filesystem::copy(VANTRELL_STREAMING_DIR, Path(name), std::filesystem::copy_options::recursive);
+        return Path(name);
+    }
 
     std::string folder_;
 };

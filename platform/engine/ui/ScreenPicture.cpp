@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/AudioSource.h"
 #include "engine/GUILayout.h"
@@ -97,12 +98,20 @@ float Alpha(const GameObject& object) {
     return alpha;
 }
 
+// A canvas drawn through a camera shows only where that camera draws the canvas's layer.
+bool CameraDraws(const Canvas& canvas) {
+    const Camera* camera = canvas.worldCamera.Get();
+    const int layer = canvas.GetGameObject()->Layer();
+    return camera == nullptr || layer < 0 || layer >= 32 ||
+           (static_cast<std::uint32_t>(camera->cullingMask) & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
 void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
     if (!Drawn(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->IsEnabled()) {
+        if (canvas->IsEnabled() && CameraDraws(*canvas)) {
             canvases.push_back(&object);
         }
         return;

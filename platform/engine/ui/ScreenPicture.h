@@ -31,17 +31,18 @@ class SpriteRenderer;
 // object that plays or holds a clip ("loop", "paused" where they apply), and "sound <path> "<clip>" once"
 // while the source's last one-shot lasts. Canvases come in draw order (the furthest back first: sorting
 // order, then scene load order with the kept-across-loads scene last, then hierarchy order); a canvas shows
-// while its object is active and the component enabled. Under each canvas, indented two blanks a level, every
-// active object in hierarchy order. A line reads "<kind> <path>" and then, where they apply: the shown text
-// in double quotes; what a raw image shows of a texture drawn at run time (a video: "video \"<clip>\" at
-// <seconds>"); "at X,Y" for an element placed in the world (a UI rectangle under a canvas drawn through a
-// camera): where its world position falls on the screen, in pixels from the bottom left; "anchored X,Y" (a
-// rect transform's anchored position, not at zero) and, for an element not drawn through a camera, "world
-// X,Y" (its world position, not at zero); "colour R,G,B" (a graphic not white); "order N" (a canvas not at
-// 0); "on" or "off" (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle,
-// slider); "selected"; "fill F" for an image filled less than whole (a radial ring); "alpha A" when the
-// canvas groups above it and its own colour leave less than 1. The overlays' lines come next, and last the
-// debug text layer: "debug" and the quoted text of each immediate-mode label of the last frame.
+// while its object is active, the component enabled and, when it is drawn through a camera, that camera's
+// culling mask holds the canvas's layer. Under each canvas, indented two blanks a level, every active object
+// in hierarchy order. A line reads "<kind> <path>" and then, where they apply: the shown text in double
+// quotes; what a raw image shows of a texture drawn at run time (a video: "video \"<clip>\" at <seconds>");
+// "at X,Y" for an element placed in the world (a UI rectangle under a canvas drawn through a camera): where
+// its world position falls on the screen, in pixels from the bottom left; "anchored X,Y" (a rect transform's
+// anchored position, not at zero) and, for an element not drawn through a camera, "world X,Y" (its world
+// position, not at zero); "colour R,G,B" (a graphic not white); "order N" (a canvas not at 0); "on" or "off"
+// (toggle); "value V" (slider); "interactable" or "not interactable" (button, toggle, slider); "selected";
+// "fill F" for an image filled less than whole (a radial ring); "alpha A" when the canvas groups above it and
+// its own colour leave less than 1. The overlays' lines come next, and last the debug text layer: "debug" and
+// the quoted text of each immediate-mode label of the last frame.
 class ScreenPicture {
 public:
     static std::vector<std::string> Draw();

@@ -384,6 +384,28 @@ TEST_F(TransferPanelTest, OnlyPlainNamesOfTheEpisodeAreTakenAndConvertedFilesCon
     EXPECT_FALSE(VTLLegacyLoadDiagnostics::WriteBackupFiles({"../prefs.json"}));
 }
 
+// A backslash is a character of a name on this system: the name is refused whole, never taken for the
+// name after it.
+TEST_F(TransferPanelTest, ANameWithABackslashIsNotReadAsTheNameAfterIt) {
+    const auto save = RecordedSave("ep2/VantrellE2_1.save");
+    if (!save) {
+        GTEST_SKIP() << "recorded saves not under " << VANTRELL_TESTDATA_DIR;
+    }
+    const std::string source = Folder("backslash");
+    WriteFile(source, "..\\VantrellE2_1.save", "not a save");
+    WriteFile(source, "VantrellE2_2.save", *save);
+    EXPECT_EQ(VTLStandaloneSaveFileTransfer::GetSaveFileNamesInFolder(source),
+              (std::vector<std::string>{"..\\VantrellE2_1.save", "VantrellE2_2.save"}));
+    SetSource(2, source);
+    Import(2);
+    EXPECT_FALSE(FileSystem::Exists(world.Data("VantrellE2_1.save")));
+    EXPECT_TRUE(FileSystem::Exists(world.Data("VantrellE2_2.save")));
+    const auto folders = TransferFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_NE(TransferLog(folders[0]).find("Refused save file name \"..\\VantrellE2_1.save\""),
+              std::string::npos);
+}
+
 TEST_F(TransferPanelTest, FileListsAndTheConvertedFileTest) {
     const std::string folder = Folder("lists");
     for (const char* name : {"b.save", "a.savex", "c.txt", "Vantrell_0.save.bak"}) {
@@ -448,6 +470,26 @@ TEST_F(TransferPanelTest, TheDesktopRepairMovesThisEditionsFilesHomeAndRenumbers
               std::string::npos);
     EXPECT_TRUE(log.ends_with("AdjustCollectorsEp1SaveFilesMACFix FINISH\nMarked file transfer finished\n"))
         << log;
+}
+
+// An import killed between staging its converted files and moving them leaves them in its transfer folder;
+// the next launcher's panel removes them and nothing else there.
+TEST(TransferPanelStart, RemovesTheFilesThatAnUnfinishedImportStaged) {
+    LegacyTransferWorld world;
+    const std::string folder = world.Data("LegacyDebug/Transfers/Transfer_01012024120000");
+    ASSERT_TRUE(FileSystem::CreateFolder(folder));
+    for (const char* name : {"Converted_VantrellE2_1.save", "Converted_VantrellE2_0.save",
+                             "VantrellE2_1.save", "Standalone_Unchanged_VantrellE2_1.save", "Log.txt"}) {
+        ASSERT_TRUE(FileSystem::WriteText(FileSystem::Join(folder, name), "x"));
+    }
+    engine::LogCapture log;
+    world.world.CreateWith<VTLStandaloneSaveFileTransfer>("Transfer");
+    EXPECT_EQ(
+        world.FilesBelow("LegacyDebug/Transfers/Transfer_01012024120000"),
+        (std::vector<std::string>{"Log.txt", "Standalone_Unchanged_VantrellE2_1.save", "VantrellE2_1.save"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "Removed " + FileSystem::Join(folder, "Converted_VantrellE2_1.save") +
+                            ", staged by an import that did not finish"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ constexpr const char* kHouse = "[Ep01] Picture House/";
 constexpr const char* kBay = "[Ep02] Shells Bay/";
 constexpr const char* kCasino = "[Ep02] Westpaw Casino/";
 constexpr const char* kLift = "[Ep03] Lift Hall/";
-constexpr const char* kRoom = "[Ep04] Projection Room/";
+constexpr const char* kRoom = "[Ep04] Projection Booth/";
 
 TEST_F(EpisodeRoomsTest, MaterialsScrollFadeAndDistortInTheRoomsOfEveryEpisode) {
     const std::string h = kHouse;
@@ -84,7 +84,7 @@ TEST_F(EpisodeRoomsTest, MaterialsScrollFadeAndDistortInTheRoomsOfEveryEpisode) 
     EXPECT_GT(NumberAfter(PictureAt("17.000"), "sprite " + l + "Puddle", "_Distort ", true), 0.0);
 
     const std::string r = kRoom;
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string room = PictureAt("11.000");
     // The ripple is one material of both puddles; the film strip turns from across to along; the dust beam
     // follows its curve for a second every three and holds the end value between.
@@ -129,7 +129,7 @@ TEST_F(EpisodeRoomsTest, SceneSoundsPlayOnceInShufflesAndLoopsAndPauseWhereTheyS
         << "the storm's flash brought the thunder";
 
     const std::string r = kRoom;
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     std::set<std::string> claps;
     for (const char* time : {"11.300", "11.500", "11.700"}) {
         claps.insert(LineOf(PictureAt(time), "sound " + r + "Audience \"Clap"));
@@ -170,16 +170,16 @@ TEST_F(EpisodeRoomsTest, EpisodeTwosSoundtracksResumeWhereThePlayerLeftThem) {
 TEST_F(EpisodeRoomsTest, TheCompressorFollowsTheBuildSettingsAndItsButton) {
     const std::string line = "Info: Setting CompressorThreshold value on Mixer on -24 sucess = True";
     // Android is not among the build settings' compressor platforms: only the button sets it.
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     EXPECT_EQ(CountInLog(line), 1u);
-    ASSERT_EQ(RunRoom("projection-room.script", "--platform PS4"), 0)
+    ASSERT_EQ(RunRoom("projection-booth.script", "--platform PS4"), 0)
         << Read("stderr.txt") << Read("log.txt");
     EXPECT_EQ(CountInLog(line), 2u) << "set when the room starts on PS4, and by the button";
 }
 
 TEST_F(EpisodeRoomsTest, ScreenEffectsDrawOnTheCamerasAndTheBoothsGrainEasesDown) {
     const std::string r = kRoom;
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string room = PictureAt("11.000");
     EXPECT_NE(
         room.find("| effect " + r + "MainCamera VTL_Episode04.FilmGrainScreenFilter \"FilmGrain\" _TimeX "),
@@ -255,7 +255,7 @@ TEST_F(EpisodeRoomsTest, PresentationComponentsFadeRollResetAndGlowInTheRooms) {
     ExpectInOrder({"clicked " + l + "Credits/Skip", "Scene \"[Ep03] Intro\" loaded"});
 
     const std::string r = kRoom;
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     EXPECT_EQ(CountInLog("Input script: expect "), CountInLog(" holds"));
     // From any scene but the binary choice, episode 4's card has no overlay and white texts.
     const std::string card = PictureAt("11.000");
@@ -276,16 +276,16 @@ TEST_F(EpisodeRoomsTest, ParallaxLayersKeepTheirDepthWhileTheCameraRidesDown) {
                 -1.5, 0.02);
     EXPECT_NEAR(NumberAfter(PictureAt("14.000"), fog, "at ") - NumberAfter(PictureAt("11.000"), fog, "at "),
                 1.5, 0.02);
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     const std::string smoke = std::string("sprite ") + kRoom + "Smoke";
     EXPECT_NEAR(NumberAfter(PictureAt("20.000"), smoke, "at ", true) -
                     NumberAfter(PictureAt("12.100"), smoke, "at ", true),
                 -0.25 * 7.9, 0.02);
 }
 
-TEST_F(EpisodeRoomsTest, TheProjectionRoomsReelLoopsOnItsScreenAndHoldsWhilePaused) {
+TEST_F(EpisodeRoomsTest, TheProjectionBoothsReelLoopsOnItsScreenAndHoldsWhilePaused) {
     const std::string r = kRoom;
-    ASSERT_EQ(RunRoom("projection-room.script"), 0) << Read("stderr.txt") << Read("log.txt");
+    ASSERT_EQ(RunRoom("projection-booth.script"), 0) << Read("stderr.txt") << Read("log.txt");
     ExpectInOrder({"Error: VideoPlayerExtension: Android", "Error: VideoPlayerExtension: PlayVideo()",
                    "Error: VideoPlayerExtension: PauseVideo()", "Error: VideoPlayerExtension: PlayVideo()"});
     const std::string screen = " image " + r + "Canvas/Screen video \"projector_loop\" at ";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrell::acceptance {
@@ -124,6 +125,37 @@ protected:
             ++count;
         }
         return count;
+    }
+
+    // The pictures of the screen in the log: each "Screen:" line's time ("t=S.SSS") and its "| " lines.
+    std::vector<std::pair<std::string, std::string>> Pictures() const {
+        std::vector<std::pair<std::string, std::string>> pictures;
+        std::istringstream lines(Read("log.txt"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::size_t info = line.find(" Info: ");
+            if (info == std::string::npos) {
+                continue;
+            }
+            const std::string text = line.substr(info + 7);
+            if (text == "Screen:") {
+                pictures.emplace_back(line.substr(0, line.find(' ')), std::string());
+            } else if (!pictures.empty() && text.rfind("| ", 0) == 0) {
+                pictures.back().second += text + "\n";
+            }
+        }
+        return pictures;
+    }
+
+    // The picture taken at that time of the script ("12.500"), one line of it a line.
+    std::string PictureAt(const std::string& time) const {
+        for (const auto& [at, picture] : Pictures()) {
+            if (at == "t=" + time) {
+                return picture;
+            }
+        }
+        ADD_FAILURE() << "no picture at " << time;
+        return {};
     }
 
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }

@@ -156,7 +156,10 @@ constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
     {"active", ScriptEvent::Property::Active},
     {"selected", ScriptEvent::Property::Selected},
     {"size", ScriptEvent::Property::Size},
-    {"at", ScriptEvent::Property::At}};
+    {"at", ScriptEvent::Property::At},
+    {"position", ScriptEvent::Property::Position},
+    {"rotation", ScriptEvent::Property::Rotation},
+    {"state", ScriptEvent::Property::State}};
 
 std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
     for (const auto& [name, property] : kProperties) {
@@ -169,8 +172,17 @@ std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
 
 // true or false; a text plain or in double quotes (with the screen picture's escapes).
 std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
-    if (e.property == ScriptEvent::Property::Size) {
-        return ParseNumber(value, e.value) ? "" : "expect size wants a number";
+    if (e.property == ScriptEvent::Property::Size || e.property == ScriptEvent::Property::Rotation) {
+        return ParseNumber(value, e.value)
+                   ? ""
+                   : "expect " + std::string(ScriptEvent::PropertyName(e.property)) + " wants a number";
+    }
+    if (e.property == ScriptEvent::Property::Position) {
+        const std::vector<std::string> w = Words(value);
+        return w.size() == 3 && ParseNumber(w[0], e.point.x) && ParseNumber(w[1], e.point.y) &&
+                       ParseNumber(w[2], e.point.z)
+                   ? ""
+                   : "expect position wants three numbers: X Y Z";
     }
     if (e.property == ScriptEvent::Property::At) {
         const std::size_t comma = value.find(',');

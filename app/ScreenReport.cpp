@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,6 +22,16 @@ std::string Bool(bool value) {
 
 std::string Position(engine::Vector2 at) {
     return engine::FormatFixed(at.x, 2) + "," + engine::FormatFixed(at.y, 2);
+}
+
+// Two decimals; a value that rounds to zero reads 0.00 whatever its sign.
+std::string Fixed(float value) {
+    const std::string text = engine::FormatFixed(value, 2);
+    return text == "-0.00" ? "0.00" : text;
+}
+
+std::string Point(engine::Vector3 point) {
+    return Fixed(point.x) + " " + Fixed(point.y) + " " + Fixed(point.z);
 }
 
 }  // namespace
@@ -75,6 +86,15 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
             const std::optional<engine::Vector2> at = engine::ScreenPicture::OnScreenAt(*object);
             return at ? Position(*at) : "not placed in the world";
         }
+        case Property::Position:
+            return Point(object->Position());
+        case Property::Rotation:
+            return Fixed(object->EulerAngles().z);
+        case Property::State: {
+            const auto* animator = object->GetComponent<engine::Animator>();
+            return animator != nullptr ? engine::ScreenPicture::Quote(animator->CurrentStateName())
+                                       : "no animator there";
+        }
         case Property::Active:
             break;
     }
@@ -90,6 +110,12 @@ std::string ScreenReport::Wanted(const ScriptEvent& expect) {
     }
     if (expect.property == ScriptEvent::Property::At) {
         return Position(expect.position);
+    }
+    if (expect.property == ScriptEvent::Property::Rotation) {
+        return Fixed(expect.value);
+    }
+    if (expect.property == ScriptEvent::Property::Position) {
+        return Point(expect.point);
     }
     return Bool(expect.flag);
 }

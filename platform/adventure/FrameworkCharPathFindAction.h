@@ -10,23 +10,35 @@
 
 namespace adventure {
 
-// The step that walks a character (the player, or the one given) to a marker; with willWait the list
-// waits until it stands there. Skipped, the character stands at the marker at once.
+// The step that sends the player, or a character given by its constant id or its field, to a marker;
+// with willWait the step lasts until the character has arrived. A skipped list puts it there at once.
+// An action-list asset names its character and marker by constant id.
 template <class E>
 class FrameworkCharPathFindAction : public FrameworkAction<E> {
 public:
+    using Parameters = typename FrameworkAction<E>::Parameters;
+
     bool isPlayer = false;
+    int charToMoveID = 0;
     engine::Ref<FrameworkCharacter<E>> charToMove;
+    int markerID = 0;
     engine::Ref<FrameworkMarker<E>> marker;
 
+    void AssignValues(Parameters& parameters) override {
+        character_ = isPlayer
+                         ? static_cast<FrameworkCharacter<E>*>(FrameworkServiceLocator<E>::Player())
+                         : FrameworkAction<E>::AssignFile(parameters, -1, charToMoveID, charToMove.Get());
+        target_ = FrameworkAction<E>::AssignFile(parameters, -1, markerID, marker.Get());
+    }
+
     float Run() override {
-        FrameworkCharacter<E>* character = Character();
-        const FrameworkMarker<E>* goal = marker.Get();
+        FrameworkCharacter<E>* character = character_.Get();
         if (!this->isRunning) {
-            if (character == nullptr || goal == nullptr) {
+            const FrameworkMarker<E>* target = target_.Get();
+            if (character == nullptr || target == nullptr) {
                 return 0.0f;
             }
-            character->MoveToPoint(goal->GetGameObject()->Position());
+            character->MoveToPoint(target->GetGameObject()->Position());
             if (!this->willWait) {
                 return 0.0f;
             }
@@ -41,19 +53,23 @@ public:
     }
 
     void Skip() override {
-        FrameworkCharacter<E>* character = Character();
-        if (character != nullptr && marker.Get() != nullptr) {
-            character->Teleport(marker.Get()->GetGameObject()->Position());
+        FrameworkCharacter<E>* character = character_.Get();
+        const FrameworkMarker<E>* target = target_.Get();
+        if (character == nullptr || target == nullptr) {
+            return;
         }
+        engine::GameObject* object = character->GetGameObject();
+        engine::Vector3 position = object->Position();
+        const engine::Vector3 goal = target->GetGameObject()->Position();
+        position.x = goal.x;
+        position.y = goal.y;
+        object->SetPosition(position);
+        character->Halt();
     }
 
 private:
-    FrameworkCharacter<E>* Character() const {
-        if (isPlayer) {
-            return FrameworkServiceLocator<E>::Player();
-        }
-        return charToMove.Get();
-    }
+    engine::Ref<FrameworkCharacter<E>> character_;
+    engine::Ref<FrameworkMarker<E>> target_;
 };
 
 }  // namespace adventure

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "adventure/FrameworkAnimEngine.h"
@@ -15,8 +14,8 @@
 namespace adventure {
 
 // A character of the copy: the name it speaks under, its portrait, its sprite clip names and the
-// animation engine that plays them. Told to move to a point, it walks there in a straight line at its walk
-// speed (the stand-in has no pathfinding), in scaled time.
+// animation engine that plays them. It walks in a straight line to a point it is sent to, at its walk
+// speed in world units per second of game time (there is no pathfinding); its depth stays as it is.
 template <class E>
 class FrameworkCharacter : public engine::Component {
 public:
@@ -26,29 +25,18 @@ public:
     std::string walkAnimSprite = "walk";
     std::string runAnimSprite = "run";
     std::string talkAnimSprite = "talk";
+    float walkSpeed = 2.0f;
     bool isTalking = false;
     bool isMoving = false;
-    // World units a second.
-    float walkSpeed = 2.0f;
     // Made on first need (ResetAnimationEngine).
     std::unique_ptr<FrameworkAnimEngine<E>> animEngine;
 
     // Stops at once wherever the character is.
-    void Halt() {
-        isMoving = false;
-        destination_.reset();
-    }
-    // Walks to the point (its z kept as the character's own).
+    void Halt() { isMoving = false; }
+
     void MoveToPoint(engine::Vector3 point) {
         destination_ = point;
         isMoving = true;
-    }
-    // Stands at the point at once, ending a walk.
-    void Teleport(engine::Vector3 point) {
-        Halt();
-        if (engine::GameObject* object = GetGameObject()) {
-            object->SetPosition({point.x, point.y, object->Position().z});
-        }
     }
 
     void ResetAnimationEngine() { animEngine = std::make_unique<FrameworkAnimEngine<E>>(*this); }
@@ -61,25 +49,32 @@ public:
     }
 
 protected:
-    void Update() override {
-        if (!isMoving || !destination_) {
-            return;
-        }
+    void Update() override { StepTowardsDestination(); }
+
+    // One frame's walk; the step that would pass the destination ends on it.
+    void StepTowardsDestination() {
         engine::GameObject* object = GetGameObject();
-        const engine::Vector3 at = object->Position();
-        const float dx = destination_->x - at.x;
-        const float dy = destination_->y - at.y;
-        const float distance = std::sqrt(dx * dx + dy * dy);
-        const float step = walkSpeed * static_cast<float>(engine::Time::DeltaTime());
-        if (distance <= step) {
-            Teleport(*destination_);
+        if (!isMoving || object == nullptr) {
             return;
         }
-        object->SetPosition({at.x + dx / distance * step, at.y + dy / distance * step, at.z});
+        engine::Vector3 position = object->Position();
+        const float dx = destination_.x - position.x;
+        const float dy = destination_.y - position.y;
+        const float distance = std::sqrt(dx * dx + dy * dy);
+        const float step = walkSpeed * engine::Time::DeltaTime();
+        if (distance <= step) {
+            position.x = destination_.x;
+            position.y = destination_.y;
+            isMoving = false;
+        } else {
+            position.x += dx / distance * step;
+            position.y += dy / distance * step;
+        }
+        object->SetPosition(position);
     }
 
 private:
-    std::optional<engine::Vector3> destination_;
+    engine::Vector3 destination_;
 };
 
 template <class E>

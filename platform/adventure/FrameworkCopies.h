@@ -50,6 +50,7 @@
 #include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkMenuStateAction.h"
@@ -73,6 +74,7 @@
 #include "adventure/FrameworkSaveFile.h"
 #include "adventure/FrameworkSaveSystem.h"
 #include "adventure/FrameworkSaveText.h"
+#include "adventure/FrameworkSceneAddAction.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSceneInfo.h"
 #include "adventure/FrameworkSceneSettings.h"
@@ -90,6 +92,7 @@
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
 #include "adventure/FrameworkVarCheckAction.h"
+#include "adventure/FrameworkVarSetAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -136,6 +139,7 @@
     X(FrameworkMenuInteraction, E)        \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
+    X(FrameworkMenuLink, E)               \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
     X(FrameworkMenuStateAction, E)        \
@@ -159,6 +163,7 @@
     X(FrameworkSaveFile, E)               \
     X(FrameworkSaveSystem, E)             \
     X(FrameworkSaveText, E)               \
+    X(FrameworkSceneAddAction, E)         \
     X(FrameworkSceneChanger, E)           \
     X(FrameworkSceneInfo, E)              \
     X(FrameworkSceneSettings, E)          \
@@ -176,6 +181,7 @@
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
     X(FrameworkVarCheckAction, E)         \
+    X(FrameworkVarSetAction, E)           \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

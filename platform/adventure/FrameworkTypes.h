@@ -31,6 +31,7 @@
 #include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkMenuStateAction.h"
@@ -41,6 +42,7 @@
 #include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkSaveAction.h"
+#include "adventure/FrameworkSceneAddAction.h"
 #include "adventure/FrameworkSceneSettings.h"
 #include "adventure/FrameworkSceneSwitchAction.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -52,6 +54,7 @@
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkVarCheckAction.h"
+#include "adventure/FrameworkVarSetAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Animator.h"
@@ -175,6 +178,17 @@ private:
         TypeRegistry::Component<Menus>(Name("FrameworkPlayerMenus"))
             .Field("menus", &Menus::menus)
             .Field("lockSave", &Menus::lockSave);
+        using Link = FrameworkMenuLink<E>;
+        using ElementLink = typename Link::ElementLink;
+        TypeRegistry::Struct<ElementLink>(Name("MenuLinkElement"))
+            .Field("element", &ElementLink::element)
+            .Field("uiObject", &ElementLink::uiObject)
+            .Field("uiSlots", &ElementLink::uiSlots);
+        TypeRegistry::Component<Link>(Name("FrameworkMenuLink"))
+            .Field("menuName", &Link::menuName)
+            .Field("elements", &Link::elements)
+            .Operation("TurnOn", &Link::TurnOn)
+            .Operation("TurnOff", &Link::TurnOff);
         using Input = FrameworkPlayerInput<E>;
         TypeRegistry::Component<Input>(Name("FrameworkPlayerInput"))
             .Field("timeScale", &Input::timeScale)
@@ -205,7 +219,9 @@ private:
         TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
             .template Base<Character>()
             .Field("ID", &FrameworkPlayer<E>::ID);
-        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC")).template Base<Character>();
+        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC"))
+            .template Base<Character>()
+            .Field("followDistance", &FrameworkNPC<E>::followDistance);
         using Hotspot = FrameworkHotspot<E>;
         TypeRegistry::Component<Hotspot>(Name("FrameworkHotspot"))
             .Field("hotspotName", &Hotspot::hotspotName)
@@ -274,6 +290,8 @@ private:
             .Field("hotspotLayer", &Settings::hotspotLayer)
             .Field("deactivatedLayer", &Settings::deactivatedLayer)
             .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
+            .Field("loadingSceneName", &Settings::loadingSceneName)
+            .Field("loadingDelay", &Settings::loadingDelay)
             .Field("assumeInputsDefined", &Settings::assumeInputsDefined)
             .Field("useProfiles", &Settings::useProfiles)
             .Field("saveFileName", &Settings::saveFileName)
@@ -382,6 +400,14 @@ private:
             .Field("intValue", &VarCheck::intValue)
             .Field("floatValue", &VarCheck::floatValue)
             .Field("stringValue", &VarCheck::stringValue);
+        using VarSet = FrameworkVarSetAction<E>;
+        Table::template Register<VarSet>(Name("ActionVarSet"))
+            .template Base<Action>()
+            .Field("location", &VarSet::location)
+            .Field("variableID", &VarSet::variableID)
+            .Field("intValue", &VarSet::intValue)
+            .Field("floatValue", &VarSet::floatValue)
+            .Field("stringValue", &VarSet::stringValue);
         using RunList = FrameworkRunActionListAction<E>;
         Table::template Register<RunList>(Name("ActionRunActionList"))
             .template Base<Action>()
@@ -397,7 +423,15 @@ private:
         Table::template Register<SceneSwitch>(Name("ActionSceneSwitch"))
             .template Base<Action>()
             .Field("sceneName", &SceneSwitch::sceneName)
-            .Field("saveRoomData", &SceneSwitch::saveRoomData);
+            .Field("saveRoomData", &SceneSwitch::saveRoomData)
+            .Field("useLoadingScreen", &SceneSwitch::useLoadingScreen);
+        if constexpr (E::hasSubScenes) {
+            using SceneAdd = FrameworkSceneAddAction<E>;
+            Table::template Register<SceneAdd>(Name("ActionSceneAdd"))
+                .template Base<Action>()
+                .Field("sceneAddRemove", &SceneAdd::sceneAddRemove)
+                .Field("sceneName", &SceneAdd::sceneName);
+        }
         using CharFollow = FrameworkCharFollowAction<E>;
         Table::template Register<CharFollow>(Name("ActionCharFollow"))
             .template Base<Action>()
@@ -409,7 +443,9 @@ private:
         Table::template Register<PathFind>(Name("ActionCharPathFind"))
             .template Base<Action>()
             .Field("isPlayer", &PathFind::isPlayer)
+            .Field("charToMoveID", &PathFind::charToMoveID)
             .Field("charToMove", &PathFind::charToMove)
+            .Field("markerID", &PathFind::markerID)
             .Field("marker", &PathFind::marker);
         using MenuState = FrameworkMenuStateAction<E>;
         Table::template Register<MenuState>(Name("ActionMenuState"))
@@ -461,7 +497,9 @@ private:
             .template Base<Element>()
             .Field("graphicType", &Graphic::graphicType)
             .Field("graphic", &Graphic::graphic);
-        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList"))
+            .template Base<Element>()
+            .Field("newSaveText", &FrameworkMenuSavesList<E>::newSaveText);
         Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
             .template Base<Element>()
             .Field("offset", &FrameworkMenuInventoryBox<E>::offset)
@@ -473,6 +511,7 @@ private:
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
             .Field("isLocked", &Menu::isLocked)
+            .Field("toggleKey", &Menu::toggleKey)
             .Field("linkedUiID", &Menu::linkedUiID);
     }
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrell::acceptance {
@@ -126,6 +127,37 @@ protected:
         return count;
     }
 
+    // The pictures of the screen in the log: each "Screen:" line's time ("t=S.SSS") and its "| " lines.
+    std::vector<std::pair<std::string, std::string>> Pictures() const {
+        std::vector<std::pair<std::string, std::string>> pictures;
+        std::istringstream lines(Read("log.txt"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::size_t info = line.find(" Info: ");
+            if (info == std::string::npos) {
+                continue;
+            }
+            const std::string text = line.substr(info + 7);
+            if (text == "Screen:") {
+                pictures.emplace_back(line.substr(0, line.find(' ')), std::string());
+            } else if (!pictures.empty() && text.rfind("| ", 0) == 0) {
+                pictures.back().second += text + "\n";
+            }
+        }
+        return pictures;
+    }
+
+    // The picture taken at that time of the script ("12.500"), one line of it a line.
+    std::string PictureAt(const std::string& time) const {
+        for (const auto& [at, picture] : Pictures()) {
+            if (at == "t=" + time) {
+                return picture;
+            }
+        }
+        ADD_FAILURE() << "no picture at " << time;
+        return {};
+    }
+
     std::string DemoContent() const { return std::string(VANTRELL_SOURCE_DIR) + "/content"; }
 
     // The build's packed bundles and prepared saves, copied to the folder `name` here to be spoilt;
@@ -133,6 +165,21 @@ protected:
     std::string CopyStreaming(const std::string& name) const {
         std::filesystem::copy(VANTRELL_STREAMING_DIR, Path(name), std::filesystem::copy_options::recursive);
         return Path(name);
+    }
+
+    // Plays one of the demo's scripts (content/scripts/<name>) on the demo content.
+    int RunContentScript(const std::string& name) const {
+        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + name + "'");
+    }
+    // Plays the script text on the demo content.
+    int RunScript(const std::string& script) const {
+        Write("script.txt", script);
+        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
+    }
+    std::string Log() const { return Read("log.txt"); }
+    bool Has(const std::string& text) const { return Log().find(text) != std::string::npos; }
+    bool DataHas(const std::string& name) const {
+        return std::filesystem::is_regular_file(Path("data/" + name));
     }
 
     std::string folder_;

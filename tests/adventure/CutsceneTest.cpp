@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "adventure/Episodes.h"
 #include "CountAction.h"
+#include "adventure/Episodes.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -263,7 +263,7 @@ private:
             engine::GameObject* object = FrameworkConstantID<E>::FindObject(box.uiSlots[slot]);
             engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
             box.uiSlotTexts[slot] =
-                object != nullptr ? object->template GetComponentInChildren<engine::Text>() : nullptr;
+                object != nullptr ? object->template GetComponentInChildren<engine::Text>(true) : nullptr;
             linked = linked || button != nullptr;
             if (button == box.uiSlotButtons[slot].Get()) {
                 continue;

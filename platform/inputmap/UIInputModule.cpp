@@ -35,6 +35,12 @@ std::optional<engine::Vector2> UIInputModule::PointerPosition() const {
     if (!allowMouseInput) {
         return std::nullopt;
     }
+    // A virtual cursor given as a mouse source points for the interface: it follows the mouse too.
+    for (const engine::Ref<VirtualCursor>& held : mouseInputSources_) {
+        if (const VirtualCursor* cursor = held.Get(); cursor != nullptr && cursor->IsActiveAndEnabled()) {
+            return cursor->ScreenPosition();
+        }
+    }
     return BaseInputModule::PointerPosition();
 }
 

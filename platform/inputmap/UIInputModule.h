@@ -41,7 +41,7 @@ public:
     std::vector<VirtualCursor*> MouseInputSources() const;
 
     void Process() override;
-    // The mouse while mouse input is on; nowhere otherwise.
+    // While mouse input is on: the first enabled mouse source, else the mouse; nowhere otherwise.
     std::optional<engine::Vector2> PointerPosition() const override;
 
 private:

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <utility>
 
-#include "engine/FileSystem.h"
 #include "engine/NumberFormat.h"
 #include "engine/ui/ScreenPicture.h"
 
@@ -155,7 +155,11 @@ constexpr std::pair<std::string_view, ScriptEvent::Property> kProperties[] = {
     {"interactable", ScriptEvent::Property::Interactable},
     {"active", ScriptEvent::Property::Active},
     {"selected", ScriptEvent::Property::Selected},
-    {"size", ScriptEvent::Property::Size}};
+    {"size", ScriptEvent::Property::Size},
+    {"at", ScriptEvent::Property::At},
+    {"position", ScriptEvent::Property::Position},
+    {"rotation", ScriptEvent::Property::Rotation},
+    {"state", ScriptEvent::Property::State}};
 
 std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
     for (const auto& [name, property] : kProperties) {
@@ -168,8 +172,24 @@ std::optional<ScriptEvent::Property> PropertyNamed(std::string_view word) {
 
 // true or false; a text plain or in double quotes (with the screen picture's escapes).
 std::string ParseExpectedValue(const std::string& value, ScriptEvent& e) {
-    if (e.property == ScriptEvent::Property::Size) {
-        return ParseNumber(value, e.value) ? "" : "expect size wants a number";
+    if (e.property == ScriptEvent::Property::Size || e.property == ScriptEvent::Property::Rotation) {
+        return ParseNumber(value, e.value)
+                   ? ""
+                   : "expect " + std::string(ScriptEvent::PropertyName(e.property)) + " wants a number";
+    }
+    if (e.property == ScriptEvent::Property::Position) {
+        const std::vector<std::string> w = Words(value);
+        return w.size() == 3 && ParseNumber(w[0], e.point.x) && ParseNumber(w[1], e.point.y) &&
+                       ParseNumber(w[2], e.point.z)
+                   ? ""
+                   : "expect position wants three numbers: X Y Z";
+    }
+    if (e.property == ScriptEvent::Property::At) {
+        const std::size_t comma = value.find(',');
+        return comma != std::string::npos && ParseNumber(value.substr(0, comma), e.position.x) &&
+                       ParseNumber(value.substr(comma + 1), e.position.y)
+                   ? ""
+                   : "expect at wants X,Y";
     }
     if (!e.WantsText()) {
         return ParseBool(value, e.flag)
@@ -208,7 +228,9 @@ std::string ParseExpect(std::string_view line, ScriptEvent& e) {
             return ParseExpectedValue(RestAfterWords(std::string_view(rest).substr(start), 1), e);
         }
     }
-    return "usage: expect OBJECT/PATH text|sprite \"TEXT\" | interactable|active|selected true|false";
+    return "usage: expect OBJECT/PATH text|sprite \"TEXT\" | interactable|active|selected true|false | size "
+           "N | "
+           "at X,Y";
 }
 
 std::string ParseLine(std::string_view line, ScriptEvent& e) {
@@ -372,11 +394,38 @@ engine::Status InputScript::Parse(std::string_view text, const std::string& orig
 }
 
 engine::Status InputScript::Read(const std::string& file, InputScript& out) {
-    base::Result<std::string> text = engine::FileSystem::ReadText(file);
-    if (!text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         return engine::Status::Error("cannot read input script " + file);
     }
-    return Parse(*text, file, out);
+    // Read in pieces and bounded as the format is, line by line: a file that never ends (a device) or
+    // never breaks its line is refused at the first line too long, not read whole first.
+    std::string text;
+    std::size_t lineStart = 0;
+    int line = 1;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        for (const char c : std::string_view(chunk, static_cast<std::size_t>(in.gcount()))) {
+            if (c == '\n') {
+                lineStart = text.size() + 1;
+                ++line;
+            } else if (text.size() - lineStart >= kMaxLineBytes) {
+                return engine::Status::Error(file + " line " + engine::FormatInt(line) + ": longer than " +
+                                             engine::FormatInt(static_cast<std::int64_t>(kMaxLineBytes)) +
+                                             " bytes");
+            }
+            text += c;
+        }
+        if (text.size() > kMaxScriptBytes) {
+            return engine::Status::Error(file + ": larger than " +
+                                         engine::FormatInt(static_cast<std::int64_t>(kMaxScriptBytes)) +
+                                         " bytes");
+        }
+    }
+    if (in.bad()) {
+        return engine::Status::Error("cannot read input script " + file);
+    }
+    return Parse(text, file, out);
 }
 
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 #include "engine/KeyCode.h"
 #include "engine/Status.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 namespace vantrell {
 
@@ -33,14 +34,16 @@ struct ScriptEvent {
         Stick
     };
     enum class Action { Tap, Down, Up, Move };
-    enum class Property { Text, Sprite, Interactable, Active, Selected, Size };
+    enum class Property { Text, Sprite, Interactable, Active, Selected, Size, At, Position, Rotation, State };
 
     double time = 0.0;
     int line = 0;
     Verb verb = Verb::Quit;
     Action action = Action::Tap;
     engine::KeyCode key = engine::KeyCode::None;
-    engine::Vector2 position;  // pointer or stick position; the width and height of a resolution
+    // pointer or stick position; the width and height of a resolution; the screen position an expect wants
+    engine::Vector2 position;
+    engine::Vector3 point;  // the world position an expect wants
     int mouseButton = 0;
     std::string path;  // button, slider or expect object path, axis name, or gamepad model GUID
     engine::JoystickButton padButton = engine::JoystickButton::A;
@@ -49,7 +52,9 @@ struct ScriptEvent {
     Property property = Property::Text;
     std::string text;  // the text (or sprite name) an expect wants
 
-    bool WantsText() const { return property == Property::Text || property == Property::Sprite; }
+    bool WantsText() const {
+        return property == Property::Text || property == Property::Sprite || property == Property::State;
+    }
 
     // The property's word in a script.
     static std::string_view PropertyName(Property property);
@@ -58,13 +63,17 @@ struct ScriptEvent {
 // The runner's input script: one timed event a line, "<seconds> <verb> <arguments>", '#' starts a
 // comment. Verbs: key NAME [down|up]; mouse X Y [press|down|up BUTTON]; button OBJECT/PATH;
 // slider OBJECT/PATH VALUE; axis NAME VALUE; focus true|false; pause true|false; quit; screen;
-// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size VALUE (size:
-// a camera's orthographic size, to two decimals); gamepad 0: pad BUTTON [press|down|up],
-// pad connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
+// resolution WIDTH HEIGHT; expect OBJECT/PATH text|sprite|interactable|active|selected|size|at|rotation|
+// state VALUE (size: a camera's orthographic size, to two decimals; at: X,Y on the screen, to two decimals;
+// rotation: the angle about the axis into the screen, to two decimals; state: the animator's state), expect
+// OBJECT/PATH position X Y Z (in the world, to two decimals); gamepad 0: pad BUTTON [press|down|up], pad
+// connect [GUID] [touchpad], pad disconnect, pad touch X Y|off, stick left|right X Y.
 class InputScript {
 public:
     // A longer line is refused (and not shown in the error).
     static constexpr std::size_t kMaxLineBytes = 4096;
+    // A script is a few hundred events; a larger file (a device that never ends) is refused unread.
+    static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
     // Errors name the file and the line.
     static engine::Status Parse(std::string_view text, const std::string& origin, InputScript& out);

@@ -3,11 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace vantrell {
@@ -16,6 +18,20 @@ namespace {
 
 std::string Bool(bool value) {
     return value ? "true" : "false";
+}
+
+std::string Position(engine::Vector2 at) {
+    return engine::FormatFixed(at.x, 2) + "," + engine::FormatFixed(at.y, 2);
+}
+
+// Two decimals; a value that rounds to zero reads 0.00 whatever its sign.
+std::string Fixed(float value) {
+    const std::string text = engine::FormatFixed(value, 2);
+    return text == "-0.00" ? "0.00" : text;
+}
+
+std::string Point(engine::Vector3 point) {
+    return Fixed(point.x) + " " + Fixed(point.y) + " " + Fixed(point.z);
 }
 
 }  // namespace
@@ -46,8 +62,15 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         case Property::Text:
             return engine::ScreenPicture::Quote(engine::ScreenPicture::ShownText(*object));
         case Property::Sprite: {
-            const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object);
-            return sprite != nullptr ? engine::ScreenPicture::Quote(sprite->sprite) : "no sprite drawn there";
+            if (const engine::SpriteRenderer* sprite = engine::ScreenPicture::DrawnSprite(*object)) {
+                return engine::ScreenPicture::Quote(sprite->sprite);
+            }
+            // An interface image shows its sprite while it is drawn.
+            const auto* image = object->GetComponent<engine::Image>();
+            return image != nullptr && image->IsEnabled() && object->ActiveInHierarchy() &&
+                           !image->sprite.empty()
+                       ? engine::ScreenPicture::Quote(image->sprite)
+                       : "no sprite drawn there";
         }
         case Property::Interactable: {
             const std::optional<bool> interactable = engine::ScreenPicture::Interactable(*object);
@@ -58,6 +81,19 @@ std::string ScreenReport::Actual(const ScriptEvent& expect, const engine::GameOb
         case Property::Size: {
             const auto* camera = object->GetComponent<engine::Camera>();
             return camera != nullptr ? engine::FormatFixed(camera->orthographicSize, 2) : "no camera there";
+        }
+        case Property::At: {
+            const std::optional<engine::Vector2> at = engine::ScreenPicture::OnScreenAt(*object);
+            return at ? Position(*at) : "not placed in the world";
+        }
+        case Property::Position:
+            return Point(object->Position());
+        case Property::Rotation:
+            return Fixed(object->EulerAngles().z);
+        case Property::State: {
+            const auto* animator = object->GetComponent<engine::Animator>();
+            return animator != nullptr ? engine::ScreenPicture::Quote(animator->CurrentStateName())
+                                       : "no animator there";
         }
         case Property::Active:
             break;
@@ -71,6 +107,15 @@ std::string ScreenReport::Wanted(const ScriptEvent& expect) {
     }
     if (expect.property == ScriptEvent::Property::Size) {
         return engine::FormatFixed(expect.value, 2);
+    }
+    if (expect.property == ScriptEvent::Property::At) {
+        return Position(expect.position);
+    }
+    if (expect.property == ScriptEvent::Property::Rotation) {
+        return Fixed(expect.value);
+    }
+    if (expect.property == ScriptEvent::Property::Position) {
+        return Point(expect.point);
     }
     return Bool(expect.flag);
 }

@@ -1,7 +1,9 @@
 // vantrell: runs the game headless on its content, driven by an optional input script.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,6 +15,9 @@
 #include "InputScript.h"
 #include "ScreenReport.h"
 #include "ScriptPlayer.h"
+#include "bundles/ABRuntimeManager.h"
+#include "core/TargetPlatformExtensions.h"
+#include "core/TargetPlatformNames.h"
 #include "engine/AllocationCount.h"
 #include "engine/FileLogSink.h"
 #include "engine/FileSystem.h"
@@ -31,6 +36,7 @@ constexpr int kExitUsage = 2;
 constexpr int kExitContent = 3;
 constexpr int kExitScript = 4;
 constexpr int kExitExpectation = 5;
+constexpr int kExitQuitSave = 6;
 // The first frames that allocate are named in the log; the rest are only counted.
 constexpr std::int64_t kLoggedAllocatingFrames = 20;
 
@@ -66,6 +72,73 @@ engine::SystemLanguage LanguageFromEnvironment() {
     return engine::SystemLanguage::English;
 }
 
+// The platforms a build can be made for, and the engine platform that such a build reports when it runs.
+struct BuildPlatform {
+    TargetPlatform target;
+    engine::RuntimePlatform running;
+};
+constexpr std::array<BuildPlatform, 8> kBuildPlatforms{{
+    {TargetPlatform::Windows, engine::RuntimePlatform::WindowsPlayer},
+    {TargetPlatform::OSX, engine::RuntimePlatform::OSXPlayer},
+    {TargetPlatform::Linux, engine::RuntimePlatform::LinuxPlayer},
+    {TargetPlatform::Android, engine::RuntimePlatform::Android},
+    {TargetPlatform::iOS, engine::RuntimePlatform::IPhonePlayer},
+    {TargetPlatform::Xbox, engine::RuntimePlatform::XboxOne},
+    {TargetPlatform::PS4, engine::RuntimePlatform::PS4},
+    {TargetPlatform::Switch, engine::RuntimePlatform::Switch},
+}};
+
+std::optional<BuildPlatform> BuildPlatformNamed(const std::string& name) {
+    for (const BuildPlatform& platform : kBuildPlatforms) {
+        if (TargetPlatformNames::Of(platform.target) == name) {
+            return platform;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BuildPlatformNames() {
+    std::string names;
+    for (const BuildPlatform& platform : kBuildPlatforms) {
+        names += (names.empty() ? "" : ", ") + TargetPlatformNames::Of(platform.target);
+    }
+    return names;
+}
+
+// Whether `path` is `folder` or lies below it, as the file system resolves both (links, "..").
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) {
+        return false;
+    }
+    const auto [end, ignored] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    return end == base.end();
+}
+
+// Why the log may not be written at that path: it is the script, or within the content or the data folder.
+std::string RefusedLogFile(const std::string& log, const std::string& script, const std::string& content,
+                           const std::string& data) {
+    if (log.empty()) {
+        return {};
+    }
+    std::error_code ec;
+    if (!script.empty() && std::filesystem::equivalent(log, script, ec)) {
+        return "names the input script: " + log;
+    }
+    if (IsWithin(log, content)) {
+        return "lies in the content folder: " + log;
+    }
+    if (IsWithin(log, data)) {
+        return "lies in the data folder: " + log;
+    }
+    return {};
+}
+
 int Fail(int code, const std::string& message) {
     engine::Log::Error("vantrell: " + message);
     return code;
@@ -84,6 +157,7 @@ int main(int argc, char** argv) {
     double screenEvery = 0.0;
     bool realtime = false;
     double countAllocationsFrom = -1.0;
+    std::string platformName = TargetPlatformNames::Of(TargetPlatform::Android);
     app.add_option("--content", content, "content folder (build list, scenes, resources)");
     app.add_option("--data", data, "persistent-data folder (saves, preferences)");
     app.add_option("--streaming", streaming, "streaming-assets folder (packed content bundles)");
@@ -97,6 +171,9 @@ int main(int argc, char** argv) {
                    "count the heap allocations of the frames from this many seconds of game time on, and log "
                    "them at the end")
         ->check(CLI::NonNegativeNumber);
+    app.add_option(
+        "--platform", platformName,
+        "the platform the game is built for and runs on: " + BuildPlatformNames() + " (default: Android)");
     app.add_flag("--realtime", realtime, "pace frames by the wall clock instead of the virtual clock");
     app.add_option("--log", logFile, "also write the log to this file");
     std::array<std::string, 3> legacySaves;
@@ -110,8 +187,23 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : kExitUsage;
     }
-    if (!std::isfinite(seconds)) {
-        std::cerr << "--seconds: must be a finite number of seconds\n";
+    for (const auto& [option, value] :
+         {std::pair{"--seconds", seconds}, std::pair{"--screen-every", screenEvery},
+          std::pair{"--count-allocations-from", countAllocationsFrom}}) {
+        if (!std::isfinite(value)) {
+            std::cerr << option << ": must be a finite number of seconds\n";
+            return kExitUsage;
+        }
+    }
+    // Opening the log truncates its file: it must not be one the run reads or keeps.
+    if (const std::string refused = RefusedLogFile(logFile, scriptFile, content, data); !refused.empty()) {
+        std::cerr << "--log: " << refused << "\n";
+        return kExitUsage;
+    }
+    const std::optional<BuildPlatform> platform = BuildPlatformNamed(platformName);
+    if (!platform) {
+        std::cerr << "--platform: unknown platform " << platformName << "; one of " << BuildPlatformNames()
+                  << "\n";
         return kExitUsage;
     }
 
@@ -131,6 +223,9 @@ int main(int argc, char** argv) {
             return Fail(kExitUsage, std::string(option) + " names a file, not a folder: " + *folder);
         }
     }
+    if (streaming.empty()) {
+        return Fail(kExitUsage, "--streaming names no folder");
+    }
     vantrell::InputScript script;
     if (!scriptFile.empty()) {
         if (engine::Status s = vantrell::InputScript::Read(scriptFile, script); !s) {
@@ -140,6 +235,9 @@ int main(int argc, char** argv) {
     if (!engine::FileSystem::IsFolder(content)) {
         return Fail(kExitContent, "content folder not found: " + content);
     }
+    if (!engine::FileSystem::IsFolder(streaming)) {
+        return Fail(kExitContent, "streaming-assets folder not found: " + streaming);
+    }
     if (engine::Status s = engine::FileSystem::CreateFolder(data); !s) {
         return Fail(kExitUsage, s.Message());
     }
@@ -147,11 +245,25 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions options;
     options.contentFolder = content;
     options.persistentDataFolder = data;
+    options.writtenFiles = GameWrittenFiles();
     options.streamingAssetsFolder = streaming;
     options.realtime = realtime;
     options.language = LanguageFromEnvironment();
+    options.platform = platform->running;
+    // Outlives the runtime, whose end resets the hook that fills it.
+    std::string brokenBundle;
     engine::Runtime runtime(options);
+    // Before anything creates the application manager, whose set-up takes the build's platform.
+    TargetPlatformExtensions::SetBuildPlatform(platform->target);
     RegisterGameTypes();
+    // A bundle that does not open is missing content: the run ends after the frame that asked for it,
+    // not later on whatever the bundle should have held.
+    ABRuntimeManager::OnAssetBundleOpenFailed = [&brokenBundle](const std::string& name, const std::string&,
+                                                                const std::string& reason) {
+        if (brokenBundle.empty()) {
+            brokenBundle = "content bundle \"" + name + "\" did not open: " + reason;
+        }
+    };
     VTL_123::VTLStandaloneSaveFileTransfer::StandaloneSavePathSettings = legacySaves;
     UIScreenOverlays::Install();
 
@@ -172,7 +284,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Log::Info("vantrell: content " + content + ", data " + data + (realtime ? ", real time" : ""));
+    engine::Log::Info("vantrell: content " + content + ", data " + data + ", platform " + platformName +
+                      (realtime ? ", real time" : ""));
     engine::SceneManager::LoadScene(0);
     vantrell::ScriptPlayer player(script);
     double nextPicture = screenEvery;
@@ -186,6 +299,9 @@ int main(int argc, char** argv) {
         }
     };
     while (!runtime.HasQuit()) {
+        if (!brokenBundle.empty()) {
+            return Fail(kExitContent, brokenBundle);
+        }
         const double now = engine::Time::UnscaledTime();
         if (screenEvery > 0.0 && now + 1e-9 >= nextPicture) {
             vantrell::ScreenReport::LogPicture();
@@ -217,8 +333,15 @@ int main(int argc, char** argv) {
             runtime.Step();
         }
     }
+    if (!brokenBundle.empty()) {
+        return Fail(kExitContent, brokenBundle);
+    }
     logAllocations();
-    engine::Log::Info("vantrell: quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) +
-                      " seconds, clean exit");
+    const std::string quit =
+        "quit after " + engine::FormatFixed(engine::Time::UnscaledTime(), 3) + " seconds";
+    if (runtime.QuitSaveFailed()) {
+        return Fail(kExitQuitSave, quit + ", but the save at the quit failed: values of this run are lost");
+    }
+    engine::Log::Info("vantrell: " + quit + ", clean exit");
     return 0;
 }

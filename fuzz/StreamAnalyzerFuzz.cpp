@@ -3,7 +3,7 @@
 #include <span>
 
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
-#include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
+#include "legacy_transfer/StandaloneStreamRewrite.h"
 #include "serialization/Base64.h"
 
 // Any input either fails with an error or yields cuts that rewrite cleanly, and the
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::span<const std::uint8_t> read = bytes.first(stream.Position());
     auto text =
-        VTL_123::VTLStandaloneSaveFileTransfer::GetStringToWrite(VTL_123::CEepisodeIDenum::Ep2, read, *cuts);
+        VTL_123::StandaloneStreamRewrite::GetStringToWrite(VTL_123::CEepisodeIDenum::Ep2, read, *cuts);
     if (!text) {
         std::abort();
     }

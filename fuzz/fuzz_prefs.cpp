@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -36,7 +37,11 @@ std::optional<std::string> SaveAndRead(engine::Runtime& runtime) {
     if (!engine::Prefs::Save()) {
         return std::nullopt;
     }
-    return engine::FileSystem::ReadText(runtime.GetPrefs().FilePath());
+    base::Result<std::string> text = engine::FileSystem::ReadText(runtime.GetPrefs().FilePath());
+    if (!text) {
+        return std::nullopt;
+    }
+    return std::move(*text);
 }
 
 }  // namespace
@@ -55,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runtime.GetPrefs() = engine::Prefs(folder);
     const std::string aside = file + ".bad";
     if (engine::FileSystem::IsFile(aside)) {
-        if (engine::FileSystem::ReadText(aside) != text) {
+        const base::Result<std::string> kept = engine::FileSystem::ReadText(aside);
+        if (!kept || *kept != text) {
             std::abort();
         }
         return 0;

@@ -93,11 +93,14 @@ public:
         return scene->Name().empty() && FrameworkSeams<E>::Get().sceneNumber(*scene) == -1;
     }
 
-    // The first active T whose object lies in the same scene as the given object.
+    // The first active T whose object lies in the same scene as the given object. While a scene's
+    // objects are being created, the ones not reached yet count as active when they and their
+    // parents are set active.
     template <class T>
     static T* GetOwnSceneInstance(const engine::GameObject& object) {
-        for (T* candidate : engine::Object::FindObjectsOfType<T>()) {
-            if (candidate->GetGameObject()->GetScene() == object.GetScene()) {
+        for (T* candidate : engine::Object::FindObjectsOfType<T>(true)) {
+            const engine::GameObject* owner = candidate->GetGameObject();
+            if (owner->GetScene() == object.GetScene() && SetActiveUpToRoot(*owner)) {
                 return candidate;
             }
         }
@@ -105,6 +108,15 @@ public:
     }
 
 private:
+    static bool SetActiveUpToRoot(const engine::GameObject& object) {
+        for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+            if (!at->ActiveSelf()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static engine::LoadSceneMode Mode(bool additive) {
         return additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
     }

@@ -18,6 +18,7 @@
 #include "adventure/FrameworkActionParameter.h"
 #include "adventure/FrameworkAnimEngine.h"
 #include "adventure/FrameworkCharFollowAction.h"
+#include "adventure/FrameworkCharPathFindAction.h"
 #include "adventure/FrameworkCharacter.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
@@ -46,6 +47,7 @@
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
@@ -70,6 +72,7 @@
 #include "adventure/FrameworkSaveFile.h"
 #include "adventure/FrameworkSaveSystem.h"
 #include "adventure/FrameworkSaveText.h"
+#include "adventure/FrameworkSceneAddAction.h"
 #include "adventure/FrameworkSceneChanger.h"
 #include "adventure/FrameworkSceneInfo.h"
 #include "adventure/FrameworkSceneSettings.h"
@@ -87,6 +90,7 @@
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkStateHandler.h"
 #include "adventure/FrameworkVarCheckAction.h"
+#include "adventure/FrameworkVarSetAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 
@@ -101,6 +105,7 @@
     X(FrameworkActionParameter, E)        \
     X(FrameworkAnimEngine, E)             \
     X(FrameworkCharFollowAction, E)       \
+    X(FrameworkCharPathFindAction, E)     \
     X(FrameworkCharacter, E)              \
     X(FrameworkCheckAction, E)            \
     X(FrameworkConstantID, E)             \
@@ -129,6 +134,7 @@
     X(FrameworkMenuButton, E)             \
     X(FrameworkMenuElement, E)            \
     X(FrameworkMenuGraphic, E)            \
+    X(FrameworkMenuInteraction, E)        \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
     X(FrameworkMenuManager, E)            \
@@ -153,6 +159,7 @@
     X(FrameworkSaveFile, E)               \
     X(FrameworkSaveSystem, E)             \
     X(FrameworkSaveText, E)               \
+    X(FrameworkSceneAddAction, E)         \
     X(FrameworkSceneChanger, E)           \
     X(FrameworkSceneInfo, E)              \
     X(FrameworkSceneSettings, E)          \
@@ -170,6 +177,7 @@
     X(FrameworkSpeechManager, E)          \
     X(FrameworkStateHandler, E)           \
     X(FrameworkVarCheckAction, E)         \
+    X(FrameworkVarSetAction, E)           \
     X(FrameworkVariablesManager, E)       \
     X(MultiSceneChecker, E)               \
     X(SubScene, E)

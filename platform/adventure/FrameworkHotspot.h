@@ -70,6 +70,17 @@ public:
         }
         return count == 1;
     }
+    // The enabled interaction with that icon: a use button first, else the look button.
+    const FrameworkButton* GetButtonWithIcon(int iconId) const {
+        if (provideUseInteraction) {
+            for (const auto& button : useButtons) {
+                if (!button.isDisabled && button.iconID == iconId) {
+                    return &button;
+                }
+            }
+        }
+        return HasContextLook() && lookButton.iconID == iconId ? &lookButton : nullptr;
+    }
     const FrameworkButton* GetFirstUseButton() const {
         for (const auto& button : useButtons) {
             if (!button.isDisabled) {

@@ -9,6 +9,7 @@
 #include "adventure/FrameworkClassListCodec.h"
 #include "adventure/FrameworkMenuElement.h"
 #include "engine/EnumRange.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,7 +42,11 @@ public:
     AppearType appearType = AppearType::Manual;
     bool pauseWhenEnabled = false;
     bool isLocked = false;
-    // The menu's UI rectangle while it is linked to a canvas of the scene (not stored with the menu).
+    // The constant id of the scene object that shows the menu (0: none). The player menus link it when a
+    // scene loads and show it exactly while the menu is on.
+    int linkedUiID = 0;
+    // While linked (not stored with the menu): that object and its UI rectangle.
+    engine::Ref<engine::GameObject> linkedObject;
     engine::Ref<engine::RectTransform> rectTransform;
 
     bool IsEnabled() const { return isEnabled_; }

@@ -7,6 +7,8 @@
 #include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkStateHandler.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/LayerMask.h"
@@ -19,6 +21,10 @@ namespace adventure {
 // and the click of one of its interaction buttons. In a scene with a main camera, the hotspot under
 // the player input's pointer (a hotspot that is on, found by its 2D collider) is looked up every
 // frame and becomes the one under the cursor and, unless an interaction menu is open, the active one.
+// While the game is in normal play a primary click on a hotspot with one interaction runs it, and on
+// one with more opens the interaction menus for it when the settings open them on a click; with the
+// settings' cursor-over mode the menus open as the cursor reaches such a hotspot. A click beside every
+// hotspot, or the cursor leaving the hotspots when menus close that way, closes them.
 template <class E>
 class FrameworkPlayerInteraction : public engine::Component {
 public:
@@ -83,6 +89,11 @@ public:
                 list->Interact();
             }
         }
+        // The menus the click was made from have done their work.
+        if (auto* menus = FrameworkServiceLocator<E>::PlayerMenus();
+            menus != nullptr && menus->IsInteractionMenuOn()) {
+            menus->CloseInteractionMenus();
+        }
     }
 
 protected:
@@ -107,23 +118,74 @@ protected:
         if (menus == nullptr || !menus->IsInteractionMenuOn()) {
             activeHotspot_ = found;
         }
+        if (!InNormalPlay()) {
+            return;
+        }
+        const auto* settings = FrameworkServiceLocator<E>::SettingsManager();
+        using Settings = FrameworkSettingsManager<E>;
+        const auto see =
+            settings != nullptr ? settings->seeInteractions : Settings::SeeInteractions::ClickOnHotspot;
+        if (see == Settings::SeeInteractions::CursorOverHotspot && menus != nullptr) {
+            HoverMenus(*menus, found, *settings);
+        }
+        if (input->InputGetMouseButtonDown(0)) {
+            Click(menus, found, see);
+        }
     }
 
 private:
+    using SeeInteractions = typename FrameworkSettingsManager<E>::SeeInteractions;
+
+    static bool InNormalPlay() {
+        const auto* state = FrameworkServiceLocator<E>::StateHandler();
+        return state == nullptr || state->gameState == FrameworkStateHandler<E>::GameState::Normal;
+    }
+
+    static bool OpensMenus(const FrameworkHotspot<E>* hotspot) {
+        return hotspot != nullptr && !hotspot->IsSingleInteraction() &&
+               (hotspot->HasContextUse() || hotspot->HasContextLook());
+    }
+
+    void HoverMenus(FrameworkPlayerMenus<E>& menus, FrameworkHotspot<E>* found,
+                    const FrameworkSettingsManager<E>& settings) {
+        if (OpensMenus(found)) {
+            if (!menus.IsInteractionMenuOn() || found != GetActiveHotspot()) {
+                menus.EnableInteractionMenus(found);
+            }
+        } else if (menus.IsInteractionMenuOn() &&
+                   settings.cancelInteractions ==
+                       FrameworkSettingsManager<E>::CancelInteractions::CursorLeavesMenuOrHotspot) {
+            menus.CloseInteractionMenus();
+        }
+    }
+
+    void Click(FrameworkPlayerMenus<E>* menus, FrameworkHotspot<E>* found, SeeInteractions see) {
+        if (found == nullptr) {
+            if (menus != nullptr && menus->IsInteractionMenuOn()) {
+                menus->CloseInteractionMenus();
+            }
+            return;
+        }
+        if (found->IsSingleInteraction()) {
+            SetActiveHotspot(found);
+            if (found->HasContextUse()) {
+                ClickButton(InteractionType::Use, found->GetFirstUseButton()->iconID, -1, found);
+            } else {
+                ClickButton(InteractionType::Examine, found->lookButton.iconID, -1, found);
+            }
+            return;
+        }
+        if (see == SeeInteractions::ClickOnHotspot && menus != nullptr && OpensMenus(found)) {
+            menus->EnableInteractionMenus(found);
+        }
+    }
+
     static const FrameworkButton* FindButton(const FrameworkHotspot<E>& hotspot, InteractionType type,
                                              int iconId) {
         if (type == InteractionType::Examine) {
             return hotspot.HasContextLook() ? &hotspot.lookButton : nullptr;
         }
-        for (const auto& button : hotspot.useButtons) {
-            if (!button.isDisabled && button.iconID == iconId) {
-                return &button;
-            }
-        }
-        if (hotspot.HasContextLook() && hotspot.lookButton.iconID == iconId) {
-            return &hotspot.lookButton;
-        }
-        return nullptr;
+        return hotspot.GetButtonWithIcon(iconId);
     }
 
     engine::Ref<FrameworkHotspot<E>> hoverHotspot_;

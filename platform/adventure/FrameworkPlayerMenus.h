@@ -4,19 +4,34 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/FrameworkConstantID.h"
 #include "adventure/FrameworkHelpers.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkMenu.h"
+#include "adventure/FrameworkMenuInteraction.h"
+#include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
+#include "adventure/FrameworkOptions.h"
+#include "adventure/FrameworkPlayerInput.h"
 #include "adventure/FrameworkPlayerInteraction.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkStateHandler.h"
 #include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace adventure {
 
 // The copy's menus at run time: finding them, the interaction menus of a hotspot, pause menus,
-// and the pause menu's save button, which follows the save lock.
+// and the pause menu's save button, which follows the save lock. Menus and elements are linked to the
+// scene objects that show them (by constant id) whenever a scene loads: a linked menu's object is shown
+// exactly while the menu is on, an open interaction menu shows the buttons of the icons its hotspot
+// offers, and a hotspot label shows the selected hotspot's name.
 template <class E>
 class FrameworkPlayerMenus : public engine::Component {
 public:
@@ -71,6 +86,11 @@ public:
                 turnOn ? menu->TurnOn() : menu->TurnOff();
             }
         }
+        if constexpr (E::episode == 1) {
+            if (auto* input = FrameworkServiceLocator<E>::PlayerInput()) {
+                input->interactionMenuIsOn = IsInteractionMenuOn();
+            }
+        }
     }
     void CloseInteractionMenus() { SetInteractionMenus(false); }
     void EnableInteractionMenus(FrameworkHotspot<E>* hotspot) {
@@ -78,6 +98,40 @@ public:
             interaction->SetActiveHotspot(hotspot);
         }
         SetInteractionMenus(true);
+    }
+
+    // Links every menu and element to the objects of the loaded scenes that show them.
+    void LinkUI() {
+        anyLinked_ = false;
+        for (const auto& menu : GetMenus()) {
+            engine::GameObject* object = FrameworkConstantID<E>::FindObject(menu->linkedUiID);
+            menu->linkedObject = object;
+            anyLinked_ = anyLinked_ || object != nullptr;
+            menu->rectTransform = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+            for (const auto& element : menu->elements) {
+                if (auto* interaction = dynamic_cast<FrameworkMenuInteraction<E>*>(element.get())) {
+                    LinkButton(*interaction);
+                    anyLinked_ = anyLinked_ || interaction->uiButton.Get() != nullptr;
+                } else if (auto* label = dynamic_cast<FrameworkMenuLabel<E>*>(element.get())) {
+                    engine::GameObject* text = FrameworkConstantID<E>::FindObject(label->uiTextID);
+                    label->uiText = text != nullptr ? text->GetComponent<engine::Text>() : nullptr;
+                    anyLinked_ = anyLinked_ || label->uiText.Get() != nullptr;
+                }
+            }
+            ShowLinked(*menu);
+        }
+    }
+
+    // A linked interaction button was clicked: the interaction with its icon on the selected hotspot.
+    void ClickInteraction(int iconId) {
+        auto* interaction = FrameworkServiceLocator<E>::PlayerInteraction();
+        FrameworkHotspot<E>* hotspot = interaction != nullptr ? interaction->GetActiveHotspot() : nullptr;
+        const FrameworkButton* button = hotspot != nullptr ? hotspot->GetButtonWithIcon(iconId) : nullptr;
+        if (button == nullptr) {
+            return;
+        }
+        using Type = typename FrameworkPlayerInteraction<E>::InteractionType;
+        interaction->ClickButton(button == &hotspot->lookButton ? Type::Examine : Type::Use, iconId, -1);
     }
 
     bool IsSavingLocked() {
@@ -99,7 +153,15 @@ protected:
         };
     }
 
+    void Start() override {
+        sceneLoaded_ = engine::SceneManager::SceneLoaded().AddListener(
+            [this](engine::Scene&, engine::LoadSceneMode) { LinkUI(); });
+        LinkUI();
+    }
+    void OnDestroy() override { engine::SceneManager::SceneLoaded().RemoveListener(sceneLoaded_); }
+
     void Update() override {
+        UpdateLinked();
         if constexpr (E::reshowsLockedSaveButton) {
             if (_invisibleSaveButton != nullptr && !IsSavingLocked()) {
                 _invisibleSaveButton->isVisible = true;
@@ -114,7 +176,86 @@ protected:
     }
 
 private:
+    void LinkButton(FrameworkMenuInteraction<E>& element) {
+        engine::GameObject* object = FrameworkConstantID<E>::FindObject(element.uiButtonID);
+        engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+        if (button == element.uiButton.Get()) {
+            return;
+        }
+        element.uiButton = button;
+        if (button != nullptr) {
+            // Through the locator, so that a button that outlives these menus clicks nothing.
+            button->onClick.AddListener([icon = element.iconID] {
+                if (auto* menus = FrameworkServiceLocator<E>::PlayerMenus()) {
+                    menus->ClickInteraction(icon);
+                }
+            });
+        }
+    }
+
+    // The menu's object shown while the menu is on; an open menu's interaction buttons follow its hotspot.
+    void ShowLinked(Menu& menu) {
+        if (engine::GameObject* object = menu.linkedObject.Get();
+            object != nullptr && object->ActiveSelf() != menu.IsEnabled()) {
+            object->SetActive(menu.IsEnabled());
+        }
+        if (!menu.IsEnabled()) {
+            return;
+        }
+        auto* interaction = FrameworkServiceLocator<E>::PlayerInteraction();
+        FrameworkHotspot<E>* hotspot = interaction != nullptr ? interaction->GetActiveHotspot() : nullptr;
+        buttonsShownFor_ = hotspot;
+        for (const auto& element : menu.elements) {
+            if (auto* offered = dynamic_cast<FrameworkMenuInteraction<E>*>(element.get())) {
+                if (engine::Button* button = offered->uiButton.Get()) {
+                    button->GetGameObject()->SetActive(
+                        hotspot != nullptr && hotspot->GetButtonWithIcon(offered->iconID) != nullptr);
+                }
+            }
+        }
+    }
+
+    // Nothing to follow (and no menus looked up) while no scene shows a menu.
+    void UpdateLinked() {
+        if (!anyLinked_) {
+            return;
+        }
+        auto* interaction = FrameworkServiceLocator<E>::PlayerInteraction();
+        const FrameworkHotspot<E>* hotspot =
+            interaction != nullptr ? interaction->GetActiveHotspot() : nullptr;
+        const bool hotspotChanged = hotspot != buttonsShownFor_.Get();
+        for (const auto& menu : GetMenus()) {
+            if (const engine::GameObject* object = menu->linkedObject.Get();
+                object != nullptr &&
+                (object->ActiveSelf() != menu->IsEnabled() || (hotspotChanged && menu->IsEnabled()))) {
+                ShowLinked(*menu);
+            }
+            for (const auto& element : menu->elements) {
+                if (auto* label = dynamic_cast<FrameworkMenuLabel<E>*>(element.get());
+                    label != nullptr && label->labelType == FrameworkMenuLabel<E>::LabelType::Hotspot) {
+                    if (engine::Text* text = label->uiText.Get()) {
+                        ShowHotspotName(*text, hotspot);
+                    }
+                }
+            }
+        }
+    }
+
+    static void ShowHotspotName(engine::Text& text, const FrameworkHotspot<E>* hotspot) {
+        if (hotspot == nullptr) {
+            if (!text.text.empty()) {
+                text.SetText(std::string());
+            }
+            return;
+        }
+        std::string name = hotspot->GetName(FrameworkOptions<E>::GetLanguage());
+        if (name != text.text) {
+            text.SetText(std::move(name));
+        }
+    }
+
     void MenuTurnedOn(Menu& menu) {
+        ShowLinked(menu);
         if (menu.title == kPauseMenu) {
             if (auto* saveButton = menu.GetElementWithName(kSaveButton)) {
                 const bool locked = IsSavingLocked();
@@ -136,6 +277,7 @@ private:
     }
 
     void MenuTurnedOff(Menu& menu) {
+        ShowLinked(menu);
         if (!menu.IsPauseMenu() || ArePauseMenusOn(&menu)) {
             return;
         }
@@ -143,6 +285,11 @@ private:
             state->Unpause();
         }
     }
+
+    engine::ListenerId sceneLoaded_ = 0;
+    bool anyLinked_ = false;
+    // The hotspot whose icons the open interaction menu's buttons show.
+    engine::Ref<FrameworkHotspot<E>> buttonsShownFor_;
 };
 
 }  // namespace adventure

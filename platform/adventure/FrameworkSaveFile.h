@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace adventure {
+
+// A save file holds a few records of one game: a larger file is refused rather than read.
+inline constexpr std::uintmax_t kMaxSaveFileBytes = 16u * 1024 * 1024;
 
 // The autosave flag of a save-file record, which the oldest release does not have.
 template <bool HasAutosaveFlag>

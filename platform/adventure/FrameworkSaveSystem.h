@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,9 +137,12 @@ public:
             engine::Log::Error("Could not save slot " + engine::FormatInt(slot) + ": " + written.error);
             return false;
         }
-        const engine::Status status = engine::FileSystem::WriteText(GetSavePath(slot), written.text);
+        const std::string path = GetSavePath(slot);
+        const engine::Status status = engine::FileSystem::WriteText(path, written.text);
         if (!status) {
             engine::Log::Error("Could not save slot " + engine::FormatInt(slot) + ": " + status.Message());
+            // The player is told: going on would leave an older save for the next continue.
+            FrameworkSeams<E>::Get().saveFailed(path, written.text);
             return false;
         }
         return true;
@@ -190,17 +194,18 @@ public:
             engine::Log::Error("No save file at " + GetSavePath(slot));
             return false;
         }
-        const auto text = engine::FileSystem::ReadText(*path);
+        const auto text = engine::FileSystem::ReadText(*path, kMaxSaveFileBytes);
         if (!text) {
-            engine::Log::Error("No save file at " + *path);
+            engine::Log::Error("The save file " + *path + " could not be read: " + text.Message());
             return false;
         }
-        return LoadSaveGame(*text);
+        return LoadSaveGame(*text, *path);
     }
 
     // Loads a whole game from a save text and changes to its scene. Episodes 1 to 3 convert a
     // save that carries the transfer marker once its records are read.
-    bool LoadSaveGame(std::string_view text) {
+    // `file` names the file the text came from, for the log.
+    bool LoadSaveGame(std::string_view text, std::string_view file = {}) {
         auto& seams = FrameworkSeams<E>::Get();
         bool transferred = false;
         std::string saveText(text);
@@ -215,7 +220,8 @@ public:
         }
         auto read = SaveFile::Read(saveText);
         if (!read.contents) {
-            engine::Log::Error("The save file could not be loaded: " + read.error);
+            engine::Log::Error("The save file " + (file.empty() ? std::string() : std::string(file) + " ") +
+                               "could not be loaded: " + read.error);
             return false;
         }
         auto& contents = *read.contents;
@@ -286,7 +292,14 @@ private:
     void Apply(const typename SaveFile::Contents& contents, bool withLevels) {
         lastLoaded_ = contents;
         const auto& main = contents.saveData.mainData;
-        engine::Time::SetTimeScale(main.timeScale);
+        // A stored scale that is no number, or below 0, would stop or break the game's clock for good.
+        if (std::isfinite(main.timeScale) && main.timeScale >= 0.0f) {
+            engine::Time::SetTimeScale(main.timeScale);
+        } else {
+            engine::Log::Warning("The save's time scale " + engine::FormatFixed(main.timeScale, 3) +
+                                 " is not usable, the game runs at time scale 1");
+            engine::Time::SetTimeScale(1.0);
+        }
         if (auto* variables = FrameworkServiceLocator<E>::RuntimeVariables()) {
             FrameworkVariablesData::Apply(main.runtimeVariablesData, variables->vars);
         }

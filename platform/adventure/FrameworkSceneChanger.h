@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "adventure/EngineVersionHandler.h"
@@ -8,9 +9,11 @@
 #include "adventure/FrameworkSceneInfo.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
+#include "adventure/FrameworkSettingsManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Component.h"
 #include "engine/EventList.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -25,8 +28,9 @@ class FrameworkSceneChanger : public engine::Component {
 public:
     FrameworkSceneInfo<E> previousSceneInfo;
 
-    // How far the last change has loaded its scene: 0 from the start of a change, 1 once a scene
-    // has loaded in single mode (the system's loads complete within a frame).
+    // How far the last change has loaded its scene: 0 from the start of a change, the next scene's
+    // load progress while the loading scene shows (0.9 once it waits for its activation), 1 once the
+    // next scene has loaded in single mode.
     float GetLoadingProgress() const { return loadingProgress_; }
 
     FrameworkSceneInfo<E> GetCurrentSceneInfo() const {
@@ -35,15 +39,17 @@ public:
     }
 
     // Stores the current scene's state, then waits until the system has the next scene's
-    // content ready and opens it.
-    void ChangeScene(const FrameworkSceneInfo<E>& next, bool saveRoomData = true, bool forceReload = false) {
+    // content ready and opens it. Through the loading scene (when the settings name one), the
+    // loading scene opens first and the next scene loads in the background from there.
+    void ChangeScene(const FrameworkSceneInfo<E>& next, bool saveRoomData = true, bool forceReload = false,
+                     bool throughLoadingScene = false) {
         const auto current = GetCurrentSceneInfo();
         if (saveRoomData) {
             StoreCurrentScene(current.number);
         }
         previousSceneInfo = current;
         loadingProgress_ = 0.0f;
-        StartRoutine(OpenWhenReady(next, forceReload));
+        StartRoutine(OpenWhenReady(next, forceReload, throughLoadingScene));
     }
 
     void RegisterSubScene(SubScene<E>* subScene) {
@@ -59,6 +65,27 @@ public:
         if (auto* storage = FrameworkServiceLocator<E>::LevelStorage()) {
             storage->ReturnLevelData(subScene->SceneInfo().number, subScene->LocalVariables());
         }
+    }
+
+    // Opens the named scene beside the main one, unless it is the main scene or open already; its
+    // multi-scene checker then makes it a sub-scene.
+    void AddSubScene(std::string_view name) {
+        if (name.empty() || name == EngineVersionHandler<E>::GetCurrentSceneName() ||
+            engine::SceneManager::GetSceneByName(name) != nullptr) {
+            return;
+        }
+        EngineVersionHandler<E>::OpenScene(name, false, true);
+    }
+
+    // The open sub-scene of that name is closed; false when there is none.
+    bool RemoveSubScene(std::string_view name) {
+        for (SubScene<E>* subScene : GetSubScenes()) {
+            if (subScene->SceneInfo().name == name) {
+                RemoveSubScene(subScene);
+                return true;
+            }
+        }
+        return false;
     }
 
     // Stores the sub-scene's state under its number, forgets it and closes its scene.
@@ -104,29 +131,82 @@ private:
             return;
         }
         subScenes_.clear();
-        loadingProgress_ = 1.0f;
         FrameworkServiceLocator<E>::ClearCache();
+        if (!loadingSceneShown_.empty() && scene.Name() == loadingSceneShown_) {
+            // The loading scene holds no state of its own and is not where the change ends.
+            return;
+        }
+        loadingSceneShown_.clear();
+        loadingProgress_ = 1.0f;
         if (auto* storage = FrameworkServiceLocator<E>::LevelStorage()) {
             storage->ReturnLevelData(FrameworkSeams<E>::Get().sceneNumber(scene),
                                      FrameworkServiceLocator<E>::LocalVariables());
         }
     }
 
-    engine::Routine OpenWhenReady(FrameworkSceneInfo<E> next, bool forceReload) {
+    engine::Routine OpenWhenReady(FrameworkSceneInfo<E> next, bool forceReload, bool throughLoadingScene) {
         auto& seams = FrameworkSeams<E>::Get();
         while (!seams.scenesReady(next.name, next.number)) {
             co_await engine::NextFrame{};
         }
-        if (!next.name.empty()) {
-            EngineVersionHandler<E>::OpenScene(next.name, forceReload);
+        const FrameworkSettingsManager<E>* settings = FrameworkServiceLocator<E>::SettingsManager();
+        if (throughLoadingScene && settings != nullptr && !settings->loadingSceneName.empty()) {
+            co_await OpenThroughLoadingScene(next, settings->loadingSceneName, settings->loadingDelay);
+            co_return;
+        }
+        Open(next, forceReload);
+    }
+
+    // The loading scene opens; once it shows, the next scene loads with its activation held, and is
+    // let in when it has loaded and the settings' delay (real seconds) has passed. A loading scene that
+    // does not open leaves the plain change; a next scene that cannot load takes the player back.
+    engine::Routine OpenThroughLoadingScene(FrameworkSceneInfo<E> next, std::string loadingScene,
+                                            float delay) {
+        loadingSceneShown_ = loadingScene;
+        EngineVersionHandler<E>::OpenScene(loadingScene, true);
+        co_await engine::NextFrame{};
+        if (EngineVersionHandler<E>::GetCurrentSceneName() != loadingScene) {
+            engine::Log::Error("Loading scene " + loadingScene + " did not open; changing scene without it");
+            loadingSceneShown_.clear();
+            Open(next, true);
+            co_return;
+        }
+        const auto operation = EngineVersionHandler<E>::LoadLevelAsync(next.number, next.name);
+        if (!operation) {
+            engine::Log::Error("Scene " + next.name + " cannot be loaded; going back to " +
+                               previousSceneInfo.name);
+            loadingSceneShown_.clear();
+            Open(previousSceneInfo, true);
+            co_return;
+        }
+        operation->SetAllowActivation(false);
+        while (operation->Progress() < kHeldLoadProgress) {
+            loadingProgress_ = operation->Progress();
+            co_await engine::NextFrame{};
+        }
+        loadingProgress_ = operation->Progress();
+        if (delay > 0.0f) {
+            co_await engine::WaitForSecondsRealtime{delay};
+        }
+        operation->SetAllowActivation(true);
+    }
+
+    static void Open(const FrameworkSceneInfo<E>& scene, bool forceReload) {
+        if (!scene.name.empty()) {
+            EngineVersionHandler<E>::OpenScene(scene.name, forceReload);
         } else {
-            EngineVersionHandler<E>::OpenScene(next.number, forceReload);
+            EngineVersionHandler<E>::OpenScene(scene.number, forceReload);
         }
     }
+
+    // Where an asynchronous load with its activation held stops.
+    static constexpr float kHeldLoadProgress = 0.9f;
 
     std::vector<engine::Ref<SubScene<E>>> subScenes_;
     engine::ListenerId loadedListener_ = 0;
     float loadingProgress_ = 0.0f;
+    // The loading scene of the change under way, while it shows.
+    std::string loadingSceneShown_;
 };
 
 }  // namespace adventure

@@ -43,7 +43,8 @@ struct FrameworkButton;
 //                 optionsToText / optionsFromText (the stored options record), optionsSaved
 //                 (after every options save), languageNumberChanged (episode 1)
 //   saves         transferMarker, convertTransferredSave and transferredLoadFinished (episodes
-//                 1 to 3: a save text ending with the marker was transferred and is converted)
+//                 1 to 3: a save text ending with the marker was transferred and is converted),
+//                 saveFailed (a save file's text could not be written to its path)
 //   text          localeText (episode 1's texts by key), translateSaveLabel
 //   interaction   hotspotClicked (episode 1's click of a hotspot button)
 //   characters    sortingOrderTieBreak (episode 1, after a sorting-map follower set its children's
@@ -121,6 +122,8 @@ struct FrameworkSeams {
     std::function<void(Players& playerData, Levels& allLevelData)> convertTransferredSave = [](Players&,
                                                                                                Levels&) {};
     std::function<void()> transferredLoadFinished = [] {};
+    std::function<void(const std::string& path, const std::string& text)> saveFailed =
+        [](const std::string&, const std::string&) {};
 
     std::function<std::string(std::string_view key)> localeText = [](std::string_view key) {
         return std::string(key);

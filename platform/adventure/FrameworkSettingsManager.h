@@ -43,6 +43,10 @@ public:
     std::string hotspotLayer = "Default";
     std::string deactivatedLayer = "Ignore Raycast";
     bool reloadSceneWhenLoading = false;
+    // What a change through the loading scene shows meanwhile (none: such changes go straight on), and
+    // how long that scene stays once the next one has loaded, in seconds of real time.
+    std::string loadingSceneName;
+    float loadingDelay = 0.0f;
     bool assumeInputsDefined = false;
     bool useProfiles = false;
     std::string saveFileName;

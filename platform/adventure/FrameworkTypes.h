@@ -9,6 +9,7 @@
 #include "adventure/FrameworkActionListAsset.h"
 #include "adventure/FrameworkButton.h"
 #include "adventure/FrameworkCharFollowAction.h"
+#include "adventure/FrameworkCharPathFindAction.h"
 #include "adventure/FrameworkCheckAction.h"
 #include "adventure/FrameworkConstantID.h"
 #include "adventure/FrameworkConversation.h"
@@ -27,6 +28,7 @@
 #include "adventure/FrameworkMarker.h"
 #include "adventure/FrameworkMenuButton.h"
 #include "adventure/FrameworkMenuGraphic.h"
+#include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
@@ -38,6 +40,7 @@
 #include "adventure/FrameworkRunActionListAction.h"
 #include "adventure/FrameworkRuntimeActionList.h"
 #include "adventure/FrameworkSaveAction.h"
+#include "adventure/FrameworkSceneAddAction.h"
 #include "adventure/FrameworkSceneSettings.h"
 #include "adventure/FrameworkSceneSwitchAction.h"
 #include "adventure/FrameworkServiceLocator.h"
@@ -49,6 +52,7 @@
 #include "adventure/FrameworkSpeechAction.h"
 #include "adventure/FrameworkSpeechManager.h"
 #include "adventure/FrameworkVarCheckAction.h"
+#include "adventure/FrameworkVarSetAction.h"
 #include "adventure/FrameworkVariablesManager.h"
 #include "adventure/SubScene.h"
 #include "engine/Animator.h"
@@ -197,11 +201,14 @@ private:
             .Field("idleAnimSprite", &Character::idleAnimSprite)
             .Field("walkAnimSprite", &Character::walkAnimSprite)
             .Field("runAnimSprite", &Character::runAnimSprite)
-            .Field("talkAnimSprite", &Character::talkAnimSprite);
+            .Field("talkAnimSprite", &Character::talkAnimSprite)
+            .Field("walkSpeed", &Character::walkSpeed);
         TypeRegistry::Component<FrameworkPlayer<E>>(Name("FrameworkPlayer"))
             .template Base<Character>()
             .Field("ID", &FrameworkPlayer<E>::ID);
-        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC")).template Base<Character>();
+        TypeRegistry::Component<FrameworkNPC<E>>(Name("FrameworkNPC"))
+            .template Base<Character>()
+            .Field("followDistance", &FrameworkNPC<E>::followDistance);
         using Hotspot = FrameworkHotspot<E>;
         TypeRegistry::Component<Hotspot>(Name("FrameworkHotspot"))
             .Field("hotspotName", &Hotspot::hotspotName)
@@ -270,6 +277,8 @@ private:
             .Field("hotspotLayer", &Settings::hotspotLayer)
             .Field("deactivatedLayer", &Settings::deactivatedLayer)
             .Field("reloadSceneWhenLoading", &Settings::reloadSceneWhenLoading)
+            .Field("loadingSceneName", &Settings::loadingSceneName)
+            .Field("loadingDelay", &Settings::loadingDelay)
             .Field("assumeInputsDefined", &Settings::assumeInputsDefined)
             .Field("useProfiles", &Settings::useProfiles)
             .Field("saveFileName", &Settings::saveFileName)
@@ -378,6 +387,14 @@ private:
             .Field("intValue", &VarCheck::intValue)
             .Field("floatValue", &VarCheck::floatValue)
             .Field("stringValue", &VarCheck::stringValue);
+        using VarSet = FrameworkVarSetAction<E>;
+        Table::template Register<VarSet>(Name("ActionVarSet"))
+            .template Base<Action>()
+            .Field("location", &VarSet::location)
+            .Field("variableID", &VarSet::variableID)
+            .Field("intValue", &VarSet::intValue)
+            .Field("floatValue", &VarSet::floatValue)
+            .Field("stringValue", &VarSet::stringValue);
         using RunList = FrameworkRunActionListAction<E>;
         Table::template Register<RunList>(Name("ActionRunActionList"))
             .template Base<Action>()
@@ -393,7 +410,15 @@ private:
         Table::template Register<SceneSwitch>(Name("ActionSceneSwitch"))
             .template Base<Action>()
             .Field("sceneName", &SceneSwitch::sceneName)
-            .Field("saveRoomData", &SceneSwitch::saveRoomData);
+            .Field("saveRoomData", &SceneSwitch::saveRoomData)
+            .Field("useLoadingScreen", &SceneSwitch::useLoadingScreen);
+        if constexpr (E::hasSubScenes) {
+            using SceneAdd = FrameworkSceneAddAction<E>;
+            Table::template Register<SceneAdd>(Name("ActionSceneAdd"))
+                .template Base<Action>()
+                .Field("sceneAddRemove", &SceneAdd::sceneAddRemove)
+                .Field("sceneName", &SceneAdd::sceneName);
+        }
         using CharFollow = FrameworkCharFollowAction<E>;
         Table::template Register<CharFollow>(Name("ActionCharFollow"))
             .template Base<Action>()
@@ -401,6 +426,14 @@ private:
             .Field("facePlayer", &CharFollow::facePlayer)
             .Field("followPlayer", &CharFollow::followPlayer)
             .Field("charToFollow", &CharFollow::charToFollow);
+        using PathFind = FrameworkCharPathFindAction<E>;
+        Table::template Register<PathFind>(Name("ActionCharPathFind"))
+            .template Base<Action>()
+            .Field("isPlayer", &PathFind::isPlayer)
+            .Field("charToMoveID", &PathFind::charToMoveID)
+            .Field("charToMove", &PathFind::charToMove)
+            .Field("markerID", &PathFind::markerID)
+            .Field("marker", &PathFind::marker);
         using InventoryAction = FrameworkInventoryAction<E>;
         Table::template Register<InventoryAction>(Name("ActionInventorySet"))
             .template Base<Action>()
@@ -426,9 +459,17 @@ private:
             .Field("title", &Element::title)
             .Field("isVisible", &Element::isVisible);
         using Table = typename Element::ClassTable;
-        Table::template Register<FrameworkMenuLabel<E>>(Name("MenuLabel"))
+        using Label = FrameworkMenuLabel<E>;
+        Table::template Register<Label>(Name("MenuLabel"))
             .template Base<Element>()
-            .Field("label", &FrameworkMenuLabel<E>::label);
+            .Field("label", &Label::label)
+            .Field("labelType", &Label::labelType)
+            .Field("uiTextID", &Label::uiTextID);
+        using Interaction = FrameworkMenuInteraction<E>;
+        Table::template Register<Interaction>(Name("MenuInteraction"))
+            .template Base<Element>()
+            .Field("iconID", &Interaction::iconID)
+            .Field("uiButtonID", &Interaction::uiButtonID);
         Table::template Register<FrameworkMenuButton<E>>(Name("MenuButton"))
             .template Base<Element>()
             .Field("label", &FrameworkMenuButton<E>::label);
@@ -447,7 +488,8 @@ private:
             .Field("elements", &Menu::elements)
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
-            .Field("isLocked", &Menu::isLocked);
+            .Field("isLocked", &Menu::isLocked)
+            .Field("linkedUiID", &Menu::linkedUiID);
     }
 };
 

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "adventure/FrameworkCheckAction.h"
-#include "adventure/FrameworkLocalVariables.h"
-#include "adventure/FrameworkRuntimeVariables.h"
-#include "adventure/FrameworkServiceLocator.h"
-#include "engine/EnumRange.h"
+#include "adventure/FrameworkVariableLocation.h"
 
 namespace adventure {
 
@@ -16,10 +13,7 @@ namespace adventure {
 template <class E>
 class FrameworkVarCheckAction : public FrameworkCheckAction<E> {
 public:
-    enum class VariableLocation { Global = 0, Local = 1 };
-    friend constexpr engine::EnumRange<VariableLocation> EnumRangeOf(VariableLocation) {
-        return {VariableLocation::Global, VariableLocation::Local};
-    }
+    using VariableLocation = FrameworkVariableLocation;
 
     VariableLocation location = VariableLocation::Global;
     int variableID = 0;
@@ -28,13 +22,7 @@ public:
     std::string stringValue;
 
     bool CheckCondition() override {
-        FrameworkVariableSet* variables = nullptr;
-        if (location == VariableLocation::Local) {
-            variables = FrameworkServiceLocator<E>::LocalVariables();
-        } else {
-            variables = FrameworkServiceLocator<E>::RuntimeVariables();
-        }
-        const FrameworkGVar* variable = variables != nullptr ? variables->GetVariable(variableID) : nullptr;
+        const FrameworkGVar* variable = FindVariable<E>(location, variableID);
         if (variable == nullptr) {
             return false;
         }

@@ -26,7 +26,12 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot) {
     lastOneShot_ = std::move(oneShot);
+    oneShotAt_ = Time::UnscaledTime();
     ++playCount_;
+}
+
+bool AudioSource::IsOneShotSounding() const {
+    return lastOneShot_ && Time::UnscaledTime() - oneShotAt_ < lastOneShot_->length;
 }
 
 void AudioSource::Stop() {

@@ -39,6 +39,8 @@ public:
     // How often Play and PlayOneShot were called, for the headless build's tests and reports.
     int PlayCount() const { return playCount_; }
     const std::shared_ptr<AudioClip>& LastOneShot() const { return lastOneShot_; }
+    // Whether the last one-shot is still sounding: its clip's length of unscaled time has not passed.
+    bool IsOneShotSounding() const;
 
 protected:
     void Awake() override;
@@ -47,6 +49,7 @@ private:
     float Elapsed() const;
 
     std::shared_ptr<AudioClip> lastOneShot_;
+    double oneShotAt_ = 0.0;  // unscaled time of the last one-shot
     bool playing_ = false;
     bool paused_ = false;
     double startedAt_ = 0.0;      // unscaled time of the last start or resume

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -21,6 +22,26 @@ std::string ZipErrorText(int code) {
     return text;
 }
 
+// Deflate turns one stored byte into at most 1032 (its longest match, repeated): more declared than that is
+// a forged size.
+constexpr zip_uint64_t kMaxDeflateExpansion = 1032;
+constexpr zip_uint64_t kDeflateSlack = 1024;
+
+// Whether the entry's stored bytes can hold what it declares; no bound is known for other methods.
+bool SizeFitsStoredBytes(const zip_stat_t& stat) {
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0 || (stat.valid & ZIP_STAT_COMP_METHOD) == 0) {
+        return true;
+    }
+    if (stat.comp_method == ZIP_CM_STORE) {
+        return stat.size == stat.comp_size;
+    }
+    if (stat.comp_method == ZIP_CM_DEFLATE) {
+        return stat.size <= kDeflateSlack ||
+               (stat.size - kDeflateSlack) / kMaxDeflateExpansion <= stat.comp_size;
+    }
+    return true;
+}
+
 base::Result<std::string> ReadWholeEntry(zip* archive, std::string_view entryPath, zip_uint64_t limit) {
     const std::string name(entryPath);
     zip_stat_t stat;
@@ -31,23 +52,28 @@ base::Result<std::string> ReadWholeEntry(zip* archive, std::string_view entryPat
     if (stat.size > limit) {
         return base::Error("entry \"" + name + "\" is too large");
     }
+    if (!SizeFitsStoredBytes(stat)) {
+        return base::Error("entry \"" + name + "\" declares more bytes than it holds");
+    }
     zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
     if (file == nullptr) {
         return base::Error("cannot open entry \"" + name + "\": " + zip_strerror(archive));
     }
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, bytes.size() - done);
+    // The text grows with the bytes that come out, never with the size the entry declares.
+    std::string bytes;
+    const auto declared = static_cast<std::size_t>(stat.size);
+    char chunk[65536];
+    while (bytes.size() < declared) {
+        const zip_int64_t got = zip_fread(file, chunk, std::min(sizeof chunk, declared - bytes.size()));
         if (got <= 0) {
             break;
         }
-        done += static_cast<std::size_t>(got);
+        bytes.append(chunk, static_cast<std::size_t>(got));
     }
     // Reading one byte past the end makes the library check the entry's CRC.
     char extra = 0;
     const zip_int64_t tail = zip_fread(file, &extra, 1);
-    const bool ok = done == bytes.size() && tail == 0;
+    const bool ok = bytes.size() == declared && tail == 0;
     std::string error;
     if (!ok) {
         error = "cannot read entry \"" + name + "\": " + zip_error_strerror(zip_file_get_error(file));

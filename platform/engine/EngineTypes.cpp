@@ -22,6 +22,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/StateMachineBehaviourTable.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -198,11 +199,17 @@ void RegisterEngineTypes() {
         .Field("name", &AnimatorState::name)
         .Field("clip", &AnimatorState::clip)
         .Field("loop", &AnimatorState::loop)
-        .Field("next", &AnimatorState::next);
+        .Field("next", &AnimatorState::next)
+        .Field("behaviours", &AnimatorState::behaviours);
+    TypeRegistry::Struct<AnimatorCondition>("AnimatorCondition")
+        .Field("mode", &AnimatorCondition::mode)
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("threshold", &AnimatorCondition::threshold);
     TypeRegistry::Struct<AnimatorTransition>("AnimatorTransition")
         .Field("from", &AnimatorTransition::from)
         .Field("to", &AnimatorTransition::to)
-        .Field("trigger", &AnimatorTransition::trigger);
+        .Field("trigger", &AnimatorTransition::trigger)
+        .Field("conditions", &AnimatorTransition::conditions);
     TypeRegistry::Asset<AnimatorController>("AnimatorController")
         .Field("animationClips", &AnimatorController::animationClips)
         .Field("states", &AnimatorController::states)
@@ -213,7 +220,7 @@ void RegisterEngineTypes() {
         .Field("speed", &Animator::speed)
         .Field("onStateEntered", &Animator::onStateEntered)
         .Operation("Play", &Animator::Play)
-        .Operation("SetTrigger", &Animator::SetTrigger);
+        .Operation("SetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger));
     TypeRegistry::Component<Animation>("Animation")
         .Field("clip", &Animation::clip)
         .Field("loop", &Animation::loop)

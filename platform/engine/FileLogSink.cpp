@@ -25,16 +25,31 @@ Status FileLogSink::Open(const std::string& path) {
         Log::AddSink(this);
     }
     file_ = file;
+    path_ = path;
+    failed_ = false;
     return Status::Ok();
 }
 
-void FileLogSink::Write(const LogEntry&, const std::string& line) {
-    if (file_ == nullptr) {
+void FileLogSink::Write(const LogEntry& entry, const std::string& line) {
+    if (file_ == nullptr || failed_) {
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+                         std::fputc('\n', file_) != EOF && std::fflush(file_) == 0;
+    if (written) {
+        return;
+    }
+    // Told on standard error, which every line also reaches: the log itself is busy with this line.
+    failed_ = true;
+    LogEntry report;
+    report.level = LogLevel::Error;
+    report.time = entry.time;
+    report.frame = entry.frame;
+    report.message = "cannot write log file '" + path_ + "': " + std::strerror(errno) +
+                     "; the lines from here on are not in it";
+    const std::string reportLine = Log::Format(report) + "\n";
+    std::fwrite(reportLine.data(), 1, reportLine.size(), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Appends every line to a file, flushed per line so that a crash keeps what was logged.
+// Appends every line to a file, flushed per line so that a crash keeps what was logged. The first line
+// that cannot be written (a full disk) is reported on standard error, and the file is written no more.
 class FileLogSink final : public LogSink {
 public:
     FileLogSink() = default;
@@ -22,6 +23,8 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/ClassState.h"
 #include "engine/NumberFormat.h"
@@ -32,8 +33,14 @@ std::string TemporaryPath(const std::string& target) {
            FormatInt(static_cast<std::int64_t>(++g_tempCounter));
 }
 
-// The process that wrote a temporary file of that name; nothing for any other name.
-std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+// What a temporary file of that name stands in for, and the process that wrote it; nothing for any
+// other name.
+struct TemporaryFile {
+    std::string_view target;
+    pid_t writer = 0;
+};
+
+std::optional<TemporaryFile> TemporaryFileOf(std::string_view name) {
     const std::size_t mark = name.rfind(kTempMark);
     if (mark == std::string_view::npos || mark == 0) {
         return std::nullopt;
@@ -50,7 +57,7 @@ std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
     if (countError != std::errc{} || afterCount != end) {
         return std::nullopt;
     }
-    return pid;
+    return TemporaryFile{name.substr(0, mark), pid};
 }
 
 bool IsRunning(pid_t pid) {
@@ -61,11 +68,11 @@ std::string Errno(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
 
-// Writes all of text to fd, honouring the test fault.
-bool WriteAll(int fd, std::string_view text) {
+// Writes all of text to fd after the `written` bytes it already holds, honouring the test fault.
+bool WriteAll(int fd, std::string_view text, std::size_t& written) {
     std::size_t limit = text.size();
-    if (g_fault && g_fault->afterBytes < limit) {
-        limit = g_fault->afterBytes;
+    if (g_fault && g_fault->afterBytes < written + limit) {
+        limit = g_fault->afterBytes > written ? g_fault->afterBytes - written : 0;
     }
     std::size_t done = 0;
     while (done < limit) {
@@ -78,6 +85,7 @@ bool WriteAll(int fd, std::string_view text) {
         }
         done += static_cast<std::size_t>(n);
     }
+    written += done;
     if (limit < text.size()) {
         if (g_fault->mode == FileSystem::WriteFault::Mode::Exit) {
             ::_exit(3);
@@ -86,6 +94,16 @@ bool WriteAll(int fd, std::string_view text) {
         return false;
     }
     return true;
+}
+
+// Reads up to size bytes, retrying an interrupted read; -1 on an error.
+ssize_t ReadSome(int fd, char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0 || errno != EINTR) {
+            return n;
+        }
+    }
 }
 
 Status SyncFolder(const fs::path& folder) {
@@ -98,6 +116,59 @@ Status SyncFolder(const fs::path& folder) {
     const std::string error = ok ? std::string() : Errno("cannot sync folder", name);
     ::close(fd);
     return ok ? Status::Ok() : Status::Error(error);
+}
+
+// The atomic write: fill(fd, temp, written) puts the text into the temporary file and returns what went
+// wrong, if anything; then sync, rename over the target and sync the folder.
+template <class Fill>
+Status WriteAtomically(const std::string& path, Fill fill) {
+    const std::string temp = TemporaryPath(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Status::Error(Errno("cannot create", temp));
+    }
+    std::size_t written = 0;
+    std::string error = fill(fd, temp, written);
+    if (error.empty() && ::fsync(fd) != 0) {
+        error = Errno("cannot sync", temp);
+    }
+    if (::close(fd) != 0 && error.empty()) {
+        error = Errno("cannot close", temp);
+    }
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Errno("cannot replace", path);
+    }
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return Status::Error(error);
+    }
+    return SyncFolder(fs::path(path).parent_path());
+}
+
+// Below `at`, the temporary files of the targets whose folder parts from `depth` on are `parts`.
+void RemoveLeftovers(const fs::path& at, const std::vector<std::string_view>& parts, std::size_t depth,
+                     std::vector<std::string>& removed) {
+    const bool inTargetFolder = depth + 1 == parts.size();
+    std::error_code ec;
+    for (fs::directory_iterator it(at, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statusError;
+        const fs::file_status status = it->symlink_status(statusError);
+        if (statusError) {
+            continue;
+        }
+        if (!inTargetFolder) {
+            if (fs::is_directory(status) && FileSystem::MatchesPattern(name, parts[depth])) {
+                RemoveLeftovers(it->path(), parts, depth + 1, removed);
+            }
+            continue;
+        }
+        const std::optional<TemporaryFile> temp = TemporaryFileOf(name);
+        if (fs::is_regular_file(status) && temp && FileSystem::MatchesPattern(temp->target, parts[depth]) &&
+            !IsRunning(temp->writer) && ::unlink(it->path().c_str()) == 0) {
+            removed.push_back(it->path().string());
+        }
+    }
 }
 
 }  // namespace
@@ -118,19 +189,30 @@ bool FileSystem::IsFolder(const std::string& path) {
 }
 
 base::Result<std::string> FileSystem::ReadText(const std::string& path) {
+    return ReadText(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+base::Result<std::string> FileSystem::ReadText(const std::string& path, std::uintmax_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return base::Error(Errno("cannot open", path));
+    }
+    const auto tooLarge = [&] {
+        ::close(fd);
+        return base::Error("'" + path + "' is larger than " + FormatInt(static_cast<std::int64_t>(maxBytes)) +
+                           " bytes");
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return tooLarge();
     }
     // Every read is checked: a folder, or a file that fails midway, is an error rather than an
     // empty or a cut text.
     std::string text;
     char chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n = ReadSome(fd, chunk, sizeof chunk);
         if (n < 0) {
             base::Error error(Errno("cannot read", path));
             ::close(fd);
@@ -139,6 +221,9 @@ base::Result<std::string> FileSystem::ReadText(const std::string& path) {
         if (n == 0) {
             ::close(fd);
             return text;
+        }
+        if (static_cast<std::uintmax_t>(n) > maxBytes - text.size()) {
+            return tooLarge();
         }
         text.append(chunk, static_cast<std::size_t>(n));
     }
@@ -154,30 +239,9 @@ std::optional<std::uintmax_t> FileSystem::Size(const std::string& path) {
 }
 
 Status FileSystem::WriteText(const std::string& path, std::string_view text) {
-    const fs::path target(path);
-    const fs::path folder = target.parent_path();
-    const std::string temp = TemporaryPath(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Status::Error(Errno("cannot create", temp));
-    }
-    std::string error;
-    if (!WriteAll(fd, text)) {
-        error = Errno("cannot write", temp);
-    } else if (::fsync(fd) != 0) {
-        error = Errno("cannot sync", temp);
-    }
-    if (::close(fd) != 0 && error.empty()) {
-        error = Errno("cannot close", temp);
-    }
-    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Errno("cannot replace", path);
-    }
-    if (!error.empty()) {
-        ::unlink(temp.c_str());
-        return Status::Error(error);
-    }
-    return SyncFolder(folder);
+    return WriteAtomically(path, [text](int fd, const std::string& temp, std::size_t& written) {
+        return WriteAll(fd, text, written) ? std::string() : Errno("cannot write", temp);
+    });
 }
 
 Status FileSystem::AppendText(const std::string& path, std::string_view text) {
@@ -201,11 +265,27 @@ Status FileSystem::AppendText(const std::string& path, std::string_view text) {
 }
 
 Status FileSystem::Copy(const std::string& from, const std::string& to) {
-    base::Result<std::string> text = ReadText(from);
-    if (!text) {
-        return Status::Error(text.Message());
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        return Status::Error(Errno("cannot open", from));
     }
-    return WriteText(to, *text);
+    const Status status = WriteAtomically(to, [&](int fd, const std::string& temp, std::size_t& written) {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ReadSome(source, chunk, sizeof chunk);
+            if (n < 0) {
+                return Errno("cannot read", from);
+            }
+            if (n == 0) {
+                return std::string();
+            }
+            if (!WriteAll(fd, std::string_view(chunk, static_cast<std::size_t>(n)), written)) {
+                return Errno("cannot write", temp);
+            }
+        }
+    });
+    ::close(source);
+    return status;
 }
 
 Status FileSystem::Move(const std::string& from, const std::string& to) {
@@ -271,18 +351,18 @@ Status FileSystem::CreateFolder(const std::string& path) {
     return Status::Ok();
 }
 
-std::vector<std::string> FileSystem::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+std::vector<std::string> FileSystem::RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                                                  const std::vector<std::string>& targets) {
     std::vector<std::string> removed;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) {
-            continue;
+    for (const std::string& target : targets) {
+        std::vector<std::string_view> parts;
+        for (std::string_view rest = target; !rest.empty();) {
+            const std::size_t slash = rest.find('/');
+            parts.push_back(rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         }
-        const std::optional<pid_t> writer = TemporaryFileWriter(it->path().filename().string());
-        if (writer && !IsRunning(*writer) && ::unlink(it->path().c_str()) == 0) {
-            removed.push_back(it->path().string());
+        if (!parts.empty()) {
+            RemoveLeftovers(fs::path(folder), parts, 0, removed);
         }
     }
     return removed;

@@ -25,6 +25,9 @@ public:
     // The whole file, or an error that names it (a folder, or a file that fails midway, is an error,
     // never an empty or a cut text).
     static base::Result<std::string> ReadText(const std::string& path);
+    // The same, refused with an error naming the file when it holds more than maxBytes (a file whose size
+    // is not known beforehand, such as a device, is read only that far).
+    static base::Result<std::string> ReadText(const std::string& path, std::uintmax_t maxBytes);
     // Bytes in the file; nothing when it is not a readable file.
     static std::optional<std::uintmax_t> Size(const std::string& path);
     static Status WriteText(const std::string& path, std::string_view text);
@@ -32,7 +35,7 @@ public:
     // are not synced one by one (a crash may lose the last ones, never what stood before them). A write that
     // fails midway is taken back, so the file holds whole appends only.
     static Status AppendText(const std::string& path, std::string_view text);
-    // The target is written atomically.
+    // The target is written atomically; the bytes pass in pieces, so a file of any size can be copied.
     static Status Copy(const std::string& from, const std::string& to);
     static Status Move(const std::string& from, const std::string& to);
     // A file that is not there counts as deleted.
@@ -44,9 +47,12 @@ public:
     static std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path);
     static std::string Join(std::string_view folder, std::string_view name);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
-    // Removes, in the folder and below it, the temporary files that atomic writes of processes no
-    // longer running left behind (a write killed midway); returns their paths.
-    static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder);
+    // Removes the temporary files that atomic writes of processes no longer running left behind (a write
+    // killed midway), of the targets only: each target is a path below the folder whose parts are
+    // patterns ("*.save", "Logs/*/*.txt"), and only folders matching a target's parts are looked into,
+    // never following a link. Returns the paths removed.
+    static std::vector<std::string> RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                                                 const std::vector<std::string>& targets);
 
     // Test seam: the next atomic writes stop after this many bytes of the temporary file, either
     // failing the write or ending the process at once (a crash mid-write).

@@ -25,6 +25,9 @@ public:
     ~ImageEffect() override;
 
     virtual void OnRenderImage(const RenderedPicture& source, RenderedPicture& destination) = 0;
+    // The material whose shader the effect draws through, with the inputs it last set; none for an effect
+    // that draws without one.
+    virtual const Material* DrawnMaterial() const { return nullptr; }
 
     // Copies source into destination, through material's shader when given.
     static void Blit(const RenderedPicture& source, RenderedPicture& destination,

@@ -59,13 +59,41 @@ void Log::Exception(std::string_view message, const Object* context) {
     Write(LogLevel::Exception, message, context);
 }
 
+namespace {
+
+// Messages carry texts and names from content and stored files: a line break or a terminal control
+// character in them would start a forged line or garble the terminal, so each entry stays one line.
+void AppendEscaped(std::string& line, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xf];
+        }
+    }
+}
+
+}  // namespace
+
 std::string Log::Format(const LogEntry& entry) {
     std::string line = "t=" + FormatFixed(entry.time, 3) + " f=" + FormatInt(entry.frame) + " ";
     line += LogLevelName(entry.level);
     line += ": ";
-    line += entry.message;
+    AppendEscaped(line, entry.message);
     if (!entry.context.empty()) {
-        line += " (object " + entry.context + ")";
+        line += " (object ";
+        AppendEscaped(line, entry.context);
+        line += ")";
     }
     return line;
 }

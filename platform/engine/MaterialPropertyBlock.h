@@ -15,6 +15,8 @@ public:
     bool HasFloat(int id) const;
     void Clear() { floats_.clear(); }
     bool IsEmpty() const { return floats_.empty(); }
+    // Every value the block holds, in the order first set.
+    const std::vector<std::pair<int, float>>& Floats() const { return floats_; }
 
 private:
     std::vector<std::pair<int, float>> floats_;

@@ -1,7 +1,10 @@
 #include "engine/Prefs.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/AsideCopy.h"
 #include "engine/FileSystem.h"
 #include "engine/JsonBounds.h"
 #include "engine/Log.h"
@@ -21,7 +24,9 @@ Prefs& Prefs::Instance() {
 }
 
 void Prefs::Load() {
-    if (!FileSystem::Exists(path_)) {
+    // A link that leads nowhere or in a loop is something there that cannot be read, not an absent file.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path_, ec).type() == std::filesystem::file_type::not_found) {
         return;
     }
     const std::size_t intCount = ints_.size();
@@ -39,7 +44,7 @@ std::string Prefs::Read() {
     if (*size > kMaxFileBytes) {
         return "larger than " + FormatInt(static_cast<std::int64_t>(kMaxFileBytes)) + " bytes";
     }
-    base::Result<std::string> text = FileSystem::ReadText(path_);
+    base::Result<std::string> text = FileSystem::ReadText(path_, kMaxFileBytes);
     if (!text) {
         return "cannot be read";
     }
@@ -79,18 +84,16 @@ std::string Prefs::Read() {
 }
 
 void Prefs::KeepAside(const std::string& problem, bool startedEmpty) {
-    std::string aside = path_ + ".bad";
-    for (int n = 1; FileSystem::Exists(aside); ++n) {
-        aside = path_ + ".bad." + FormatInt(n);
-    }
     const std::string what = "Preferences file " + path_ + " is unreadable (" + problem + ")" +
                              (startedEmpty ? "; starting empty" : "; the rest of it is read");
-    if (const Status kept = FileSystem::Copy(path_, aside); !kept) {
+    const base::Result<AsideCopy::Kept> kept = AsideCopy::OfFile(path_, path_ + ".bad");
+    if (!kept) {
         keepFileBecause_ = what + " and could not be kept aside: " + kept.Message();
         Log::Error(keepFileBecause_ + "; it will not be overwritten");
         return;
     }
-    Log::Error(what + ", the old file is kept as " + aside);
+    Log::Error(what + ", the old file is kept as " + kept->path +
+               (kept->earlier ? " (by an earlier start)" : ""));
 }
 
 namespace {

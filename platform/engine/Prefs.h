@@ -15,7 +15,8 @@ namespace engine {
 // kind of value; setting the other kind replaces it. Keys and strings are UTF-8, stored as given.
 // A file that cannot be read whole (too large, nested too deep, malformed, a value of the wrong
 // kind or outside 32 bits) is copied aside as "prefs.json.bad" (then ".bad.1", ".bad.2", ...,
-// every earlier copy kept) before anything can overwrite it.
+// every earlier copy kept; an earlier copy of the same bytes is enough) before anything can overwrite
+// it. A link that leads nowhere is such a file, not an absent one.
 class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.json";

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/EnumRange.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ public:
     BodyType bodyType = BodyType::Dynamic;
 
     bool Moves() const { return bodyType != BodyType::Static; }
+
+    // The body's place is its object's position in the world's plane.
+    Vector2 Position() const;
+    // Puts the object there, keeping its depth.
+    void MovePosition(Vector2 position);
 };
 
 }  // namespace engine

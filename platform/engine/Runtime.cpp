@@ -52,8 +52,12 @@ Runtime::Runtime(RuntimeOptions options)
     g_current = this;
     Log::SetTimeSource(&RuntimeTime);
     if (!options_.persistentDataFolder.empty()) {
+        std::vector<std::string> written = {std::string(Prefs::kFileName),
+                                            std::string(Prefs::kFileName) + ".bad",
+                                            std::string(Prefs::kFileName) + ".bad.*"};
+        written.insert(written.end(), options_.writtenFiles.begin(), options_.writtenFiles.end());
         for (const std::string& file :
-             FileSystem::RemoveLeftoverTemporaryFiles(options_.persistentDataFolder)) {
+             FileSystem::RemoveLeftoverTemporaryFiles(options_.persistentDataFolder, written)) {
             Log::Warning("Removed " + file + ", left over from a write that did not finish");
         }
     }
@@ -136,6 +140,7 @@ void Runtime::HandleQuit() {
     Application::Quitting().Invoke();
     if (Status s = prefs_.SaveIfDirty(); !s) {
         Log::Error("Preferences could not be saved at quit: " + s.Message());
+        quitSaveFailed_ = true;
     }
     quit_ = true;
 }

@@ -62,6 +62,8 @@ public:
     // Whole frames until the unscaled time has advanced by seconds (virtual clock).
     void RunFor(double seconds);
     bool HasQuit() const { return quit_; }
+    // The preferences could not be written at the quit: values of this run are lost.
+    bool QuitSaveFailed() const { return quitSaveFailed_; }
 
     const RuntimeOptions& Options() const { return options_; }
     Clock& GetClock() { return clock_; }
@@ -106,6 +108,7 @@ private:
     GUILayout guiLayout_;
     std::int64_t fixedSteps_ = 0;
     bool quit_ = false;
+    bool quitSaveFailed_ = false;
     std::chrono::steady_clock::time_point frameStart_;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/TypeRegistry.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/TypeListing.h"
 
 namespace engine {
 
@@ -58,6 +60,17 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 
 const TypeInfo* TypeRegistry::Of(const Object& object) {
     return Find(std::type_index(typeid(object)));
+}
+
+std::vector<std::string> RegisteredTypeNames(TypeInfo::Kind kind) {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : State().byName) {
+        if (info->GetKind() == kind) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

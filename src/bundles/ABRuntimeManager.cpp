@@ -111,14 +111,23 @@ void ABRuntimeManager::LoadAssetBundleFromFile(const std::string& bundleName, co
     if (!IsBundleNameInsideStreamingAssets(bundleName)) {
         engine::Log::Error(" AB ERROR - Refused asset bundle name " + BundleText::Quoted(bundleName) +
                            ": a bundle name must stay inside the streaming-assets folder");
+        ReportOpenFailed(bundleName, bundlePath, "the name leads outside the streaming-assets folder");
         return;
     }
-    engine::ContentBundle* bundle = engine::ContentBundle::LoadFromFile(bundlePath).ValueOr(nullptr);
-    if (bundle == nullptr) {
+    const base::Result<engine::ContentBundle*> bundle = engine::ContentBundle::LoadFromFile(bundlePath);
+    if (!bundle) {
         engine::Log::Error("Failed to load AssetBundle " + BundleText::Quoted(bundlePath));
+        ReportOpenFailed(bundleName, bundlePath, bundle.Message());
         return;
     }
-    RegisterLoadedBundle(bundleName, bundlePath, bundle);
+    RegisterLoadedBundle(bundleName, bundlePath, *bundle);
+}
+
+void ABRuntimeManager::ReportOpenFailed(const std::string& bundleName, const std::string& bundlePath,
+                                        const std::string& reason) {
+    if (OnAssetBundleOpenFailed) {
+        OnAssetBundleOpenFailed(bundleName, bundlePath, reason);
+    }
 }
 
 void ABRuntimeManager::RegisterLoadedBundle(const std::string& bundleName, const std::string& bundlePath,

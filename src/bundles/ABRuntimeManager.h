@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bundles/LoadOrderedMap.h"
 #include "bundles/SceneRuntimeAssetBundleData.h"
 #include "engine/Asset.h"
+#include "engine/ClassState.h"
 #include "engine/Component.h"
 #include "engine/ContentBundle.h"
 #include "engine/EventList.h"
@@ -24,6 +25,12 @@ public:
     // (bundle name, bundle path, the bundle or nothing)
     using LoadedCallback =
         std::function<void(const std::string&, const std::string&, engine::ContentBundle*)>;
+    // (bundle name, bundle path, why the bundle reader could not open it)
+    using OpenFailedHook = std::function<void(const std::string&, const std::string&, const std::string&)>;
+
+    // Told of every bundle that a load could not open. The game goes on without it; the headless runner
+    // ends the run, as for any other missing or broken content.
+    static inline engine::ClassState<OpenFailedHook> OnAssetBundleOpenFailed;
 
     static ABRuntimeManager* Instance();
     static bool HasInstance();
@@ -66,10 +73,11 @@ public:
 
     void StartWaitingForSceneReady(const std::string& sceneName, int sceneNumber);
 
-    std::map<std::string, engine::Ref<engine::ContentBundle>> LoadedAssetBundleNameToAssetBundleDict;
-    std::map<std::string, SceneRuntimeAssetBundleData> LoadedSceneNameToSceneRuntimeABDataDict;
-    std::map<std::string, std::vector<std::string>> LoadedAssetBundleNameToAssetNameListDict;
-    std::map<std::string, std::shared_ptr<engine::Asset>> LoadedAssetNameToAssetDict;
+    // In the order of loading: bundles unload in the order they were loaded.
+    LoadOrderedMap<engine::Ref<engine::ContentBundle>> LoadedAssetBundleNameToAssetBundleDict;
+    LoadOrderedMap<SceneRuntimeAssetBundleData> LoadedSceneNameToSceneRuntimeABDataDict;
+    LoadOrderedMap<std::vector<std::string>> LoadedAssetBundleNameToAssetNameListDict;
+    LoadOrderedMap<std::shared_ptr<engine::Asset>> LoadedAssetNameToAssetDict;
     engine::Ref<ABLoaderAbstract> ABLoaderInstance;
     engine::EventList<> OnAssetBundlesReady;
     bool isRunningStartWaitingForSceneReadyCRT = false;
@@ -85,6 +93,8 @@ private:
     void MakeLoader();
     std::shared_ptr<engine::Asset> LoadGetAsset(const std::string& assetName,
                                                 const std::string& assetBundleName, const Fetch& fetch);
+    static void ReportOpenFailed(const std::string& bundleName, const std::string& bundlePath,
+                                 const std::string& reason);
     void RegisterLoadedBundle(const std::string& bundleName, const std::string& bundlePath,
                               engine::ContentBundle* bundle);
     void DropSceneRegistrations(engine::ContentBundle& bundle);

@@ -1,7 +1,11 @@
 #include "core/TargetPlatformExtensions.h"
 
 TargetPlatform TargetPlatformExtensions::IfDefBuildPlatform() {
-    return TargetPlatform::Android;
+    return _buildPlatform;
+}
+
+void TargetPlatformExtensions::SetBuildPlatform(TargetPlatform platform) {
+    _buildPlatform = platform;
 }
 
 TargetPlatform TargetPlatformExtensions::ToTargetPlatform(engine::RuntimePlatform rp) {

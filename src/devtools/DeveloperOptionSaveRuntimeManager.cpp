@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "adventure/FrameworkSaveFile.h"
 #include "devtools/DeveloperOptionEpisodeLoadProviderFactory.h"
 #include "devtools/DeveloperOptionPasswordSetting.h"
 #include "devtools/DeveloperOptionSaveDataManager.h"
@@ -13,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "launcher/LauncherStartGate.h"
 
 namespace {
 
@@ -240,8 +242,12 @@ void DeveloperOptionSaveRuntimeManager::CreateSaveData(const std::string& episod
     }
     int n = 1;
     for (const std::string& file : files) {
-        // A file gone since the listing gives an empty save.
-        const base::Result<std::string> text = engine::FileSystem::ReadText(file);
+        // A file gone since the listing, or too large to be a save, gives an empty save.
+        const base::Result<std::string> text =
+            engine::FileSystem::ReadText(file, adventure::kMaxSaveFileBytes);
+        if (!text) {
+            engine::Log::Error("The save file " + file + " could not be read: " + text.Message());
+        }
         if (!AddSaveButton(engine::FormatInt(n) + ". " + Stem(file), text ? *text : std::string(),
                            *episodeNumber)) {
             engine::Log::Error("Exception while creating save data");
@@ -296,6 +302,10 @@ void DeveloperOptionSaveRuntimeManager::OnButtonClickedSave(const std::string& s
                                                             int episodeNumber) {
     // The running episode loads the save, whichever episode the button was made for.
     (void)episodeNumber;
+    // In the launcher a start or continue may be under way, which a load must not race.
+    if (!LauncherStartGate::Allows("developer save load")) {
+        return;
+    }
     if (!LoadProvider) {
         TrySetupEpisodeID();
     }

@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include "devtools/CustomResolutionTogglerForTesting.h"
 #include "devtools/DevOpsLoadAnyScene.h"
 #include "devtools/DevOpsSceneRuntimeButtonData.h"
 #include "devtools/DeveloperOptionGameSaveButton.h"
@@ -13,6 +14,8 @@
 #include "devtools/TestChangeScene.h"
 #include "devtools/TestDebugCursor.h"
 #include "devtools/TestTimedEnable.h"
+#include "devtools/ep01/AnimatorStateBehaviourTest.h"
+#include "devtools/ep01/AnimatorTest.h"
 #include "devtools/ep01/DestroyLog.h"
 #include "devtools/ep01/FPSCounter.h"
 #include "devtools/ep01/FPSDisplay.h"
@@ -29,6 +32,7 @@
 #include "devtools/ep04/FPSDisplay.h"
 #include "devtools/ep04/PauseActionOnHotspot.h"
 #include "devtools/ep04/TimescaleDisplay.h"
+#include "engine/StateMachineBehaviourTable.h"
 #include "engine/TypeBuilder.h"
 
 namespace {
@@ -164,6 +168,21 @@ void RegisterTimingTypes() {
 
 void RegisterScaffoldingTypes() {
     using engine::TypeRegistry;
+    using Walker = VTL_Episode01::AnimatorTest;
+    TypeRegistry::Component<Walker>("VTL_Episode01.AnimatorTest")
+        .Field("MyAnimator", &Walker::MyAnimator)
+        .Field("MyRigidbody", &Walker::MyRigidbody)
+        .Field("Speed", &Walker::Speed)
+        .Field("IdleStateNames", &Walker::IdleStateNames);
+    using IdlePicker = VTL_Episode01::AnimatorStateBehaviourTest;
+    engine::StateMachineBehaviourTable::Register<IdlePicker>("VTL_Episode01.AnimatorStateBehaviourTest")
+        .Field("IdleIndexInt", &IdlePicker::IdleIndexInt)
+        .Field("MinIndex", &IdlePicker::MinIndex)
+        .Field("MaxIndex", &IdlePicker::MaxIndex);
+    using Toggler = CustomResolutionTogglerForTesting;
+    TypeRegistry::Component<Toggler>("CustomResolutionTogglerForTesting")
+        .Field("TestResolutionList", &Toggler::TestResolutionList)
+        .Operation("NextTestResolution", &Toggler::NextTestResolution);
     TypeRegistry::Component<VTL_Episode01::DestroyLog>("VTL_Episode01.DestroyLog");
     TypeRegistry::Component<VTL_Episode01::MessagingTest>("VTL_Episode01.MessagingTest")
         .Field("MessageReceiver", &VTL_Episode01::MessagingTest::MessageReceiver)

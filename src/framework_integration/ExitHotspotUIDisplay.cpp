@@ -1,8 +1,10 @@
 #include "framework_integration/ExitHotspotUIDisplay.h"
 
 #include "adventure/Episodes.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ void ExitHotspotUIDisplay::Awake() {
     engine::Object::KeepAcrossLoads(GetGameObject());
     sceneLoaded_ = engine::SceneManager::SceneLoaded().AddListener(
         [this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
+    auto* rect = GetComponent<engine::RectTransform>();
+    _transform = rect != nullptr ? rect : GetGameObject()->AddComponent<engine::RectTransform>();
     HideExitHotpotUI();
     // Handlers go through the instance, so a label that is gone is never called.
     hotspotInteract_[0] = adventure::FrameworkEventManager<adventure::Ep<2>>::OnHotspotInteract().AddListener(
@@ -128,11 +132,22 @@ bool ExitHotspotUIDisplay::ShowFrom() {
     if (auto* text = ExitLabelText.Get()) {
         text->SetText(name);
     }
+    PlaceAt(hotspot != nullptr ? hotspot->GetGameObject()->Position() : engine::Vector3{});
     if (auto* image = ExitIconImage.Get()) {
         image->sprite = sprite;
         image->color.a = 1.0f;
     }
     return true;
+}
+
+// The label's canvas is drawn through the camera of the room it stands in.
+void ExitHotspotUIDisplay::PlaceAt(engine::Vector3 world) {
+    if (engine::RectTransform* rect = _transform.Get()) {
+        rect->position = world;
+    }
+    if (auto* canvas = GetComponent<engine::Canvas>()) {
+        canvas->worldCamera = engine::Camera::Main();
+    }
 }
 
 void ExitHotspotUIDisplay::ShowExitHotspotUI() {
@@ -142,6 +157,7 @@ void ExitHotspotUIDisplay::ShowExitHotspotUI() {
     if (auto* text = ExitLabelText.Get()) {
         text->SetText("Exit Label");
     }
+    PlaceAt({});
     if (auto* image = ExitIconImage.Get()) {
         image->sprite.clear();
         image->color.a = 1.0f;

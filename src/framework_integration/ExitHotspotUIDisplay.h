@@ -6,6 +6,7 @@
 #include "engine/EventList.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace adventure {
@@ -15,7 +16,8 @@ class FrameworkHotspot;
 
 // The label shown at a clicked exit of a room (a hotspot that can be used but not looked at): its name and
 // the icon of its first use interaction, until the next press of the primary button or the next scene load.
-// One label serves all four episodes and is kept across scene loads.
+// The label stands at the hotspot's world position. One label serves all four episodes and is kept across
+// scene loads.
 class ExitHotspotUIDisplay : public engine::Component {
 public:
     template <int N>
@@ -46,11 +48,14 @@ private:
     template <int N>
     bool ShowFrom();
     void ShowExitHotspotUI();
+    void PlaceAt(engine::Vector3 world);
     void HideExitHotpotUI();
     void OnSceneLoaded();
 
     static inline engine::Ref<ExitHotspotUIDisplay> instance_;
 
+    // The label's own UI rectangle (one is added when its object has none).
+    engine::Ref<engine::RectTransform> _transform;
     engine::Ref<Hotspot<1>> _activeHotspotEp01;
     engine::Ref<Hotspot<2>> _activeHotspotEp02;
     engine::Ref<Hotspot<3>> _activeHotspotEp03;

@@ -6,10 +6,12 @@
 #include "adventure/FrameworkSeams.h"
 #include "localization/LocalizationRuntimeManager.h"
 #include "localization/UniversalOptions.h"
+#include "save/FailedSaveFile.h"
 
 // The seams every framework copy shares with the system beyond loading: after each save of its options
 // the universal options follow it into the other episodes, and its save-slot labels are translated by the
-// localization runtime. `Record` is the copy's options record.
+// localization runtime; a save file it could not write is shown to the player. `Record` is the copy's
+// options record.
 template <class E, class Record>
 class FrameworkSystemSeams {
 public:
@@ -21,6 +23,7 @@ public:
         seams.translateSaveLabel = [](std::string_view label) {
             return LocalizationRuntimeManager::Instance().TranslateSaveLabel(label, nullptr);
         };
+        seams.saveFailed = &FailedSaveFile::Report;
     }
 
 private:

@@ -11,12 +11,17 @@
 #include "engine/NumberFormat.h"
 #include "launcher/LauncherRoad.h"
 #include "launcher/LauncherSelectables.h"
+#include "launcher/LauncherStartGate.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 4> kAutosaveNames{"Vantrell_0", "VantrellE2_0", "VTL_Episode_3_0",
                                                          "VTL_Episode_4_0"};
 constexpr std::array<std::string_view, 3> kSaveExtensions{".save", ".savx", ".savj"};
+
+std::string NewGameRequest(int episode) {
+    return "new game ep=" + engine::FormatInt(episode);
+}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) {
@@ -46,7 +51,14 @@ bool ChooseEpisodeUIManager::HasAutosave(int episodeIndex) {
     return false;
 }
 
+bool ChooseEpisodeUIManager::IsLaunching() const {
+    return LauncherStartGate::IsHeldBy(*this);
+}
+
 void ChooseEpisodeUIManager::SetupEpisodeIndexNewGame(int episodeIndex) {
+    if (!LauncherStartGate::Allows(NewGameRequest(episodeIndex))) {
+        return;
+    }
     GetGameObject()->SetActive(true);
     _chosenEpisodeIndex = episodeIndex;
     if (HasAutosave(episodeIndex)) {
@@ -60,6 +72,9 @@ void ChooseEpisodeUIManager::SetupEpisodeIndexNewGame(int episodeIndex) {
 }
 
 void ChooseEpisodeUIManager::ChooseEpisode(int episodeIndex) {
+    if (!LauncherStartGate::Allows(NewGameRequest(episodeIndex))) {
+        return;
+    }
     _chosenEpisodeIndex = episodeIndex;
     if (HasAutosave(episodeIndex)) {
         SetShown(AutosaveWarningPanel, true);
@@ -74,9 +89,6 @@ void ChooseEpisodeUIManager::BackToMenu() {
 }
 
 void ChooseEpisodeUIManager::LaunchChosenEpisode() {
-    if (_isLaunching) {
-        return;
-    }
     const int episode = _chosenEpisodeIndex;
     // Checked before the fade: a start that cannot happen leaves the launcher as it is.
     if (!LauncherRoad::IsEpisode(episode)) {
@@ -88,7 +100,9 @@ void ChooseEpisodeUIManager::LaunchChosenEpisode() {
         engine::Log::Error("ChooseEpisodeUIManager :- no loading screen, the episode is not started");
         return;
     }
-    _isLaunching = true;
+    if (!LauncherStartGate::TryBegin(*this, NewGameRequest(episode))) {
+        return;
+    }
     const engine::Ref<ChooseEpisodeUIManager> self(this);
     screen->FadeToBlack([self, episode] {
         if (ChooseEpisodeUIManager* manager = self.Get()) {
@@ -120,7 +134,7 @@ const std::string& ChooseEpisodeUIManager::FirstSceneOf(int episode) const {
 }
 
 void ChooseEpisodeUIManager::ComeBack() {
-    _isLaunching = false;
+    LauncherStartGate::End(*this);
     BackToMenu();
     LauncherRoad::FadeBack();
 }

@@ -23,14 +23,15 @@ public:
     void SetupEpisodeIndexNewGame(int episodeIndex);
     // The same choice made within this screen.
     void ChooseEpisode(int episodeIndex);
-    // Starts the chosen episode (the warning's confirmation); ignored while a start is under way.
+    // Starts the chosen episode (the warning's confirmation). Like the two above, ignored while any
+    // start or continue of the launcher is under way.
     void LaunchChosenEpisode();
     // Closes the warning.
     void BackToMenu();
 
     // Whether the episode has an autosave, whatever the extension it was written with.
     static bool HasAutosave(int episodeIndex);
-    bool IsLaunching() const { return _isLaunching; }
+    bool IsLaunching() const;
 
 protected:
     void Awake() override;
@@ -40,6 +41,4 @@ private:
     engine::Routine LoadChosenEpisode(int episode);
     const std::string& FirstSceneOf(int episode) const;
     void ComeBack();
-
-    bool _isLaunching = false;
 };

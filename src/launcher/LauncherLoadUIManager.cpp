@@ -16,6 +16,7 @@
 #include "framework_integration/EpisodeCopyDispatch.h"
 #include "launcher/LauncherRoad.h"
 #include "launcher/LauncherSelectables.h"
+#include "launcher/LauncherStartGate.h"
 #include "localization/LocalizationRuntimeManager.h"
 
 namespace {
@@ -131,11 +132,15 @@ void LauncherLoadUIManager::Relabel(int episode, std::size_t count,
     }
 }
 
+bool LauncherLoadUIManager::IsLoading() const {
+    return LauncherStartGate::IsHeldBy(*this);
+}
+
 void LauncherLoadUIManager::LoadSaveFile(int episodeIndex, int buttonIndex) {
-    if (_isLoading) {
+    if (!LauncherStartGate::TryBegin(*this, "continue ep=" + engine::FormatInt(episodeIndex) +
+                                                " index=" + engine::FormatInt(buttonIndex))) {
         return;
     }
-    _isLoading = true;
     StartRoutine(LoadSaveFileCRT(episodeIndex, buttonIndex));
 }
 
@@ -210,7 +215,7 @@ engine::Routine LauncherLoadUIManager::LoadSaveFileCRT(int episodeIndex, int but
 }
 
 void LauncherLoadUIManager::ComeBack() {
-    _isLoading = false;
+    LauncherStartGate::End(*this);
     CanApplyClickOnBack = true;
     for (const engine::Ref<engine::Button>& back : {BackButton, HiddenBackButton}) {
         if (engine::Button* button = back.Get()) {

@@ -45,8 +45,8 @@ public:
     void OnBackButtonClicked();
     // Gathers all four episodes' save files and relabels the buttons.
     void FetchLoadData();
-    // The load of the save on button position of the episode's list; a click while a load is under
-    // way is ignored.
+    // The load of the save on button position of the episode's list; ignored while any start or
+    // continue of the launcher is under way.
     void LoadSaveFile(int episodeIndex, int buttonIndex);
 
     // The gathered save files of an episode's copy, slots in ascending order.
@@ -54,7 +54,7 @@ public:
     const std::vector<adventure::FrameworkSaveFile<adventure::Ep<N>>>& SaveFiles() const {
         return std::get<N - 1>(_saveFiles);
     }
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const;
 
 protected:
     void Awake() override;
@@ -78,5 +78,4 @@ private:
     std::tuple<Files<adventure::Ep<1>>, Files<adventure::Ep<2>>, Files<adventure::Ep<3>>,
                Files<adventure::Ep<4>>>
         _saveFiles;
-    bool _isLoading = false;
 };

@@ -10,6 +10,7 @@
 #include "input/NavigableMenuInputManager.h"
 #include "launcher/LauncherSelectables.h"
 #include "launcher/LauncherSettingsUIManager.h"
+#include "launcher/LauncherStartGate.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ engine::Routine LauncherManager::QuitWhenAllowed() {
 }
 
 void LauncherManager::LoadScene(std::string sceneName) {
+    if (!LauncherStartGate::Allows("scene load \"" + sceneName + "\"")) {
+        return;
+    }
     ABSceneRuntimeManager::Instance()->LoadScene(sceneName, engine::LoadSceneMode::Single);
 }
 

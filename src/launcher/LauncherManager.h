@@ -20,7 +20,7 @@ public:
 
     // Quits once every save has been flushed; a second request while one is pending is refused.
     void QuitGame();
-    // A plain scene load for buttons.
+    // A plain scene load for buttons; ignored while a start or continue of the launcher is under way.
     void LoadScene(std::string sceneName);
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 
 namespace VTL_123 {
 
@@ -100,7 +101,7 @@ Status VTLLegacyLoadDiagnostics::MakeNewTransferLog() {
         return status;
     }
     const std::string log = FileSystem::Join(_currentTransferFolderPath, "Log.txt");
-    if (Status status = FileSystem::WriteText(log, "transfer log file created"); !status) {
+    if (Status status = FileSystem::AppendText(log, "transfer log file created"); !status) {
         return status;
     }
     _currentTransferLogFilePath = log;
@@ -114,7 +115,7 @@ Status VTLLegacyLoadDiagnostics::MakeNewLoadLog() {
         }
     }
     const std::string log = FileSystem::Join(_loadsFolderPath, "LoadLog_" + Now() + ".txt");
-    if (Status status = FileSystem::WriteText(log, "load log file created"); !status) {
+    if (Status status = FileSystem::AppendText(log, "load log file created"); !status) {
         return status;
     }
     _currentLoadLogFilePath = log;
@@ -154,6 +155,18 @@ Status VTLLegacyLoadDiagnostics::CopyWithoutOverwriting(const std::string& from,
     return FileSystem::Copy(from, to);
 }
 
+base::Result<std::string> VTLLegacyLoadDiagnostics::CopyUnderFreeName(const std::string& from,
+                                                                      const std::string& to) {
+    std::string free = to;
+    for (int n = 1; FileSystem::Exists(free); ++n) {
+        free = to + "." + engine::FormatInt(n);
+    }
+    if (Status status = FileSystem::Copy(from, free); !status) {
+        return base::Error(status.Message());
+    }
+    return free;
+}
+
 bool VTLLegacyLoadDiagnostics::IsPlainFileName(std::string_view name) {
     return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
            name.find("..") == std::string_view::npos;
@@ -183,17 +196,19 @@ Status VTLLegacyLoadDiagnostics::WriteBackupFiles(const std::vector<std::string>
         return status;
     }
     _backupFilesListCached = fileList;
+    _backupCopyPaths.clear();
     if (Status status = EnsureTransferFolder(); !status) {
         return Report(status);
     }
     for (const auto& name : fileList) {
-        const std::string copy = FileSystem::Join(_currentTransferFolderPath, name);
-        if (Status status = CopyWithoutOverwriting(
-                FileSystem::Join(engine::Application::PersistentDataPath(), name), copy);
-            !status) {
-            return Report(status);
+        base::Result<std::string> copy =
+            CopyUnderFreeName(FileSystem::Join(engine::Application::PersistentDataPath(), name),
+                              FileSystem::Join(_currentTransferFolderPath, name));
+        if (!copy) {
+            return Report(Status::Error(copy.Message()));
         }
-        if (Status status = WriteTransferLog("Written backup file: " + copy, false); !status) {
+        _backupCopyPaths.push_back(*copy);
+        if (Status status = WriteTransferLog("Written backup file: " + *copy, false); !status) {
             return status;
         }
     }
@@ -212,9 +227,11 @@ Status VTLLegacyLoadDiagnostics::WritStandaloneSaveFilesForDebuggingPurposes(
         return Report(status);
     }
     for (const auto& name : fileList) {
-        const std::string copy = FileSystem::Join(_currentTransferFolderPath, "Standalone_Unchanged_" + name);
-        if (Status status = CopyWithoutOverwriting(FileSystem::Join(episodeSavepath, name), copy); !status) {
-            return Report(status);
+        const base::Result<std::string> copy =
+            CopyUnderFreeName(FileSystem::Join(episodeSavepath, name),
+                              FileSystem::Join(_currentTransferFolderPath, "Standalone_Unchanged_" + name));
+        if (!copy) {
+            return Report(Status::Error(copy.Message()));
         }
     }
     return WriteTransferLog("WriteOriginalFilesForDebuggingPurposes FINISHED", false);
@@ -233,8 +250,14 @@ Status VTLLegacyLoadDiagnostics::RestoreBackupFiles() {
     if (Status status = EnsureTransferFolder(); !status) {
         return Report(status);
     }
-    for (const auto& name : *_backupFilesListCached) {
-        const std::string backup = FileSystem::Join(_currentTransferFolderPath, name);
+    for (std::size_t i = 0; i < _backupFilesListCached->size(); ++i) {
+        const std::string& name = (*_backupFilesListCached)[i];
+        // A backup that failed midway made no copy of the rest; a file of that name in the folder is
+        // another transfer's.
+        if (i >= _backupCopyPaths.size()) {
+            return Report(Status::Error("no backup copy of '" + name + "' was made"));
+        }
+        const std::string& backup = _backupCopyPaths[i];
         if (Status status = CopyWithoutOverwriting(
                 backup, FileSystem::Join(engine::Application::PersistentDataPath(), name));
             !status) {
@@ -252,6 +275,7 @@ Status VTLLegacyLoadDiagnostics::MarkTransferFinished() {
     _currentTransferFolderPath.clear();
     _currentTransferLogFilePath.clear();
     _backupFilesListCached.reset();
+    _backupCopyPaths.clear();
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/ClassState.h"
 #include "engine/Status.h"
 
@@ -17,13 +18,16 @@ namespace VTL_123 {
 // a wrong conversion can be examined on the player's device: "Transfers"/"Transfer_" + stamp
 // holds a transfer's "Log.txt" and copies of the files it replaced or converted,
 // "Loads"/"LoadLog_" + stamp + ".txt" one log per load. Every file is written atomically.
+// Stamps have one-second resolution, so two transfers or loads can meet in one folder or log:
+// a log already there is appended to, and a copy whose name is taken gets the first free name
+// + "." + 1, 2, ... instead, so that nothing of an earlier transfer is lost.
 // File-system errors are logged and returned to the caller; a missing log is recreated.
 class VTLLegacyLoadDiagnostics {
 public:
     static engine::Status WriteTransferLog(const std::string& debugString, bool isError);
     static engine::Status WriteLoadingLog(const std::string& debugString, bool isError);
     // Copies each named file of the persistent-data folder into the current transfer folder
-    // (never over an existing copy) and remembers the list for RestoreBackupFiles.
+    // (never over an existing copy) and remembers the list and the copies for RestoreBackupFiles.
     static engine::Status WriteBackupFiles(const std::vector<std::string>& fileList);
     // Copies each named file of `episodeSavepath` into the current transfer folder under
     // "Standalone_Unchanged_" + its name.
@@ -60,6 +64,8 @@ private:
     static engine::Status MakeNewLoadLog();
     static engine::Status Append(const std::string& path, const std::string& debugString, bool isError);
     static engine::Status CopyWithoutOverwriting(const std::string& from, const std::string& to);
+    // Copies to `to`, or to the first free `to` + "." + n when it is taken; the path written.
+    static base::Result<std::string> CopyUnderFreeName(const std::string& from, const std::string& to);
     static engine::Status CheckNames(const std::vector<std::string>& fileList);
     static engine::Status Report(engine::Status status);
     static std::string Now();
@@ -70,6 +76,8 @@ private:
     static inline engine::ClassState<std::string> _currentTransferLogFilePath;
     static inline engine::ClassState<std::string> _currentLoadLogFilePath;
     static inline engine::ClassState<std::optional<std::vector<std::string>>> _backupFilesListCached;
+    // Where each remembered backup went, in the list's order.
+    static inline engine::ClassState<std::vector<std::string>> _backupCopyPaths;
     static inline engine::ClassState<std::function<std::tm()>> clock_;
 };
 

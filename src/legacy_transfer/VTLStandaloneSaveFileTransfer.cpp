@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <stdexcept>
 
+#include "adventure/FrameworkSaveFile.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -18,7 +20,6 @@
 #include "save/SaveLoadUtility.h"
 #include "serialization/Base64.h"
 #include "serialization/BinaryReader.h"
-#include "serialization/BinaryWriter.h"
 
 namespace VTL_123 {
 
@@ -52,10 +53,14 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// A backslash is a character of a name here, not a separator: "..\\x.save" is that whole name.
 std::string LeafName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The transfer stages its converted files under this prefix in the transfer folder.
+constexpr std::string_view kStagedPrefix = "Converted_";
 
 std::string_view StripMarker(std::string_view text) {
     const std::string_view marker = VTLSceneMapper::STANDALONEMARKERSTRING;
@@ -156,6 +161,27 @@ void VTLStandaloneSaveFileTransfer::Awake() {
         }
     }
     instance_ = this;
+    RemoveStagedFiles();
+}
+
+void VTLStandaloneSaveFileTransfer::RemoveStagedFiles() const {
+    namespace fs = std::filesystem;
+    const fs::path transfers = fs::path(_collectorsEditionSavepath) /
+                               VTLLegacyLoadDiagnostics::kLegacyDebugFolder /
+                               VTLLegacyLoadDiagnostics::kTransfersFolder;
+    std::error_code ec;
+    for (fs::directory_iterator it(transfers, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code statusError;
+        if (!fs::is_directory(it->symlink_status(statusError))) {
+            continue;
+        }
+        const std::string pattern = std::string(kStagedPrefix) + "*";
+        for (const std::string& staged : FileSystem::List(it->path().string(), pattern)) {
+            if (FileSystem::Delete(staged)) {
+                engine::Log::Warning("Removed " + staged + ", staged by an import that did not finish");
+            }
+        }
+    }
 }
 
 void VTLStandaloneSaveFileTransfer::Start() {
@@ -269,15 +295,14 @@ engine::Routine VTLStandaloneSaveFileTransfer::ImportFromEpisodeWithErrorHandlin
         [task] { return engine::Runtime::Current().Routines().IsRunning(task->task); }};
     co_await importRunning;
     try {
-        // The import yields no text; a value would be reported, nothing is not an empty line.
-        if (const std::optional<std::string> value = task->Value()) {
-            (void)VTLLegacyLoadDiagnostics::WriteTransferLog(*value, false);
-            engine::Log::Info(*value);
-        }
+        // The import yields no text, so the line is empty; the import closed its transfer, so the line
+        // opens a transfer folder of its own, which the next import in this run goes on in.
+        const std::string value = task->Value().value_or(std::string());
+        (void)VTLLegacyLoadDiagnostics::WriteTransferLog(value, false);
+        engine::Log::Info(value);
     } catch (const std::exception& error) {
+        // The transfer stays open: a retry goes on in its folder and log, its copies under free names.
         (void)VTLLegacyLoadDiagnostics::WriteTransferLog(std::string("EXCEPTION: ") + error.what(), true);
-        // A retry then starts a transfer folder of its own instead of colliding with this one's backups.
-        (void)VTLLegacyLoadDiagnostics::MarkTransferFinished();
         SetInfoMessage(_importErrorMsg);
         ShowLayout(Layout::Acknowledge);
         engine::Log::Error(_importErrorMsg + " " + error.what());
@@ -306,9 +331,10 @@ YieldingRoutine VTLStandaloneSaveFileTransfer::ImportFromEpisode(CEepisodeIDenum
     // Every file is converted before any of this edition's files is touched.
     std::vector<std::pair<std::string, std::string>> converted;
     for (const auto& name : sources) {
-        const auto text = FileSystem::ReadText(FileSystem::Join(episodeSavePath, name));
+        const auto text =
+            FileSystem::ReadText(FileSystem::Join(episodeSavePath, name), adventure::kMaxSaveFileBytes);
         if (!text) {
-            Raise("cannot read \"" + FileSystem::Join(episodeSavePath, name) + "\"");
+            Raise(text.Message());
         }
         try {
             converted.emplace_back(name, ConvertSaveText(episode, *text));
@@ -400,9 +426,9 @@ std::string VTLStandaloneSaveFileTransfer::ConvertSaveText(CEepisodeIDenum episo
 }
 
 bool VTLStandaloneSaveFileTransfer::IsCollectorsSaveFile(const std::string& fileUrl) {
-    const auto text = FileSystem::ReadText(fileUrl);
+    const auto text = FileSystem::ReadText(fileUrl, adventure::kMaxSaveFileBytes);
     if (!text) {
-        Raise("cannot read \"" + fileUrl + "\"");
+        Raise(text.Message());
     }
     const SaveStreams streams = ReadSaveStreams(*text);
     return Analyse(streams.main).empty() || Analyse(streams.levels).empty();
@@ -423,7 +449,7 @@ void VTLStandaloneSaveFileTransfer::ReplaceCollectorsSaveFiles(
         }
     };
     for (const auto& [name, text] : converted) {
-        const std::string path = FileSystem::Join(*staging, "Converted_" + name);
+        const std::string path = FileSystem::Join(*staging, std::string(kStagedPrefix) + name);
         if (const engine::Status status = FileSystem::WriteText(path, text); !status) {
             dropStaged();
             Raise(status.Message());
@@ -587,69 +613,6 @@ void VTLStandaloneSaveFileTransfer::RenumberEp1SaveFiles(const std::string& fold
         TransferLog("New file name: " + target);
     }
     TransferLog(operation + " FINISH");
-}
-
-std::optional<std::string> VTLStandaloneSaveFileTransfer::GetStringToWrite(
-    CEepisodeIDenum episode, std::span<const std::uint8_t> streamMainData,
-    const std::vector<CutRelatedInformation>& CutListMain) {
-    // The new names, each with its length prefix, written one after another.
-    serialization::BinaryWriter names;
-    std::vector<std::size_t> nameEnds;
-    nameEnds.reserve(CutListMain.size());
-    for (const auto& cut : CutListMain) {
-        names.WriteString(AdjustNamespaceString(cut.StringToReplace, episode));
-        nameEnds.push_back(names.Size());
-    }
-    // The stream's bytes between the cuts and the new names, in order, encoded as one.
-    std::vector<std::span<const std::uint8_t>> pieces;
-    pieces.reserve(2 * CutListMain.size() + 1);
-    const std::span<const std::uint8_t> nameBytes(names.Bytes());
-    std::int64_t cursor = 0;
-    std::size_t nameStart = 0;
-    const auto size = static_cast<std::int64_t>(streamMainData.size());
-    for (std::size_t i = 0; i < CutListMain.size(); ++i) {
-        const auto& cut = CutListMain[i];
-        if (cut.ReplaceFrom < cursor || cut.ReplaceTo < cut.ReplaceFrom || cut.ReplaceTo > size) {
-            return std::nullopt;
-        }
-        pieces.push_back(streamMainData.subspan(static_cast<std::size_t>(cursor),
-                                                static_cast<std::size_t>(cut.ReplaceFrom - cursor)));
-        pieces.push_back(nameBytes.subspan(nameStart, nameEnds[i] - nameStart));
-        nameStart = nameEnds[i];
-        cursor = cut.ReplaceTo;
-    }
-    pieces.push_back(streamMainData.subspan(static_cast<std::size_t>(cursor)));
-    return serialization::Base64::EncodePieces(pieces);
-}
-
-std::string VTLStandaloneSaveFileTransfer::AdjustNamespaceString(const std::string& name,
-                                                                 CEepisodeIDenum episode) {
-    const char* replacement = nullptr;
-    switch (episode) {
-        case CEepisodeIDenum::Ep1:
-            replacement = "Qv_Episode01.";
-            break;
-        case CEepisodeIDenum::Ep2:
-            replacement = "Qv_Episode02.";
-            break;
-        case CEepisodeIDenum::Ep3:
-            replacement = "Qv_Episode03.";
-            break;
-    }
-    if (!replacement) {
-        return name;
-    }
-    static constexpr std::string_view kOld = "Qv.";
-    std::string result;
-    result.reserve(name.size() + 10);
-    std::size_t from = 0;
-    for (auto at = name.find(kOld); at != std::string::npos; at = name.find(kOld, from)) {
-        result.append(name, from, at - from);
-        result.append(replacement);
-        from = at + kOld.size();
-    }
-    result.append(name, from);
-    return result;
 }
 
 }  // namespace VTL_123

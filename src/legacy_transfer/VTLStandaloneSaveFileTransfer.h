@@ -20,6 +20,7 @@
 #include "launcher/LauncherLoadUIManager.h"
 #include "legacy_transfer/CEepisodeIDenum.h"
 #include "legacy_transfer/CutRelatedInformation.h"
+#include "legacy_transfer/StandaloneStreamRewrite.h"
 
 namespace VTL_123 {
 
@@ -98,15 +99,15 @@ public:
     // Raises an error for a file that cannot be read as a save text.
     static bool IsCollectorsSaveFile(const std::string& fileUrl);
 
-    // The stream with every cut replaced by its name in the episode's namespace (as a
-    // length-prefixed string), in standard Base64. Nothing when a cut does not lie within
-    // the stream in order, which a list made by the analyser for this stream never does.
-    static std::optional<std::string> GetStringToWrite(CEepisodeIDenum episode,
-                                                       std::span<const std::uint8_t> streamMainData,
-                                                       const std::vector<CutRelatedInformation>& CutListMain);
-    // Every "Qv." in `name` becomes "Qv_Episode01." to "Qv_Episode03."; another episode
-    // value leaves the name as it is.
-    static std::string AdjustNamespaceString(const std::string& name, CEepisodeIDenum episode);
+    // The stream rewritten into the episode's namespace (StandaloneStreamRewrite).
+    static std::optional<std::string> GetStringToWrite(
+        CEepisodeIDenum episode, std::span<const std::uint8_t> streamMainData,
+        const std::vector<CutRelatedInformation>& CutListMain) {
+        return StandaloneStreamRewrite::GetStringToWrite(episode, streamMainData, CutListMain);
+    }
+    static std::string AdjustNamespaceString(const std::string& name, CEepisodeIDenum episode) {
+        return StandaloneStreamRewrite::AdjustNamespaceString(name, episode);
+    }
     // The text this edition keeps for a separately sold episode's save text: tag kept on the main part,
     // both streams rewritten, the transfer marker at the end. Raises an error naming what is wrong.
     static std::string ConvertSaveText(CEepisodeIDenum episode, std::string_view text);
@@ -140,6 +141,9 @@ private:
     std::vector<std::string> GetStandaloneSaveFilesForEpisode(const std::string& folder,
                                                               std::string_view episodeFileNameIdentifier,
                                                               bool reportRefused) const;
+    // The converted files that an import stopped midway (the game was killed) left staged in the
+    // transfer folders.
+    void RemoveStagedFiles() const;
     // Puts the converted files in place of this edition's files of the episode (`replaced`), all or none.
     void ReplaceCollectorsSaveFiles(const std::vector<std::string>& replaced,
                                     const std::vector<std::pair<std::string, std::string>>& converted);

@@ -3,19 +3,20 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
-void PrefsSaveLoader::Save(const std::string& key, const std::string& data,
-                           std::function<void(SaveLoadResultType)> onDoneCallback) {
-    // A text the store refuses (not UTF-8, logged there) leaves the previous one in place.
+engine::Status PrefsSaveLoader::Store(const std::string& key, const std::string& data) {
+    // A text the store refuses (not UTF-8) leaves the previous one in place.
     if (!engine::Prefs::SetString(key, data)) {
-        if (onDoneCallback) {
-            onDoneCallback(SaveLoadResultType::UnknownError);
-        }
-        return;
+        return engine::Status::Error("the preferences store refused the text of key " + key +
+                                     ", which is not valid UTF-8");
     }
     // The store writes its file atomically: a failed write leaves the previous file whole.
-    const engine::Status status = engine::Prefs::Save();
+    return engine::Prefs::Save();
+}
+
+void PrefsSaveLoader::Save(const std::string& key, const std::string& data,
+                           std::function<void(SaveLoadResultType)> onDoneCallback) {
     SaveLoadResultType result = SaveLoadResultType::Success;
-    if (!status) {
+    if (const engine::Status status = Store(key, data); !status) {
         engine::Log::Error("An error occured while saving in PrefsSaveLoader::" + status.Message());
         result = SaveLoadResultType::UnknownError;
     }

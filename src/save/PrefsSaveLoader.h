@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Status.h"
 #include "save/AbstractSaveLoader.h"
 
 // The back-end in use on every platform: each key's text is one string of the engine's preferences
@@ -15,4 +16,8 @@ public:
     std::optional<std::string> ForceLoad(const std::string& key) override;
     void Delete(const std::string& key) override;
     void Clear() override;
+
+protected:
+    // Sets the preferences string and writes the store; the error says why the text did not reach disk.
+    static engine::Status Store(const std::string& key, const std::string& data);
 };

@@ -3,8 +3,12 @@
 #include "core/ApplicationManager.h"
 #include "core/DLog.h"
 #include "core/TextForm.h"
+#include "engine/Application.h"
+#include "engine/AsideCopy.h"
+#include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "save/PrefsSaveLoader.h"
 #include "save/SaveLoadUIDisplay.h"
 #include "save/SaveRecordXml.h"
@@ -13,6 +17,9 @@
 engine::Ref<SaveLoadManager> SaveLoadManager::_instance;
 
 namespace {
+
+// As the engine's timed waits compare: a wait of whole frames ends on its frame despite rounding.
+constexpr double kTimeTolerance = 1e-9;
 
 engine::ClassState<std::unique_ptr<AbstractSaveLoader>> nextSaveLoader;
 
@@ -44,13 +51,11 @@ void SaveLoadManager::UseSaveLoader(std::unique_ptr<AbstractSaveLoader> saveLoad
 void SaveLoadManager::Create() {
     InstallFlushHook();
     SaveLoadDataManager* settings = SaveLoadDataManager::Instance();
+    // Without its settings the manager still loads and writes the known keys, with the defaults; the
+    // missing asset is not reported, as the settings asset never is.
     if (settings != nullptr) {
         _keyTypeMap = settings->KeyTypeMap;
         _preQuitExtraTimeDelay = settings->PreQuitExtraTimeDelay;
-    } else {
-        // Without its settings the manager still loads and writes the known keys, with the defaults.
-        engine::Log::Error(std::string("SaveLoadManager :- settings asset \"") +
-                           SaveLoadDataManager::RESOURCES_NAME + "\" is missing, using its defaults");
     }
     if (settings != nullptr && settings->UseUIWhileSaving) {
         engine::GameObject* indicator =
@@ -107,6 +112,7 @@ void SaveLoadManager::OnSaveLoaderStorageContextChanged(bool isInitialized) {
     _isSaveLoaderInitialized = false;
     PreloadDataDict.clear();
     _saveDataMap.clear();
+    _unkeptKeys.clear();
     _saveQueue.clear();
     _waitingKey.reset();
     _didLoadEverything = false;
@@ -209,18 +215,34 @@ void SaveLoadManager::OnLoaderSingleLoadDoneCallback(std::optional<std::string> 
             if (mapKey != key) {
                 continue;
             }
-            if (auto record = SaveRecordXml::Parse(type, std::move(*text))) {
+            if (auto record = SaveRecordXml::Parse(type, *text)) {
                 _saveDataMap[key] = SaveData{key, std::make_shared<const Record>(std::move(*record)), false};
             } else {
-                // The key is left without a record, so the pass still ends and the key reads as never
-                // written; the stored text stays until the next write replaces it.
-                engine::Log::Error("SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
-                                   record.Message() + "), it is ignored");
+                KeepUnreadableText(key, *text, record.Message());
             }
             break;
         }
     }
     _waitingKey.reset();
+}
+
+void SaveLoadManager::KeepUnreadableText(const std::string& key, const std::string& text,
+                                         const std::string& problem) {
+    // The key is left without a record, so the pass still ends and the key reads as never written. The
+    // next write of the key replaces the stored text, so the text is kept aside first, beside the
+    // preferences; when it cannot be, the key is not written this run.
+    const std::string what = "SaveLoadManager :- stored text of key \"" + key + "\" is not readable (" +
+                             problem + "), it is ignored";
+    const base::Result<engine::AsideCopy::Kept> kept = engine::AsideCopy::OfText(
+        text, engine::FileSystem::Join(engine::Application::PersistentDataPath(), key + ".bad"));
+    if (!kept) {
+        _unkeptKeys.insert(key);
+        engine::Log::Error(what + "; it could not be kept aside (" + kept.Message() +
+                           "), so the key is not written over");
+        return;
+    }
+    engine::Log::Error(what + "; the text is kept as " + kept->path +
+                       (kept->earlier ? " (by an earlier start)" : ""));
 }
 
 void SaveLoadManager::WarnLoadBeforeLoadAll(const std::string& key, bool asError) const {
@@ -289,6 +311,11 @@ const SaveLoadManager::Record* SaveLoadManager::LoadInternal(const std::string& 
     return nullptr;
 }
 
+void SaveLoadManager::ReportTypeError(const std::string& key) {
+    engine::Log::Error("SaveLoadManager :- Load<T> type error :- the record of key \"" + key +
+                       "\" is not of the requested type");
+}
+
 std::optional<std::string> SaveLoadManager::ForceLoadText(const std::string& key) {
     std::optional<std::string> text = _saveLoader ? _saveLoader->ForceLoad(key) : std::nullopt;
     engine::Log::Error("SaveLoadManager: ForceLoad :- Read = " + text.value_or(""));
@@ -307,6 +334,14 @@ void SaveLoadManager::Write(const std::string& key, SharedRecord data,
                             std::function<void(SaveLoadResultType)> onDone) {
     _lastKey = key;
     _lastData = std::move(data);
+    if (_unkeptKeys.count(key) != 0) {
+        engine::Log::Error("SaveLoadManager :- key \"" + key +
+                           "\" is not written: its unreadable stored text could not be kept aside");
+        if (onDone) {
+            onDone(SaveLoadResultType::UnknownError);
+        }
+        return;
+    }
     _saveLoader->Save(key, SaveRecordXml::ToXml(*_lastData), std::move(onDone));
 }
 
@@ -381,7 +416,16 @@ engine::Routine SaveLoadManager::SaveUpdate() {
         }
         if (_isRequestingForceFlush) {
             if (_preQuitExtraTimeDelay > 0.0f) {
-                co_await engine::WaitForSeconds{_preQuitExtraTimeDelay};
+                // Scaled time, but never longer than as much real time: a stopped clock (time scale 0)
+                // would otherwise hold the quit for ever.
+                const double scaledEnd = engine::Time::ScaledTime() + _preQuitExtraTimeDelay - kTimeTolerance;
+                const double realEnd =
+                    engine::Time::RealtimeSinceStartup() + _preQuitExtraTimeDelay - kTimeTolerance;
+                const engine::WaitUntil delayOver{[scaledEnd, realEnd] {
+                    return engine::Time::ScaledTime() >= scaledEnd ||
+                           engine::Time::RealtimeSinceStartup() >= realEnd;
+                }};
+                co_await delayOver;
             }
             _canForceFlush = true;
             _saveUpdateRoutine = {};

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -100,7 +101,11 @@ private:
     void LoadAsyncInternal(const std::string& key, std::function<void(bool, const Record*)> onDone,
                            bool suppressWarnings);
     const Record* LoadInternal(const std::string& key, bool suppressWarnings);
+    // A synchronous read of a record under another type than the one stored: logged at error level, and
+    // the read fails.
+    static void ReportTypeError(const std::string& key);
     std::optional<std::string> ForceLoadText(const std::string& key);
+    void KeepUnreadableText(const std::string& key, const std::string& text, const std::string& problem);
 
     SaveLoadDataManager::KeyTypes _keyTypeMap = SaveLoadDataManager::DefaultKeyTypeMap();
     float _preQuitExtraTimeDelay = 2.0f;
@@ -118,6 +123,8 @@ private:
     bool _hasWritePermission = true;
     std::string _lastKey;
     SharedRecord _lastData;
+    // Keys whose stored text was unreadable and could not be kept aside: writing them would lose it.
+    std::set<std::string> _unkeptKeys;
 };
 
 template <typename T>
@@ -134,6 +141,10 @@ template <typename T>
 bool SaveLoadManager::Load(const std::string& key, T& data, bool suppressWarnings) {
     const Record* record = Instance().LoadInternal(key, suppressWarnings);
     data = As<T>(record);
+    if (record != nullptr && !std::holds_alternative<T>(*record)) {
+        ReportTypeError(key);
+        return false;
+    }
     return record != nullptr;
 }
 

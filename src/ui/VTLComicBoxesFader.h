@@ -25,9 +25,23 @@ public:
 protected:
     void Awake() override {
         ComicBoxes.clear();
-        for (FadeCanvasGroup<E>* fade :
-             GetGameObject()->template GetComponentsInChildren<FadeCanvasGroup<E>>()) {
-            ComicBoxes.emplace_back(fade);
+        // While a scene opens, this object wakes before its children are made active: take the fades of the
+        // children that are active themselves, up to this object, as those that will be.
+        const engine::GameObject* self = GetGameObject();
+        for (FadeCanvasGroup<E>* fade : self->template GetComponentsInChildren<FadeCanvasGroup<E>>(true)) {
+            if (ActiveUpTo(*fade->GetGameObject(), *self)) {
+                ComicBoxes.emplace_back(fade);
+            }
         }
+    }
+
+private:
+    static bool ActiveUpTo(const engine::GameObject& object, const engine::GameObject& root) {
+        for (const engine::GameObject* o = &object; o != &root; o = o->Parent()) {
+            if (!o->ActiveSelf()) {
+                return false;
+            }
+        }
+        return true;
     }
 };

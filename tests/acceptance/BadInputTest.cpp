@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -104,7 +105,7 @@ TEST_P(BadInputTest, EndsInTimeWithAKnownStatusANamedFileAndNothingLost) {
     std::string arguments = c.arguments;
     for (const auto& [mark, folder] :
          {std::pair{"CONTENT", Path("content")}, std::pair{"DEMO", DemoContent()},
-          std::pair{"SCRIPT", Path("script.txt")}}) {
+          std::pair{"SCRIPT", Path("script.txt")}, std::pair{"STREAMING", Path("streaming")}}) {
         if (const auto at = arguments.find(mark); at != std::string::npos) {
             arguments.replace(at, std::string(mark).size(), "'" + folder + "'");
         }
@@ -159,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"seconds_nan", Nothing, "--content DEMO --seconds nan", {2}, "--seconds"},
         BadInput{"seconds_inf", Nothing, "--content DEMO --seconds inf", {2}, "--seconds"},
         BadInput{"seconds_negative", Nothing, "--content DEMO --seconds -1", {2}, "--seconds"},
+        BadInput{"screen_every_nan", Nothing, "--content DEMO --screen-every nan", {2}, "--screen-every"},
+        BadInput{"count_allocations_from_nan",
+                 Nothing,
+                 "--content DEMO --count-allocations-from nan",
+                 {2},
+                 "--count-allocations-from"},
         BadInput{"script_time_nan",
                  [](BadInputFixture& f) { f.Write("script.txt", "0.5 key Escape\nnan quit\n"); },
                  "--content DEMO --script SCRIPT",
@@ -184,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "--content DEMO --script SCRIPT",
                  {2},
                  "--script names a folder"},
+        BadInput{"streaming_missing",
+                 Nothing,
+                 "--content DEMO --streaming STREAMING --seconds 1",
+                 {3},
+                 "streaming-assets folder not found: "},
+        BadInput{"streaming_named_empty",
+                 Nothing,
+                 "--content DEMO --streaming '' --seconds 1",
+                 {2},
+                 "--streaming names no folder"},
+        BadInput{"streaming_is_a_file",
+                 [](BadInputFixture& f) { f.Write("streaming", "a file"); },
+                 "--content DEMO --streaming STREAMING --seconds 1",
+                 {2},
+                 "--streaming names a file"},
         BadInput{"data_is_a_file",
                  [](BadInputFixture& f) {
                      fs::remove_all(f.Path("data"));
@@ -243,6 +265,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "SaveLoadDataManager.json: malformed JSON"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
+struct BrokenBundle {
+    const char* label;
+    const char* bundle;  // one of the bundles that a new game of episode 2 opens
+    std::function<void(const std::string& file)> spoil;
+    std::function<std::string(const std::string& file)> reason;  // the start of the bundle reader's words
+};
+
+inline void PrintTo(const BrokenBundle& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class BrokenBundleTest : public BadInputFixture, public ::testing::WithParamInterface<BrokenBundle> {};
+
+// The demo road on a copy of the streaming folder with one of episode 2's bundles spoilt: the run ends
+// in the frame that asks for the bundle, after the bundle runtime's own lines, with the content status
+// and the reader's reason, before the script's next line could fail on what the bundle should have held.
+TEST_P(BrokenBundleTest, EndsTheDemoRoadWithTheContentStatusNamingTheBundleAndWhy) {
+    const BrokenBundle& c = GetParam();
+    const std::string file = CopyStreaming("streaming") + "/" + c.bundle;
+    c.spoil(file);
+    const int status = Run("--content '" + DemoContent() + "' --streaming '" + Path("streaming") +
+                               "' --script '" + DemoContent() + "/demo.script'",
+                           kLimitSeconds + 10);
+    EXPECT_EQ(status, 3) << Read("stderr.txt").substr(0, 4000);
+    ExpectInOrder({"Input script: clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp2",
+                   "Error: Failed to load AssetBundle \"" + file + "\"",
+                   "Error: vantrell: content bundle \"" + std::string(c.bundle) +
+                       "\" did not open: " + c.reason(file)});
+    const std::string log = Read("log.txt");
+    EXPECT_EQ(log.find("Scene \"[Ep02] Intro\" loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("demo.script line"), std::string::npos) << log;
+    EXPECT_NE(Read("stderr.txt").find("did not open"), std::string::npos);
+}
+
+void Truncate(const std::string& file) {
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+std::string NotReadable(const std::string& file) {
+    return "\"" + file + "\" is not a readable bundle: ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenBundleTest,
+    ::testing::Values(
+        BrokenBundle{"missing", "vtl_ep02_shared", [](const std::string& file) { fs::remove(file); },
+                     [](const std::string& file) { return "no bundle file at \"" + file + "\""; }},
+        BrokenBundle{"truncated", "vtl_ep02_scenes", Truncate, NotReadable},
+        BrokenBundle{"not_a_bundle", "vtl_ep02_scenes",
+                     [](const std::string& file) { std::ofstream(file) << "scenes of episode 2\n"; },
+                     NotReadable}),
+    [](const ::testing::TestParamInfo<BrokenBundle>& info) { return std::string(info.param.label); });
+
 // Runs vantrell with these arguments and kills it: in even rounds as soon as one of its atomic
 // writes has begun (its temporary file is there), in odd rounds at a moment that moves with the
 // round. True when the kill left a temporary file, so came inside a write.
@@ -258,20 +333,7 @@ protected:
 
     bool KillWhileWriting(std::vector<std::string> arguments, int round) const {
         fs::create_directories(Path("data"));
-        arguments.insert(arguments.begin(), {VANTRELL_EXE, "--data", Path("data")});
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            if (std::freopen("/dev/null", "w", stderr) == nullptr) {
-                ::_exit(126);
-            }
-            ::execv(VANTRELL_EXE, argv.data());
-            ::_exit(127);
-        }
+        const pid_t child = Start(std::move(arguments), "/dev/null");
         const auto start = std::chrono::steady_clock::now();
         if (round % 2 == 0) {
             while (TemporaryFiles() == 0 &&

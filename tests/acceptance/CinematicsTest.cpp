@@ -23,36 +23,6 @@ protected:
         Write("script.txt", script);
         return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
     }
-
-    // The pictures in the log, each the "Screen:" line's time and the lines after it.
-    std::vector<std::pair<std::string, std::string>> Pictures() const {
-        std::vector<std::pair<std::string, std::string>> pictures;
-        std::istringstream lines(Read("log.txt"));
-        std::string line;
-        while (std::getline(lines, line)) {
-            const std::size_t info = line.find(" Info: ");
-            if (info == std::string::npos) {
-                continue;
-            }
-            const std::string text = line.substr(info + 7);
-            if (text == "Screen:") {
-                pictures.emplace_back(line.substr(0, line.find(' ')), std::string());
-            } else if (!pictures.empty() && text.rfind("| ", 0) == 0) {
-                pictures.back().second += text + "\n";
-            }
-        }
-        return pictures;
-    }
-
-    std::string PictureAt(const std::string& time) const {
-        for (const auto& [at, picture] : Pictures()) {
-            if (at == "t=" + time) {
-                return picture;
-            }
-        }
-        ADD_FAILURE() << "no picture at " << time;
-        return {};
-    }
 };
 
 TEST_F(CinematicsTest, TheSplashPlaysItsIntroMoviesOneAfterTheOtherBeforeTheLauncher) {
@@ -110,6 +80,27 @@ TEST_F(CinematicsTest, AHeldSkipEndsTheStoryCinematicAfterItsSubtitlesAndTheGame
     EXPECT_NE(credits.find("canvas [Ep04] Intro/Credits order 10\n"), std::string::npos) << credits;
     EXPECT_NE(credits.find("button [Ep04] Intro/Credits/Skip interactable\n"), std::string::npos) << credits;
     EXPECT_EQ(Read("log.txt").find("External change state"), std::string::npos);
+}
+
+// The Linux build's movie player plays no movie: the finale ends in the frame it is asked for, with the time
+// scale back at 1 and the credits fading in after it.
+TEST_F(CinematicsTest, OnLinuxTheStoryCinematicEndsAtOnceAndTheCreditsFollow) {
+    Write("script.txt", std::string() + "6.0 button Launcher/LauncherManager/Canvas/MainMenu/NewGameEp4\n" +
+                            "10.0 button " + kIntro + "Canvas/Finale\n" + "10.5 screen\n" + "11.5 screen\n" +
+                            "12.0 quit\n");
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "' --platform Linux"),
+              0)
+        << Read("stderr.txt");
+    ExpectInOrder({"Error: Invalid movie path, exiting state!",
+                   "Error: External change state from game state cinematic!",
+                   "Info: Input script: clicked [Ep04] Intro/Canvas/Finale"});
+    EXPECT_EQ(Read("log.txt").find("Movie Ready To Play"), std::string::npos);
+    EXPECT_EQ(PictureAt("10.500").find(" video \""), std::string::npos) << PictureAt("10.500");
+    EXPECT_NE(PictureAt("10.500").find("Players/LinuxMoviePlayer/MovieCanvas/Movie alpha 0.00"),
+              std::string::npos);
+    EXPECT_NE(PictureAt("10.500").find("canvas [Ep04] Intro/Credits order 10 alpha 0.50"), std::string::npos)
+        << PictureAt("10.500");
+    EXPECT_NE(PictureAt("11.500").find("canvas [Ep04] Intro/Credits order 10\n"), std::string::npos);
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ TEST_F(DisplayAndAchievementsTest, AnAchievementOfTheIntroIsRecordedByTheGameSer
                                  "12.0 expect " + l + "SignInOut/Blocking active false\n" + "12.0 expect " +
                                  l + "SignInOut/Buttons/LogOut active true\n" + "12.5 quit\n");
     ASSERT_EQ(status, 0) << Read("stderr.txt") << Read("log.txt");
-    ExpectInOrder(
-        {"Error: Unlocking Achievement \"Bear\"", "Error: MobileAchievementHandler: Module isn't initialized",
-         "Error: TNW SIOM OnLogInClicked", "Error: MobileAchievementHandler: Unlocking vtl_ep2_bear",
-         "Error: TNW SIOM User logged in successfully.", "clean exit"});
+    ExpectInOrder({"Error: Unlocking Achievement \"Bear\"",
+                   "Error: MobileAchievementHandler: Module isn't initialized",
+                   "Error: TNW SIOM OnLogInClicked", "Error: TNW SIOM User logged in successfully.",
+                   "Error: MobileAchievementHandler: Unlocking vtl_ep2_bear", "clean exit"});
     EXPECT_EQ(Read("data/game_services_unlocks.txt"), "vtl_ep2_bear\n");
 }
 

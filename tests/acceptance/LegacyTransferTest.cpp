@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "RunnerFixture.h"
 
@@ -48,6 +51,14 @@ protected:
             }
         }
         return files;
+    }
+    // The text of every transfer's log.
+    std::vector<std::string> TransferLogs() const {
+        std::vector<std::string> logs;
+        for (const auto& entry : fs::directory_iterator(Path("data/LegacyDebug/Transfers"))) {
+            logs.push_back(Read(fs::relative(entry.path() / "Log.txt", Path("")).string()));
+        }
+        return logs;
     }
     std::string OnlyFileIn(const std::string& folder) const {
         std::string found;
@@ -106,9 +117,93 @@ TEST_F(LegacyTransferTest,
               std::string::npos)
         << loadLog;
     EXPECT_TRUE(loadLog.ends_with("Marked load proces finished\n")) << loadLog;
-    const std::string transfer = OnlyFileIn("data/LegacyDebug/Transfers");
-    EXPECT_TRUE(
-        Read(transfer + "/Log.txt").ends_with("ImportFromEpisode FINISHED\nMarked file transfer finished\n"));
+    // The import closed its transfer, and the empty line it yields opened the next: in a folder of its own,
+    // or in the same one when the wall clock's second had not turned.
+    const std::vector<std::string> logs = TransferLogs();
+    std::size_t closed = 0;
+    std::size_t opened = 0;
+    for (const std::string& text : logs) {
+        closed +=
+            text.find("ImportFromEpisode FINISHED\nMarked file transfer finished\n") != std::string::npos;
+        for (std::size_t at = text.find("transfer log file created"); at != std::string::npos;
+             at = text.find("transfer log file created", at + 1)) {
+            ++opened;
+        }
+    }
+    EXPECT_EQ(closed, 1u);
+    EXPECT_EQ(opened, 2u);
+    EXPECT_TRUE(logs.size() == 1
+                    ? logs[0].ends_with("Marked file transfer finished\ntransfer log file created\n")
+                    : std::find(logs.begin(), logs.end(), "transfer log file created\n") != logs.end());
+}
+
+// Two imports in one run come within the same second of the wall clock, as runs on the virtual clock do:
+// the second goes on in the folder that the first one's closing line opened, or shares its stamp.
+TEST_F(LegacyTransferTest, TwoImportsOfTheSameEpisodeInOneRunBothSucceedAndKeepWholeLogsAndBackups) {
+    Write("data/VantrellE2_0.save", ReadRecorded("expected/VantrellE2_1.save"));
+    const std::string open = "button Launcher/LauncherManager/Canvas/MainMenu/TransferEp2\n";
+    const std::string done = "expect " + std::string(kPanel) + "Message text \"IMPORT SUCESSFULL! ENG\"\n";
+    const std::string script = " 6.0  " + open + " 6.5  button " + kPanel + "Yes\n" + "10.0  " + done +
+                               "10.2  button " + kPanel + "OK\n" + "10.5  " + open + "11.0  button " +
+                               kPanel + "Yes\n" + "15.0  " + done + "15.2  button " + kPanel + "OK\n" +
+                               "15.5  quit\n";
+    ASSERT_EQ(RunScript(script, Recorded("")), 0) << Read("stderr.txt") << Read("log.txt");
+    EXPECT_EQ(Read("log.txt").find("Import failed"), std::string::npos);
+
+    const std::string expected1 = ReadRecorded("expected/VantrellE2_1.save");
+    const std::string expected2 = ReadRecorded("expected/VantrellE2_2.save");
+    auto saves = Saves("data");
+    saves.erase("prefs.json");
+    EXPECT_TRUE(saves == (std::map<std::string, std::string>{{"VantrellE2_0.save", expected2},
+                                                             {"VantrellE2_1.save", expected1},
+                                                             {"VantrellE2_2.save", expected2}}));
+
+    // Every copy of both transfers is there, whatever the folders they went to.
+    std::multimap<std::string, std::string> copies;  // the name without a free-name number, its text
+    for (const auto& entry : fs::recursive_directory_iterator(Path("data/LegacyDebug/Transfers"))) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != "Log.txt") {
+            copies.emplace(name.substr(0, name.find(".save") + 5),
+                           Read(fs::relative(entry.path(), Path("")).string()));
+        }
+    }
+    const auto textsOf = [&copies](const std::string& name) {
+        std::multiset<std::string> texts;
+        for (auto [at, end] = copies.equal_range(name); at != end; ++at) {
+            texts.insert(at->second);
+        }
+        return texts;
+    };
+    // (Compared as booleans: a failure would print whole save files.)
+    EXPECT_TRUE(textsOf("VantrellE2_0.save") == (std::multiset<std::string>{expected1, expected2}))
+        << "the first import's backup of the seeded autosave, the second's of the imported one";
+    EXPECT_TRUE(textsOf("VantrellE2_1.save") == (std::multiset<std::string>{expected1}));
+    EXPECT_TRUE(textsOf("VantrellE2_2.save") == (std::multiset<std::string>{expected2}));
+    const std::string source1 = ReadRecorded("VantrellE2_1.save");
+    EXPECT_TRUE(textsOf("Standalone_Unchanged_VantrellE2_1.save") ==
+                (std::multiset<std::string>{source1, source1}));
+
+    // Both transfers' logs are whole: each step of each import, in order, and no error. The second import
+    // went on in the folder, and so the log, that the first one's closing line opened.
+    std::string logs;
+    for (const std::string& text : TransferLogs()) {
+        logs += text.find("ImportFromEpisode STARTED") != std::string::npos ? text : std::string();
+    }
+    EXPECT_EQ(logs.find("ERROR"), std::string::npos) << logs;
+    std::size_t at = 0;
+    for (int transfer = 0; transfer < 2; ++transfer) {
+        for (const char* line :
+             {"YieldingRoutine ImportFromEpisode STARTED\n", "Created legacy debug log txt file\n",
+              "WriteBackupFiles STARTED\n", "Written backup file: ", "WriteBackupFiles FINISHED\n",
+              "WriteOriginalFilesForDebuggingPurposes START\n",
+              "WriteOriginalFilesForDebuggingPurposes FINISHED\n",
+              "DeleteCollectorsSaveFilesForEpisode FINISHED\n",
+              "YieldingRoutine ImportFromEpisode FINISHED\nMarked file transfer finished\n"}) {
+            const std::size_t found = logs.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "transfer " << transfer << ": " << line << "\n" << logs;
+            at = found;
+        }
+    }
 }
 
 TEST_F(LegacyTransferTest, AFolderWithOneCorruptFileChangesNothingButTheTransferLogs) {

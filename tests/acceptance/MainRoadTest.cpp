@@ -82,6 +82,30 @@ TEST_F(MainRoadTest, ASecondRunListsTheSaveAndContinuesFromIt) {
     EXPECT_EQ(Read("data/VantrellE2_0.save"), autosave) << "continuing does not save over the autosave";
 }
 
+TEST_F(MainRoadTest, ANewGameAndAContinueClickedWithinOneFadeStartExactlyOneEpisode) {
+    ASSERT_EQ(RunDemo(), 0) << Read("stderr.txt");
+    const std::string autosave = Read("data/VantrellE2_0.save");
+    ASSERT_FALSE(autosave.empty());
+    // Episode 1 has no autosave: its new game fades at once, and the continue comes within the fade.
+    const int status =
+        RunScript(std::string() + "6.0 button " + kMainMenu + "NewGameEp1\n" +  //
+                  "6.3 button " + kMainMenu + "ContinueEp2\n" +                 //
+                  "6.5 button " + kContinue + "Ep02Saves/Slot0\n" +             //
+                  "6.6 button " + kMainMenu + "NewGameEp2\n" +                  //
+                  "9.0 expect [Ep01] Intro/Canvas/Title text \"Episode 1 - Intro\"\n" +
+                  "12.0 expect [Ep01] Intro/Canvas/Title text \"Episode 1 - Intro\"\n" + "12.5 quit\n");
+    ASSERT_EQ(status, 0) << Read("stderr.txt") << Read("log.txt");
+    ExpectInOrder({"clicked Launcher/LauncherManager/Canvas/MainMenu/NewGameEp1",
+                   "Warning: Launcher :- continue ep=2 index=0 ignored, new game ep=1 is under way",
+                   "Warning: Launcher :- new game ep=2 ignored, new game ep=1 is under way",
+                   "Error: TnwQv - LoadPlayersForEpisode 1", "Info: Scene \"[Ep01] Intro\" loaded",
+                   "clean exit"});
+    const std::string log = Read("log.txt");
+    EXPECT_EQ(log.find("TnwQv - LoadPlayersForEpisode 2"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Scene \"[Ep02] Intro\" loaded"), std::string::npos) << "one episode loads";
+    EXPECT_EQ(Read("data/VantrellE2_0.save"), autosave);
+}
+
 TEST_F(MainRoadTest, AKeyStoreSeededBeforeTheRunComesOutWithTheSameValues) {
     SaveLoadUtilitySave seeded;
     seeded.Ints = {{"FPSLimit", 2}, {"EP01_Data_HasSword", 1}, {"Negative", INT_MIN}, {"Zero", 0}};
@@ -112,15 +136,20 @@ TEST_F(MainRoadTest, AKeyStoreSeededBeforeTheRunComesOutWithTheSameValues) {
 }
 
 TEST_F(MainRoadTest, ANewGameThatCannotLoadBringsTheLauncherBack) {
-    // No bundles: the episode's first scene is nowhere to be found.
-    std::filesystem::create_directories(Path("empty"));
+    // The episode's scene bundle opens but holds no scene (it is the episode's assets-only bundle): the
+    // first scene is nowhere to be found.
+    const std::string streaming = CopyStreaming("streaming");
+    std::filesystem::copy_file(streaming + "/vtl_ep03_shared", streaming + "/vtl_ep03_scenes",
+                               std::filesystem::copy_options::overwrite_existing);
     const int status =
         RunScript(std::string() + "6.0 button " + kMainMenu + "NewGameEp3\n" + "14.0 expect " + kMainMenu +
                       "NewGameEp3 interactable true\n" + "14.0 screen\n" + "14.5 quit\n",
-                  "--streaming '" + Path("empty") + "'");
+                  "--streaming '" + streaming + "'");
     ASSERT_EQ(status, 0) << Read("stderr.txt");
     ExpectInOrder(
         {"Error: TnwQv - LoadPlayersForEpisode 3",
+         "Error:  AB ERROR - Scene \"[Ep03] Intro\" has listed asset bundle \"vtl_ep03_scenes\" but no scene "
+         "inside",
          "Error: The first scene of episode 3 did not load within 5 seconds, back to the launcher"});
     const std::string log = Read("log.txt");
     const std::size_t picture = log.rfind("Info: Screen:");

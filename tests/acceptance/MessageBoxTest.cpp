@@ -31,7 +31,8 @@ TEST_F(RunnerTest, AFailedSaveOpensTheMessageBoxInTheLauncherLanguageAndAButtonC
               "6.8 button " + b + "Yes\n" +                                    //
               "6.9 expect " + b + "Title active false\n" +                     //
               "7.0 quit\n");
-    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 0)
+    // The preferences cannot be written at the quit either: the run ends with its own status.
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 6)
         << Read("stderr.txt");
     const std::string log = Read("log.txt");
     for (const char* line :
@@ -64,7 +65,8 @@ TEST_F(RunnerTest, TheGamepadStartsOnTheNoButtonMovesToYesAndTheBackKeyClosesThe
         "8.0 expect " + b + "Title active false\n" +  //
         "8.5 quit\n";
     Write("script.txt", script);
-    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 0)
+    // The preferences cannot be written at the quit either: the run ends with its own status.
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 6)
         << Read("stderr.txt");
     const std::string log = Read("log.txt");
     EXPECT_NE(log.find("Error: UIMessageDisplay :- Resume Qv Called"), std::string::npos);

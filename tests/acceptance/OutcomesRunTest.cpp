@@ -11,13 +11,7 @@ using vantrell::acceptance::RunnerTest;
 
 // Episode 1 played to its end with the sword taken, then a new game of episode 2: the story flags that
 // episode 1 wrote reach episode 2's framework, and stay in the key store for later runs.
-class OutcomesRunTest : public RunnerTest {
-protected:
-    int RunScript(const std::string& script) {
-        Write("script.txt", script);
-        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
-    }
-};
+class OutcomesRunTest : public RunnerTest {};
 
 constexpr const char* kEpisode1WithTheSword =
     " 6.0  button Launcher/LauncherManager/Canvas/MainMenu/NewGameEp1\n"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "RunnerFixture.h"
@@ -11,24 +10,10 @@ using vantrell::acceptance::RunnerTest;
 
 // The episodes' puzzle scenes, reached from the launcher as a player reaches them and solved by the demo's
 // puzzle scripts (content/scripts); each script stops with status 5 when one of its expectations fails.
-class PuzzleRunTest : public RunnerTest {
-protected:
-    int RunPuzzleScript(const std::string& name) {
-        return Run("--content '" + DemoContent() + "' --script '" + DemoContent() + "/scripts/" + name + "'");
-    }
-    int RunScript(const std::string& script) {
-        Write("script.txt", script);
-        return Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'");
-    }
-    std::string Log() const { return Read("log.txt"); }
-    bool Has(const std::string& text) const { return Log().find(text) != std::string::npos; }
-    bool DataHas(const std::string& name) const {
-        return std::filesystem::is_regular_file(Path("data/" + name));
-    }
-};
+class PuzzleRunTest : public RunnerTest {};
 
 TEST_F(PuzzleRunTest, TheVaultIsSolvedByScriptAndStaysOpenInTheContinuedSave) {
-    ASSERT_EQ(RunPuzzleScript("vault.script"), 0) << Read("stderr.txt") << Log();
+    ASSERT_EQ(RunContentScript("vault.script"), 0) << Read("stderr.txt") << Log();
     EXPECT_TRUE(
         Has("Input script: expect [Ep03] Vault/Canvas/DoorOpen text \"The vault door swings open.\" holds"));
     for (int lock = 1; lock <= 8; ++lock) {
@@ -53,7 +38,7 @@ TEST_F(PuzzleRunTest, TheVaultIsSolvedByScriptAndStaysOpenInTheContinuedSave) {
 }
 
 TEST_F(PuzzleRunTest, TheCocktailOrderIsMixedByScriptAndRememberedInTheContinuedSave) {
-    ASSERT_EQ(RunPuzzleScript("cocktail-bar.script"), 0) << Read("stderr.txt") << Log();
+    ASSERT_EQ(RunContentScript("cocktail-bar.script"), 0) << Read("stderr.txt") << Log();
     EXPECT_TRUE(
         Has("Input script: expect [Ep04] Cocktail Bar/Bar/Glass sprite \"CocktailSixOnTheBeach\" holds"));
     EXPECT_TRUE(
@@ -77,12 +62,12 @@ TEST_F(PuzzleRunTest, TheCocktailOrderIsMixedByScriptAndRememberedInTheContinued
 }
 
 TEST_F(PuzzleRunTest, TheFactoryFloorJigsawAndSwitchboardScriptsReachTheirSolutions) {
-    ASSERT_EQ(RunPuzzleScript("factory-floor.script"), 0) << Read("stderr.txt") << Log();
+    ASSERT_EQ(RunContentScript("factory-floor.script"), 0) << Read("stderr.txt") << Log();
     EXPECT_TRUE(Has("Input script: expect [Ep04] Factory Floor/Canvas/Done active true holds"));
-    ASSERT_EQ(RunPuzzleScript("paper-trail.script"), 0) << Read("stderr.txt") << Log();
+    ASSERT_EQ(RunContentScript("paper-trail.script"), 0) << Read("stderr.txt") << Log();
     EXPECT_TRUE(Has("Input script: expect [Ep04] Paper Trail/Canvas/Letter active true holds"));
     EXPECT_FALSE(Has("| sprite [Ep04] Paper Trail/Desk/Pieces/")) << "the solved letter's pieces are hidden";
-    ASSERT_EQ(RunPuzzleScript("switchboard.script"), 0) << Read("stderr.txt") << Log();
+    ASSERT_EQ(RunContentScript("switchboard.script"), 0) << Read("stderr.txt") << Log();
     EXPECT_TRUE(Has("Input script: expect [Ep04] Switchboard/Canvas/BlueLine active true holds"));
 }
 

@@ -118,6 +118,8 @@ TEST_F(ScreenTest, ExpectationsThatHoldLetTheRunGoOn) {
         "0.1 expect Menu/Canvas/Load text \"Slot #1\"     # a '#' inside quotes is text\n"
         "0.1 expect Menu/Canvas/Options active false\n"
         "0.1 expect Menu/Canvas/Nothing active false\n"
+        "0.1 expect Menu/Canvas/Play position 0 -0.001 0\n"
+        "0.1 expect Menu/Canvas/Play rotation -0.004   # rounds to 0.00, whatever its sign\n"
         "0.2 button Menu/Canvas/Play\n"
         "0.3 expect Menu/Canvas/Options/Music active true\n"
         "0.3 expect Menu/Canvas/Load selected false\n"
@@ -165,7 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
             "not_a_button", "\n0.1 expect Menu/Canvas/Play/Label interactable false\n",
             "expected Menu/Canvas/Play/Label interactable false, found no button, toggle or slider there"},
         FailedExpectation{"missing", "\n0.1 expect Menu/Canvas/Quit text \"Quit\"\n",
-                          "expected Menu/Canvas/Quit text \"Quit\", found no object at that path"}),
+                          "expected Menu/Canvas/Quit text \"Quit\", found no object at that path"},
+        FailedExpectation{"position", "\n0.1 expect Menu/Canvas/Play position 1 -2.5 0.004\n",
+                          "expected Menu/Canvas/Play position 1.00 -2.50 0.00, found 0.00 0.00 0.00"},
+        FailedExpectation{"no_animator", "\n0.1 expect Menu/Canvas/Play state idle\n",
+                          "expected Menu/Canvas/Play state \"idle\", found no animator there"},
+        FailedExpectation{"not_placed", "\n0.1 expect Menu/Canvas/Play at 960,540\n",
+                          "expected Menu/Canvas/Play at 960.00,540.00, found not placed in the world"}),
     [](const ::testing::TestParamInfo<FailedExpectation>& info) { return std::string(info.param.label); });
 
 struct BadLine {
@@ -189,14 +197,17 @@ TEST_P(ScreenScriptErrorTest, BadLinesStopTheRunBeforeItStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenScriptErrorTest,
-    ::testing::Values(BadLine{"screen_arguments", "1 screen now", "screen takes no arguments"},
-                      BadLine{"no_property", "1 expect Menu/Canvas/Play colour red", "usage: expect"},
-                      BadLine{"no_path", "1 expect", "usage: expect"},
-                      BadLine{"bad_bool", "1 expect Menu/Canvas/Play active maybe",
-                              "expect active wants true or false"},
-                      BadLine{"no_text", "1 expect Menu/Canvas/Play text", "expect text wants a text"},
-                      BadLine{"open_quote", "1 expect Menu/Canvas/Play text \"Play",
-                              "expect text: bad quoted text \"Play"}),
+    ::testing::Values(
+        BadLine{"screen_arguments", "1 screen now", "screen takes no arguments"},
+        BadLine{"no_property", "1 expect Menu/Canvas/Play colour red", "usage: expect"},
+        BadLine{"no_path", "1 expect", "usage: expect"},
+        BadLine{"bad_bool", "1 expect Menu/Canvas/Play active maybe", "expect active wants true or false"},
+        BadLine{"no_text", "1 expect Menu/Canvas/Play text", "expect text wants a text"},
+        BadLine{"open_quote", "1 expect Menu/Canvas/Play text \"Play", "expect text: bad quoted text \"Play"},
+        BadLine{"two_coordinates", "1 expect Menu/Canvas/Play position 1 2",
+                "expect position wants three numbers: X Y Z"},
+        BadLine{"angle_word", "1 expect Menu/Canvas/Play rotation left", "expect rotation wants a number"},
+        BadLine{"bad_position", "1 expect Menu/Canvas/Play at 960", "expect at wants X,Y"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.label); });
 
 // The demo's own launcher, whatever it shows: a script that ends in `screen` draws it, the same each run.

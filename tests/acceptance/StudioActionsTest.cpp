@@ -132,6 +132,35 @@ TEST_F(Episode1WorkshopTest, TheSkippedRunWritesTheSameAutosave) {
     EXPECT_EQ(Read("data/Vantrell_0.save"), full);
 }
 
+// Dadiz and Vuv stand in one band of the sorting map, so their sprites tie: Vuv, whose root point is the
+// lower one, is drawn in front. Vuv speaks the hint line of the list, whose voice clip holds the list for
+// three seconds.
+TEST_F(Episode1WorkshopTest, TheTiedCharactersSortByTheirRootsAndVuvsHintHoldsTheList) {
+    Write("script.txt",
+          " 6.0 button Launcher/LauncherManager/Canvas/MainMenu/NewGameEp1\n"
+          " 9.0 button [Ep01] Intro/Canvas/Workshop\n"
+          " 9.5 screen\n"
+          "11.5 expect [Ep01] Workshop/Canvas/Busy active true\n"
+          "14.0 expect [Ep01] Workshop/Canvas/Done active true\n"
+          "14.5 quit\n");
+    ASSERT_EQ(Run("--content '" + DemoContent() + "' --script '" + Path("script.txt") + "'"), 0)
+        << Read("stderr.txt") << Read("log.txt");
+    const std::string log = Read("log.txt");
+    const auto orderOf = [&log](const std::string& sprite) {
+        const std::size_t line = log.find("| sprite [Ep01] Workshop/" + sprite);
+        const std::size_t order = log.find(" order ", line);
+        return line == std::string::npos || order == std::string::npos || order > log.find('\n', line)
+                   ? -1
+                   : std::stoi(log.substr(order + 7));
+    };
+    const int dadiz = orderOf("Dadiz/Sprite \"dadiz\"");
+    ASSERT_GE(dadiz, 0) << log;
+    EXPECT_EQ(orderOf("Vuv/Sprite \"vuv\""), dadiz + 1) << log;
+    EXPECT_LT(log.find("| sprite [Ep01] Workshop/Dadiz/Sprite"),
+              log.find("| sprite [Ep01] Workshop/Vuv/Sprite"))
+        << "Vuv is drawn after Dadiz, in front";
+}
+
 class Episode3TowerTest : public RunnerTest {};
 
 // In the tower a wrong sequence starts the dial over and only the whole right one solves it; a further

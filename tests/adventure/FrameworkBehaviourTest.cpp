@@ -369,20 +369,47 @@ TEST(SceneChangeTest, SceneOperationsKeepTheFrameworkChecks) {
     Qv_Episode03::FrameworkSeams::Reset();
 }
 
-TEST(SubSceneTest, AnAdditiveSceneBecomesASubSceneNamedByItsNumber) {
-    engine::testing::TestWorld world;
-    Qv_Episode02::RegisterTypes();
-    const std::string room = R"({"objects": [{"name": "GameEngine", "components": [
-        {"type": "Qv_Episode02.FrameworkServiceLocator"},
-        {"type": "Qv_Episode02.FrameworkLocalVariables", "fields": {"localVars": [{"id": 1, "type": 1, "val": 0}]}},
-        {"type": "Qv_Episode02.MultiSceneChecker"}]},
-        {"name": "Camera", "components": [{"type": "Qv_Episode02.FrameworkMainCamera"}]}]})";
+// Opens the copy's scene "Main" with "Side" ready to open beside it. Both hold the framework object
+// with the multi-scene checker and one local integer, then a player and a camera; the scene table
+// numbers Side sideNumber and Main 3.
+template <int N>
+void OpenMainWithSideReady(engine::testing::TestWorld& world, int sideNumber) {
+    using Copy = adventure::Ep<N>;
+    if constexpr (N == 2) {
+        Qv_Episode02::RegisterTypes();
+    } else {
+        Qv_Episode03::RegisterTypes();
+    }
+    std::string room = R"({"objects": [{"name": "GameEngine", "components": [
+        {"type": "@FrameworkServiceLocator"},
+        {"type": "@FrameworkLocalVariables", "fields": {"localVars": [{"id": 1, "type": 1, "val": 0}]}},
+        {"type": "@MultiSceneChecker"}]},
+        {"name": "Player", "components": [{"type": "@FrameworkPlayer"}]},
+        {"name": "Camera", "components": [{"type": "@FrameworkMainCamera"}]}]})";
+    for (std::size_t at = room.find('@'); at != std::string::npos; at = room.find('@', at)) {
+        room.replace(at, 1, Copy::namespacePrefix);
+    }
     ASSERT_TRUE(world.WriteScenes({{"Main", room}, {"Side", room}}));
-    Qv_Episode02::FrameworkSeams::Get().sceneNumber = [](const engine::Scene& scene) {
-        return scene.Name() == "Side" ? 12 : 3;
+    adventure::FrameworkSeams<Copy>::Get().sceneNumber = [sideNumber](const engine::Scene& scene) {
+        return scene.Name() == "Side" ? sideNumber : 3;
     };
     ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
     world.Step();
+}
+
+// Whether the scene's root object of that name is set active.
+bool RootActive(const std::string& scene, const std::string& name) {
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene)->RootObjects()) {
+        if (root->GetName() == name) {
+            return root->ActiveSelf();
+        }
+    }
+    return false;
+}
+
+TEST(SubSceneTest, AnAdditiveSceneBecomesASubSceneNamedByItsNumber) {
+    engine::testing::TestWorld world;
+    OpenMainWithSideReady<2>(world, 12);
     auto* storage = Qv_Episode02::FrameworkServiceLocator::LevelStorage();
     ASSERT_NE(storage, nullptr);
     storage->allLevelData.push_back({12, {}, "1:5"});
@@ -398,7 +425,42 @@ TEST(SubSceneTest, AnAdditiveSceneBecomesASubSceneNamedByItsNumber) {
     ASSERT_NE(subScene->LocalVariables(), nullptr);
     EXPECT_EQ(subScene->LocalVariables()->GetIntegerValue(1), 5) << "state stored under 12 is applied";
     EXPECT_FALSE(subScene->LocalVariables()->GetGameObject()->ActiveSelf());
+    // Its player and camera, created after the checker's object, sleep too; the main scene's run.
+    EXPECT_FALSE(RootActive("Side", "Player"));
+    EXPECT_FALSE(RootActive("Side", "Camera"));
+    EXPECT_TRUE(RootActive("Main", "Player"));
+    EXPECT_NE(Qv_Episode02::FrameworkServiceLocator::Player(), nullptr);
     Qv_Episode02::FrameworkSeams::Reset();
+}
+
+TEST(SubSceneTest, TheAddSceneStepOpensASceneOnceAndClosesItWithItsState) {
+    engine::testing::TestWorld world;
+    OpenMainWithSideReady<3>(world, 40);
+    Qv_Episode03::FrameworkSceneAddAction add;
+    add.sceneName = "Side";
+    add.Run();
+    add.sceneName = "Main";
+    add.Run();
+    world.Step();
+    add.sceneName = "Side";
+    add.Run();
+    world.Step();
+    auto* changer = Qv_Episode03::FrameworkServiceLocator::SceneChanger();
+    ASSERT_EQ(changer->GetSubScenes().size(), 1u) << "opened once, however often it is asked for";
+    changer->GetSubScenes()[0]->LocalVariables()->SetIntegerValue(1, 7);
+
+    add.sceneAddRemove = Qv_Episode03::FrameworkSceneAddAction::SceneAddRemove::Remove;
+    add.Run();
+    world.Step(2);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Side"), nullptr);
+    EXPECT_TRUE(changer->GetSubScenes().empty());
+    add.sceneAddRemove = Qv_Episode03::FrameworkSceneAddAction::SceneAddRemove::Add;
+    add.Run();
+    world.Step();
+    ASSERT_EQ(changer->GetSubScenes().size(), 1u);
+    EXPECT_EQ(changer->GetSubScenes()[0]->LocalVariables()->GetIntegerValue(1), 7)
+        << "the state stored under its number comes back";
+    Qv_Episode03::FrameworkSeams::Reset();
 }
 
 template <class Copy>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "serialization/Base64.h"
 
@@ -233,6 +235,64 @@ TEST(SaveSystemTest, BrokenSaveTextsAreRefusedWithAnError) {
     EXPECT_TRUE(log.Contains("The save file could not be loaded"));
     EXPECT_FALSE(copy.saveSystem->LoadGame(4));
     EXPECT_TRUE(log.Contains("No save file at "));
+}
+
+TEST(SaveSystemTest, ASaveFileThatDoesNotLoadIsNamedInTheLog) {
+    RunningCopy<Episode2> copy;
+    const std::string broken = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_1.save");
+    const std::string huge = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_2.save");
+    ASSERT_TRUE(engine::FileSystem::WriteText(broken, "Binary@@@@||AAAA"));
+    ASSERT_TRUE(engine::FileSystem::WriteText(huge, std::string(adventure::kMaxSaveFileBytes + 1, 'A')));
+    engine::LogCapture log;
+    EXPECT_FALSE(copy.saveSystem->LoadGame(1));
+    EXPECT_TRUE(log.Contains("The save file " + broken + " could not be loaded: "));
+    EXPECT_FALSE(copy.saveSystem->LoadGame(2));
+    EXPECT_TRUE(log.Contains("The save file " + huge + " could not be read: '" + huge + "' is larger than"));
+}
+
+// A stored time scale that is no number or below 0 would stop the game's clock or break every timed wait.
+TEST(SaveSystemTest, AStoredTimeScaleThatIsNoNumberOrNegativeLoadsAsOne) {
+    RunningCopy<Episode2> copy;
+    struct Case {
+        float stored;
+        double loaded;
+        bool warned;
+    };
+    const Case cases[] = {{std::numeric_limits<float>::quiet_NaN(), 1.0, true},
+                          {std::numeric_limits<float>::infinity(), 1.0, true},
+                          {-0.5f, 1.0, true},
+                          {0.0f, 0.0, false},
+                          {0.25f, 0.25, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto contents = copy.saveSystem->GatherContents();
+        contents.saveData.mainData.timeScale = c.stored;
+        const auto written = Qv_Episode02::FrameworkSaveText::Write(contents);
+        ASSERT_TRUE(written.ok()) << written.error;
+        engine::Time::SetTimeScale(0.5);
+        engine::LogCapture log;
+        ASSERT_TRUE(copy.saveSystem->LoadSaveGame(written.text));
+        EXPECT_EQ(engine::Time::TimeScale(), c.loaded);
+        EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), c.warned ? 1u : 0u);
+    }
+}
+
+TEST(SaveSystemTest, ASaveThatCannotBeWrittenIsHandedToTheSeamWithItsPathAndText) {
+    RunningCopy<Episode2> copy;
+    const std::string path = engine::FileSystem::Join(copy.world.PersistentDataPath(), "VantrellE2_0.save");
+    ASSERT_TRUE(engine::FileSystem::CreateFolder(path)) << "a folder where the file belongs";
+    std::vector<std::pair<std::string, std::string>> failed;
+    Qv_Episode02::FrameworkSeams::Get().saveFailed = [&](const std::string& at, const std::string& text) {
+        failed.emplace_back(at, text);
+    };
+    engine::LogCapture log;
+    EXPECT_FALSE(Qv_Episode02::FrameworkSaveSystem::SaveAutoSave());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].first, path);
+    EXPECT_EQ(failed[0].second,
+              Qv_Episode02::FrameworkSaveText::Write(copy.saveSystem->GatherContents()).text);
+    EXPECT_TRUE(log.Contains("Could not save slot 0: "));
+    Qv_Episode02::FrameworkSeams::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ContentBundleFile.h"
 #include "engine/ContentBundlePacker.h"
 #include "engine/ContentBundleWriter.h"
+#include "engine/testing/ZipForgery.h"
 
 namespace {
 
@@ -174,6 +175,35 @@ TEST_F(ContentBundleFileTest, DamagedEntryFailsItsChecksumOnRead) {
     const auto blob = (*file)->ReadAsset("blob");
     EXPECT_FALSE(blob);
     EXPECT_FALSE(blob.Message().empty());
+}
+
+// A forged size is refused before anything is allocated for it, and a size that the stored bytes could hold
+// but do not is found out as they are read.
+TEST_F(ContentBundleFileTest, AnEntryThatDeclaresMoreBytesThanItHoldsIsRefused) {
+    struct Case {
+        const char* what;
+        std::uint32_t declared;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a gibibyte", 1u << 30, "entry \"assets/blob\" declares more bytes than it holds"},
+        {"a little more", 8192 + 100, "cannot read entry \"assets/blob\""},
+        {"a little less", 8192 - 100, "cannot read entry \"assets/blob\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ContentBundleWriter writer("forged");
+        writer.AddAsset("blob", "assets/blob", std::string(8192, 'a'));
+        ASSERT_TRUE(writer.Write(dir_ / "forged"));
+        std::string bytes = ReadText(dir_ / "forged");
+        ASSERT_TRUE(engine::testing::DeclareZipEntrySize(bytes, "assets/blob", c.declared));
+        WriteText(dir_ / "forged", bytes);
+        auto file = engine::ContentBundleFile::Open(dir_ / "forged");
+        ASSERT_TRUE(file) << file.Message();
+        const auto blob = (*file)->ReadAsset("blob");
+        ASSERT_FALSE(blob);
+        EXPECT_NE(blob.Message().find(c.error), std::string::npos) << blob.Message();
+    }
 }
 
 }  // namespace

@@ -56,6 +56,38 @@ TEST(FileSystemTest, WriteIntoAMissingFolderOrReadOfAMissingFileFailsWithThePath
     EXPECT_NE(text.Message().find("/nonexistent-folder/x/y.txt"), std::string::npos) << text.Message();
 }
 
+TEST(FileSystemTest, ABoundedReadRefusesMoreThanItsBoundAlsoFromADeviceThatNeverEnds) {
+    engine::testing::TestWorld world;
+    const std::string file = engine::FileSystem::Join(world.PersistentDataPath(), "f.txt");
+    ASSERT_TRUE(engine::FileSystem::WriteText(file, "12345"));
+    EXPECT_EQ(engine::FileSystem::ReadText(file, 5).ValueOr("<none>"), "12345");
+    const base::Result<std::string> tooLarge = engine::FileSystem::ReadText(file, 4);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.Message(), "'" + file + "' is larger than 4 bytes");
+    const base::Result<std::string> endless = engine::FileSystem::ReadText("/dev/zero", 1u << 20);
+    ASSERT_FALSE(endless);
+    EXPECT_EQ(endless.Message(), "'/dev/zero' is larger than 1048576 bytes");
+}
+
+TEST(FileSystemTest, ACopyLargerThanItsPiecesIsWholeAndAFailedCopyLeavesTheTargetWhole) {
+    engine::testing::TestWorld world;
+    const std::string from = engine::FileSystem::Join(world.PersistentDataPath(), "from");
+    const std::string to = engine::FileSystem::Join(world.PersistentDataPath(), "to");
+    std::string text;
+    for (int i = 0; i < 50000; ++i) {
+        text += std::to_string(i) + ";";
+    }
+    ASSERT_TRUE(engine::FileSystem::WriteText(from, text));
+    ASSERT_TRUE(engine::FileSystem::WriteText(to, "old"));
+    engine::FileSystem::SetWriteFaultForTesting(engine::FileSystem::WriteFault{100000});
+    EXPECT_FALSE(engine::FileSystem::Copy(from, to));
+    engine::FileSystem::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_EQ(engine::FileSystem::ReadText(to).ValueOr("<none>"), "old");
+    EXPECT_EQ(engine::FileSystem::List(world.PersistentDataPath()).size(), 2u) << "no temporary file is left";
+    ASSERT_TRUE(engine::FileSystem::Copy(from, to));
+    EXPECT_EQ(engine::FileSystem::ReadText(to).ValueOr("<none>"), text);
+}
+
 TEST(FileSystemTest, PatternMatching) {
     struct Case {
         const char* name;

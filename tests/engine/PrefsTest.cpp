@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,38 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedAndTheOldValueStays) {
     EXPECT_EQ(engine::FileSystem::ReadText(PrefsFile()).ValueOr("<none>"), before);
 }
 
-TEST_F(PrefsTest, TemporaryFilesOfKilledWritesGoAtTheNextStart) {
+TEST_F(PrefsTest, AnUnreadableFileFoundAtEveryStartIsKeptOnce) {
+    ASSERT_TRUE(engine::FileSystem::WriteText(PrefsFile(), "unreadable"));
+    for (int start = 0; start < 3; ++start) {
+        engine::LogCapture log;
+        world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+        EXPECT_TRUE(log.Contains("the old file is kept as " + PrefsFile() + ".bad")) << start;
+        EXPECT_EQ(log.Contains("(by an earlier start)"), start > 0) << start;
+    }
+    EXPECT_EQ(engine::FileSystem::List(world.PersistentDataPath()).size(), 2u) << "prefs.json and one copy";
+    // A copy further down the row counts as well.
+    ASSERT_TRUE(engine::FileSystem::WriteText(PrefsFile(), "another"));
+    world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+    ASSERT_TRUE(engine::FileSystem::WriteText(PrefsFile(), "another"));
+    engine::LogCapture log;
+    world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+    EXPECT_TRUE(log.Contains("kept as " + PrefsFile() + ".bad.1 (by an earlier start)"));
+    EXPECT_EQ(engine::FileSystem::List(world.PersistentDataPath()).size(), 3u);
+}
+
+TEST_F(PrefsTest, ALinkThatLoopsIsReportedAndNeverWrittenOver) {
+    ASSERT_EQ(::symlink(PrefsFile().c_str(), PrefsFile().c_str()), 0);
+    engine::LogCapture log;
+    world.GetRuntime().GetPrefs() = engine::Prefs(world.PersistentDataPath());
+    EXPECT_TRUE(log.Contains(PrefsFile() + " is unreadable (not a readable file)"));
+    EXPECT_TRUE(log.Contains("it will not be overwritten"));
+    engine::Prefs::SetInt("a", 1);
+    EXPECT_FALSE(engine::Prefs::Save());
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_symlink(PrefsFile(), ec)) << "the link is left as it was";
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfKilledWritesGoAtTheNextStartOnlyForTheTargetsGiven) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -169,22 +201,35 @@ TEST_F(PrefsTest, TemporaryFilesOfKilledWritesGoAtTheNextStart) {
     }
     ::waitpid(child, nullptr, 0);
     const std::string folder = engine::FileSystem::Join(world.PersistentDataPath(), "Saves");
-    ASSERT_TRUE(engine::FileSystem::CreateFolder(folder));
+    const std::string other = engine::FileSystem::Join(world.PersistentDataPath(), "other");
+    const std::string deeper = engine::FileSystem::Join(folder, "deeper");
+    for (const auto& each : {folder, other, deeper}) {
+        ASSERT_TRUE(engine::FileSystem::CreateFolder(each));
+    }
     const std::string dead = "-" + std::to_string(child) + "-1";
     const std::string alive = "-" + std::to_string(::getpid()) + "-1";
     const std::vector<std::string> left = {PrefsFile() + ".tmp" + dead,
                                            engine::FileSystem::Join(folder, "Save_1.save.tmp" + dead)};
-    const std::vector<std::string> kept = {PrefsFile() + ".tmp" + alive,
-                                           engine::FileSystem::Join(folder, "notes.tmp-x-1"),
-                                           engine::FileSystem::Join(folder, "notes.tmp" + dead + "b")};
+    const std::vector<std::string> kept = {
+        PrefsFile() + ".tmp" + alive,
+        engine::FileSystem::Join(folder, "notes.tmp-x-1"),
+        engine::FileSystem::Join(folder, "notes.tmp" + dead + "b"),
+        engine::FileSystem::Join(folder, "notes.txt.tmp" + dead),  // a name the targets do not hold
+        engine::FileSystem::Join(other, "keep.tmp" + dead),        // a folder the targets do not name
+        engine::FileSystem::Join(deeper, "Save_2.save.tmp" + dead),
+        engine::FileSystem::Join(world.PersistentDataPath(), "Save_3.save.tmp" + dead),
+    };
     for (const auto& file : left) {
         ASSERT_TRUE(engine::FileSystem::WriteText(file, "half"));
     }
     for (const auto& file : kept) {
         ASSERT_TRUE(engine::FileSystem::WriteText(file, "other"));
     }
-    std::vector<std::string> removed =
-        engine::FileSystem::RemoveLeftoverTemporaryFiles(world.PersistentDataPath());
+    // A link to a folder is not followed, even where its name fits.
+    ASSERT_EQ(
+        ::symlink(other.c_str(), engine::FileSystem::Join(world.PersistentDataPath(), "Linked").c_str()), 0);
+    std::vector<std::string> removed = engine::FileSystem::RemoveLeftoverTemporaryFiles(
+        world.PersistentDataPath(), {"prefs.json", "Saves/*.save", "Linked/keep"});
     std::vector<std::string> expected = left;
     std::sort(removed.begin(), removed.end());
     std::sort(expected.begin(), expected.end());
@@ -193,7 +238,7 @@ TEST_F(PrefsTest, TemporaryFilesOfKilledWritesGoAtTheNextStart) {
         EXPECT_FALSE(engine::FileSystem::Exists(file)) << file;
     }
     for (const auto& file : kept) {
-        EXPECT_TRUE(engine::FileSystem::Exists(file)) << "not a left-over of a finished process: " << file;
+        EXPECT_TRUE(engine::FileSystem::Exists(file)) << "not a left-over of a target: " << file;
     }
 }
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
+#include "engine/MaterialPropertyBlock.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -13,6 +16,7 @@
 #include "engine/Shader.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenPicture.h"
 
 namespace {
@@ -136,6 +140,66 @@ TEST(ScreenPictureSpritesTest, WorldSpritesComeFirstInDrawingOrderAndOnlyWhileDr
     const engine::GameObject* off = engine::GameObject::Find("Off");
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(engine::ScreenPicture::DrawnSprite(*off), nullptr);
+}
+
+// What effects change shows: a mesh's scrolled texture and a sprite's faded tint and shader float, a turned
+// and flipped sprite, a line's ends, a source that plays and one whose one-shot lasts, a moved panel and a
+// black text.
+TEST(ScreenPictureSpritesTest, ShowsWhatEffectsAnimateAndWhatSounds) {
+    engine::testing::TestWorld world;
+    ASSERT_TRUE(world.WriteScenes({{"Room", R"({"objects": [
+      {"name": "River", "components": [{"type": "MeshRenderer"}]},
+      {"name": "Haze", "rotation": {"x": 0, "y": 0, "z": -90}, "scale": {"x": -1, "y": 1, "z": 1},
+       "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Haze"}}]},
+      {"name": "Rope", "components": [{"type": "LineRenderer", "fields": {
+        "positions": [{"x": 0, "y": 0, "z": 0}, {"x": 2, "y": 0.5, "z": 0}],
+        "startColor": {"r": 1, "g": 1, "b": 1, "a": 0.25}}}]},
+      {"name": "Radio", "components": [{"type": "AudioSource"}, {"type": "AudioSource"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Bird", "components": [{"type": "RectTransform"}]},
+        {"name": "Note", "components": [{"type": "Text", "fields": {"text": "Hush",
+          "color": {"r": 0, "g": 0, "b": 0, "a": 1}}}]}]}]})"}}));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Room"));
+    world.Step();
+    auto* river = engine::GameObject::Find("River")->GetComponent<engine::MeshRenderer>();
+    river->GetMaterial()->SetMainTextureOffset({0.5f, 0.0f});
+    auto* haze = engine::GameObject::Find("Haze")->GetComponent<engine::SpriteRenderer>();
+    haze->GetMaterial()->SetColor("_TintColor", {1.0f, 1.0f, 1.0f, 0.2f});
+    engine::MaterialPropertyBlock block;
+    block.SetFloat(engine::Shader::PropertyToID("_Swish"), 0.75f);
+    haze->SetPropertyBlock(block);
+    const std::vector<engine::AudioSource*> sources =
+        engine::GameObject::Find("Radio")->GetComponents<engine::AudioSource>();
+    auto tune = std::make_shared<engine::AudioClip>();
+    tune->SetName("Tune");
+    tune->length = 10.0f;
+    sources[0]->clip = tune;
+    sources[0]->loop = true;
+    sources[0]->Play();
+    auto pling = std::make_shared<engine::AudioClip>();
+    pling->SetName("Pling");
+    pling->length = 0.5f;
+    sources[1]->PlayOneShot(pling);
+    engine::GameObject::Find("Bird")->GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, 40.0f};
+    world.Step(31);
+    EXPECT_EQ(
+        engine::ScreenPicture::Draw(),
+        (std::vector<std::string>{
+            "mesh Room/River at 0.00,0.00 _MainTex 0.50,0.00",
+            "sprite Room/Haze \"Haze\" at 0.00,0.00 turned 270.00 scale -1.00,1.00 _TintColor alpha 0.20 "
+            "_Swish 0.75",
+            "line Room/Rope 2 points from 0.00,0.00 to 2.00,0.50 at 0.00,0.00 alpha 0.25",
+            "sound Room/Radio \"Tune\" at 0.52 loop",
+            "canvas Room/Canvas",
+            "  panel Room/Canvas/Bird anchored 0.00,40.00",
+            "  text Room/Canvas/Note \"Hush\" colour 0.00,0.00,0.00",
+        }))
+        << "the one-shot of half a second is over";
+    sources[1]->PlayOneShot(pling);
+    sources[0]->Pause();
+    const std::vector<std::string> picture = engine::ScreenPicture::Draw();
+    EXPECT_EQ(picture[3], "sound Room/Radio \"Tune\" at 0.52 loop paused");
+    EXPECT_EQ(picture[4], "sound Room/Radio \"Pling\" once");
 }
 
 }  // namespace

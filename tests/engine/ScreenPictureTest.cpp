@@ -144,6 +144,39 @@ TEST_F(ScreenPictureTest, OverlaysDrawAfterTheCanvasesInTheOrderFirstSet) {
     EXPECT_EQ(ScreenPicture::Draw(), expected);
 }
 
+// Elements with a UI rectangle under a canvas drawn through a camera (here 100 pixels a unit, centred at
+// 1, 0) tell where they stand on the screen; the same elements over the screen, or once the camera is gone,
+// do not.
+TEST(ScreenPicturePlacementTest, ElementsPlacedInTheWorldShowWhereTheyStandOnTheScreen) {
+    engine::testing::TestWorld world;
+    ASSERT_TRUE(world.WriteScenes({{"Room", R"({"objects": [
+      {"name": "Camera", "id": "camera", "position": {"x": 1, "y": 0, "z": -10},
+       "components": [{"type": "Camera", "id": "lens", "fields": {"orthographicSize": 5.4}}]},
+      {"name": "Labels", "components": [{"type": "Canvas", "fields": {"worldCamera": {"ref": "lens"}}}],
+       "children": [
+        {"name": "Label", "components": [{"type": "RectTransform", "fields": {"position": {"x": 3, "y": -1, "z": 0}}}],
+         "children": [{"name": "Name", "components": [{"type": "Text", "fields": {"text": "Desk"}}]}]}]},
+      {"name": "Overlay", "components": [{"type": "Canvas"}],
+       "children": [{"name": "Box", "components": [{"type": "RectTransform"}]}]}
+    ]})"}}));
+    engine::SceneManager::LoadScene("Room");
+    world.Step(2);
+    const Lines placed = {"canvas Room/Labels", "  panel Room/Labels/Label at 1160.00,440.00",
+                          "    text Room/Labels/Label/Name \"Desk\"", "canvas Room/Overlay",
+                          "  panel Room/Overlay/Box"};
+    EXPECT_EQ(ScreenPicture::Draw(), placed);
+    const engine::GameObject* label =
+        engine::SceneManager::GetSceneByName("Room")->RootObjects()[1]->Child(0);
+    ASSERT_TRUE(ScreenPicture::OnScreenAt(*label).has_value());
+    EXPECT_FLOAT_EQ(ScreenPicture::OnScreenAt(*label)->x, 1160.0f);
+    EXPECT_FALSE(ScreenPicture::OnScreenAt(*label->Child(0)).has_value()) << "no UI rectangle";
+
+    engine::Object::Destroy(engine::SceneManager::GetSceneByName("Room")->RootObjects()[0]);
+    world.Step();
+    EXPECT_FALSE(ScreenPicture::OnScreenAt(*label).has_value())
+        << "drawn over the screen once the camera is gone";
+}
+
 TEST(ScreenPictureQuoteTest, QuotedTextsReadBack) {
     const std::pair<std::string, std::string> cases[] = {
         {"", R"("")"},

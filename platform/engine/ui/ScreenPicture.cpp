@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
+#include "engine/AudioSource.h"
 #include "engine/GUILayout.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffect.h"
+#include "engine/LineRenderer.h"
+#include "engine/MeshRenderer.h"
 #include "engine/NumberFormat.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Shader.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenOverlays.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,6 +35,14 @@ namespace engine {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string Pair(float x, float y) {
+    return FormatFixed(x, 2) + "," + FormatFixed(y, 2);
+}
+
+bool IsZero(const std::string& pair) {
+    return pair == "0.00,0.00" || pair == "-0.00,0.00" || pair == "0.00,-0.00" || pair == "-0.00,-0.00";
+}
 
 // An object destroyed this frame is gone before the player could see it.
 bool Drawn(const GameObject& object) {
@@ -83,12 +98,20 @@ float Alpha(const GameObject& object) {
     return alpha;
 }
 
+// A canvas drawn through a camera shows only where that camera draws the canvas's layer.
+bool CameraDraws(const Canvas& canvas) {
+    const Camera* camera = canvas.worldCamera.Get();
+    const int layer = canvas.GetGameObject()->Layer();
+    return camera == nullptr || layer < 0 || layer >= 32 ||
+           (static_cast<std::uint32_t>(camera->cullingMask) & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
 void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
     if (!Drawn(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->IsEnabled()) {
+        if (canvas->IsEnabled() && CameraDraws(*canvas)) {
             canvases.push_back(&object);
         }
         return;
@@ -98,7 +121,15 @@ void CollectCanvases(GameObject& object, std::vector<GameObject*>& canvases) {
     }
 }
 
-std::string Describe(const GameObject& object) {
+// The camera an element is drawn through: its own canvas's while that camera lives, else the one of the
+// canvas it sits in (outer; none for a canvas over the screen).
+const Camera* DrawnThrough(const GameObject& object, const Camera* outer) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Camera* camera = canvas != nullptr ? canvas->worldCamera.Get() : nullptr;
+    return camera != nullptr && camera->IsEnabled() ? camera : outer;
+}
+
+std::string Describe(const GameObject& object, const Camera* camera) {
     std::string line(ScreenPicture::KindOf(object));
     line += ' ';
     line += ScreenPicture::PathOf(object);
@@ -107,6 +138,25 @@ std::string Describe(const GameObject& object) {
     }
     if (const std::string picture = ShownPicture(object); !picture.empty()) {
         line += ' ' + picture;
+    }
+    const std::optional<Vector2> at = ScreenPicture::OnScreenAt(object, camera);
+    if (at) {
+        line += " at " + Pair(at->x, at->y);
+    }
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        if (const std::string anchored = Pair(rect->anchoredPosition.x, rect->anchoredPosition.y);
+            !IsZero(anchored)) {
+            line += " anchored " + anchored;
+        }
+        // Drawn through a camera, the element's place on the screen above says where it is.
+        if (const std::string world = Pair(rect->position.x, rect->position.y); !at && !IsZero(world)) {
+            line += " world " + world;
+        }
+    }
+    if (const Graphic* graphic = Own<Graphic>(object)) {
+        if (const Color c = graphic->color; c.r != 1.0f || c.g != 1.0f || c.b != 1.0f) {
+            line += " colour " + FormatFixed(c.r, 2) + "," + FormatFixed(c.g, 2) + "," + FormatFixed(c.b, 2);
+        }
     }
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->sortingOrder != 0) {
         line += " order " + FormatInt(canvas->sortingOrder);
@@ -131,75 +181,169 @@ std::string Describe(const GameObject& object) {
     return line;
 }
 
-void DrawElement(const GameObject& object, int depth, std::vector<std::string>& lines) {
+void DrawElement(const GameObject& object, int depth, const Camera* outer, std::vector<std::string>& lines) {
     if (!Drawn(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->IsEnabled()) {
         return;
     }
-    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object));
+    const Camera* camera = DrawnThrough(object, outer);
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object, camera));
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawElement(*object.Child(i), depth + 1, lines);
+        DrawElement(*object.Child(i), depth + 1, camera, lines);
     }
 }
 
-void CollectSprites(const GameObject& object, std::vector<const SpriteRenderer*>& sprites) {
+// The world's renderers that draw: sprites, and meshes while their renderer is enabled.
+void CollectRenderers(const GameObject& object, std::vector<const Renderer*>& renderers) {
     if (!Drawn(object)) {
         return;
     }
     if (const SpriteRenderer* sprite = ScreenPicture::DrawnSprite(object)) {
-        sprites.push_back(sprite);
+        renderers.push_back(sprite);
+    }
+    if (const MeshRenderer* mesh = Own<MeshRenderer>(object)) {
+        renderers.push_back(mesh);
+    }
+    if (const LineRenderer* line = Own<LineRenderer>(object); line != nullptr && line->PositionCount() > 0) {
+        renderers.push_back(line);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        CollectSprites(*object.Child(i), sprites);
+        CollectRenderers(*object.Child(i), renderers);
     }
 }
 
-std::string DescribeSprite(const SpriteRenderer& sprite) {
-    const GameObject& object = *sprite.GetGameObject();
+// What a renderer's material and property block draw with that effects animate: the offsets of its
+// textures that are not at zero, its colours that are less than opaque, and the floats of its block.
+std::string MaterialValues(const Renderer& renderer) {
+    std::string values;
+    if (const Material* material = renderer.sharedMaterial.get()) {
+        for (const MaterialTexture& texture : material->textures) {
+            if (const std::string offset = Pair(texture.offset.x, texture.offset.y); !IsZero(offset)) {
+                values += " " + texture.name + " " + offset;
+            }
+        }
+        for (const MaterialColor& color : material->colors) {
+            if (const std::string alpha = FormatFixed(color.value.a, 2); alpha != "1.00") {
+                values += " " + color.name + " alpha " + alpha;
+            }
+        }
+    }
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    for (const auto& [id, value] : block.Floats()) {
+        values += " " + Shader::IDToProperty(id) + " " + FormatFixed(value, 2);
+    }
+    return values;
+}
+
+std::string DescribeRenderer(const Renderer& renderer) {
+    const GameObject& object = *renderer.GetGameObject();
     const Vector3 at = object.Position();
-    std::string line = "sprite " + ScreenPicture::PathOf(object) + " " + ScreenPicture::Quote(sprite.sprite) +
-                       " at " + FormatFixed(at.x, 2) + "," + FormatFixed(at.y, 2);
-    if (sprite.sortingOrder != 0) {
-        line += " order " + FormatInt(sprite.sortingOrder);
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+    const auto* drawnLine = dynamic_cast<const LineRenderer*>(&renderer);
+    std::string line;
+    float alpha = 1.0f;
+    if (sprite != nullptr) {
+        line = "sprite " + ScreenPicture::PathOf(object) + " " + ScreenPicture::Quote(sprite->sprite);
+        alpha = sprite->color.a;
+    } else if (drawnLine != nullptr) {
+        const Vector3 from = drawnLine->positions.front();
+        const Vector3 to = drawnLine->positions.back();
+        line = "line " + ScreenPicture::PathOf(object) + " " + FormatInt(drawnLine->PositionCount()) +
+               " points from " + Pair(from.x, from.y) + " to " + Pair(to.x, to.y);
+        alpha = drawnLine->startColor.a;
+    } else {
+        line = "mesh " + ScreenPicture::PathOf(object);
     }
-    if (const std::string alpha = FormatFixed(sprite.color.a, 2); alpha != "1.00") {
-        line += " alpha " + alpha;
+    line += " at " + Pair(at.x, at.y);
+    // The object's own turn about the axis into the screen and its scale, where an effect changed them.
+    const float turned = std::fmod(std::fmod(object.EulerAngles().z, 360.0f) + 360.0f, 360.0f);
+    if (const std::string degrees = FormatFixed(turned, 2); degrees != "0.00" && degrees != "360.00") {
+        line += " turned " + degrees;
     }
-    return line;
+    const Vector3 scale = object.LocalScale();
+    if (const std::string scaled = Pair(scale.x, scale.y); scaled != "1.00,1.00") {
+        line += " scale " + scaled;
+    }
+    if (renderer.sortingOrder != 0) {
+        line += " order " + FormatInt(renderer.sortingOrder);
+    }
+    if (const std::string shown = FormatFixed(alpha, 2); shown != "1.00") {
+        line += " alpha " + shown;
+    }
+    return line + MaterialValues(renderer);
+}
+
+// What sounds: every enabled audio source of an active object that plays or holds a clip, and the last
+// one-shot of each while it lasts.
+void CollectSounds(const GameObject& object, std::vector<std::string>& lines) {
+    if (!Drawn(object)) {
+        return;
+    }
+    for (const AudioSource* source : object.GetComponents<AudioSource>()) {
+        if (!source->IsEnabled()) {
+            continue;
+        }
+        const std::string path = ScreenPicture::PathOf(object);
+        if (source->clip && (source->IsPlaying() || source->IsPaused())) {
+            lines.push_back("sound " + path + " " + ScreenPicture::Quote(source->clip->Name()) + " at " +
+                            FormatFixed(source->GetTime(), 2) + (source->loop ? " loop" : "") +
+                            (source->IsPaused() ? " paused" : ""));
+        }
+        if (source->IsOneShotSounding()) {
+            lines.push_back("sound " + path + " " + ScreenPicture::Quote(source->LastOneShot()->Name()) +
+                            " once");
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectSounds(*object.Child(i), lines);
+    }
 }
 
 }  // namespace
 
 std::vector<std::string> ScreenPicture::Draw() {
-    std::vector<const SpriteRenderer*> sprites;
+    std::vector<const Renderer*> renderers;
     std::vector<GameObject*> canvases;
-    for (Scene* scene : SceneManager::LoadedScenesWithKept()) {
+    const std::vector<Scene*> scenes = SceneManager::LoadedScenesWithKept();
+    for (Scene* scene : scenes) {
         for (GameObject* root : scene->RootObjects()) {
-            CollectSprites(*root, sprites);
+            CollectRenderers(*root, renderers);
             CollectCanvases(*root, canvases);
         }
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
     std::vector<std::string> lines;
-    for (const SpriteRenderer* sprite : sprites) {
-        lines.push_back(DescribeSprite(*sprite));
+    for (const Renderer* renderer : renderers) {
+        lines.push_back(DescribeRenderer(*renderer));
     }
-    // The full-screen effects of the last draw step, over the world's picture.
+    // The full-screen effects of the last draw step, over the world's picture, with the floats their
+    // shaders drew with.
     for (const ImageEffect* effect : ImageEffect::DrawnLastFrame()) {
         const TypeInfo* type = TypeRegistry::Of(*effect);
-        lines.push_back("effect " + PathOf(*effect->GetGameObject()) + " " +
-                        (type != nullptr ? type->Name() : std::string("ImageEffect")) + " " +
-                        Quote(effect->LastPicture().drawnWith));
+        std::string line = "effect " + PathOf(*effect->GetGameObject()) + " " +
+                           (type != nullptr ? type->Name() : std::string("ImageEffect")) + " " +
+                           Quote(effect->LastPicture().drawnWith);
+        if (const Material* material = effect->DrawnMaterial()) {
+            for (const MaterialFloat& value : material->floats) {
+                line += " " + value.name + " " + FormatFixed(value.value, 2);
+            }
+        }
+        lines.push_back(line);
+    }
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->RootObjects()) {
+            CollectSounds(*root, lines);
+        }
     }
     for (const GameObject* canvas : canvases) {
-        DrawElement(*canvas, 0, lines);
+        DrawElement(*canvas, 0, nullptr, lines);
     }
     ScreenOverlays::Describe(lines);
     // The debug text layer lies over everything: the immediate-mode labels of the last frame.
@@ -244,6 +388,22 @@ std::string ScreenPicture::ShownText(const GameObject& object) {
         }
     }
     return text != nullptr ? text->text : std::string();
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object, const Camera* camera) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(rect->position);
+}
+
+std::optional<Vector2> ScreenPicture::OnScreenAt(const GameObject& object) {
+    const Camera* camera = nullptr;
+    for (const GameObject* at = &object; at != nullptr && camera == nullptr; at = at->Parent()) {
+        camera = DrawnThrough(*at, nullptr);
+    }
+    return OnScreenAt(object, camera);
 }
 
 std::optional<bool> ScreenPicture::Interactable(const GameObject& object) {

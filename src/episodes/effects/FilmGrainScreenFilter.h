@@ -19,7 +19,7 @@ public:
 
     void SetValue(float value) override { Value = value; }
     void OnRenderImage(const engine::RenderedPicture& source, engine::RenderedPicture& destination) override;
-    const engine::Material* Material() const { return SCMaterial.Get(); }
+    const engine::Material* DrawnMaterial() const override { return SCMaterial.Get(); }
 
 protected:
     void Start() override { KeepFilterEnabled(*this); }

@@ -14,7 +14,7 @@ public:
     std::string SCShader;
 
     void OnRenderImage(const engine::RenderedPicture& source, engine::RenderedPicture& destination) override;
-    const engine::Material* Material() const { return _SCMaterial.Get(); }
+    const engine::Material* DrawnMaterial() const override { return _SCMaterial.Get(); }
 
 protected:
     void Start() override { effects::KeepFilterEnabled(*this); }

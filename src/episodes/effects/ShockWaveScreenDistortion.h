@@ -32,7 +32,7 @@ public:
     engine::Routine LoopOnceRoutine();
 
     void OnRenderImage(const engine::RenderedPicture& source, engine::RenderedPicture& destination) override;
-    const engine::Material* Material() const { return SCMaterial.Get(); }
+    const engine::Material* DrawnMaterial() const override { return SCMaterial.Get(); }
 
 protected:
     void Start() override { effects::KeepFilterEnabled(*this); }

@@ -139,18 +139,37 @@ TEST_F(ABRuntimeManagerTest, UnloadLeavesNothingRegistered) {
     EXPECT_FALSE(log.Contains("UnloadUnusedAssets"));
 }
 
-TEST_F(ABRuntimeManagerTest, DictionaryDumpListsEverySection) {
+TEST_F(ABRuntimeManagerTest, DictionaryDumpListsEverySectionInLoadOrder) {
+    Load("ep02_shared");
     Load("ep02_scenes");
+    ASSERT_NE(runtime_->LoadGetAsset<engine::TextAsset>("ep02/line.txt", "ep02_shared"), nullptr);
     bundles_.Log().Clear();
     runtime_->LogLoadedDictionaryContent();
-    EXPECT_TRUE(
-        bundles_.Log().Has(LogLevel::Info,
-                           " AB LOG - Loaded Dictionary Content (hint: look at the entire log message)\n"
-                           "Loaded Asset Bundle Name - Asset Bundle\nCount = 1\n- ep02_scenes\n"
-                           "Loaded Scene Name - Scene Runtime AB Data Dict\nCount = 1\n- [Ep02] Intro\n"
-                           "Loaded Asset Bundle name - Asset Name List Dict\nCount = 0\n"
-                           "Loaded Asset Name - Asset Object Dict\nCount = 0\n"
-                           "-----------------------------------"));
+    EXPECT_TRUE(bundles_.Log().Has(
+        LogLevel::Info,
+        " AB LOG - Loaded Dictionary Content (hint: look at the entire log message)\n"
+        "Loaded Asset Bundle Name - Asset Bundle\nCount = 2\n- ep02_shared\n- ep02_scenes\n"
+        "Loaded Scene Name - Scene Runtime AB Data Dict\nCount = 1\n- [Ep02] Intro\n"
+        "Loaded Asset Bundle name - Asset Name List Dict\nCount = 1\n- ep02_shared\n"
+        "Loaded Asset Name - Asset Object Dict\nCount = 1\n- ep02/line.txt\n"
+        "-----------------------------------"));
+}
+
+TEST_F(ABRuntimeManagerTest, LoadedBundlesAreListedInLoadOrderAndAReloadGoesLast) {
+    for (const char* name : {"ep03_scenes", "ep01_shared", "ep02_scenes", "ep01_scenes"}) {
+        Load(name);
+    }
+    EXPECT_EQ(runtime_->GetAllLoadedAssetBundleNames(),
+              (std::vector<std::string>{"ep03_scenes", "ep01_shared", "ep02_scenes", "ep01_scenes"}));
+    runtime_->UnloadAssetBundle("ep01_shared", true, false);
+    Load("ep01_shared");
+    EXPECT_EQ(runtime_->GetAllLoadedAssetBundleNames(),
+              (std::vector<std::string>{"ep03_scenes", "ep02_scenes", "ep01_scenes", "ep01_shared"}));
+    // A copy of the runtime's tables finds what the original finds.
+    const auto copy = runtime_->LoadedSceneNameToSceneRuntimeABDataDict;
+    ASSERT_NE(copy.find("[Ep02] Intro"), copy.end());
+    EXPECT_EQ(copy.find("[Ep02] Intro")->second.AssetBundlePath, bundles_.StreamingPath("ep02_scenes"));
+    EXPECT_EQ(copy.size(), runtime_->LoadedSceneNameToSceneRuntimeABDataDict.size());
 }
 
 TEST_F(ABRuntimeManagerTest, FetchedBundleLoadsOnlyWithAMatchingChecksum) {

@@ -103,9 +103,9 @@ TEST_F(DemoBundlesTest, EpisodesLoadThroughTheirBundlesAndASecondLoadTouchesNone
         EXPECT_EQ(LoadedBundleLines(), 0u) << episode;
         EXPECT_FALSE(log_.Contains("Unloaded asset bundle")) << episode;
     }
-    // Only the last episode's bundles are left.
+    // Only the last episode's bundles are left, in the order the table loaded them.
     EXPECT_EQ(ABRuntimeManager::Instance()->GetAllLoadedAssetBundleNames(),
-              (std::vector<std::string>{"vtl_ep04_scenes", "vtl_ep04_shared"}));
+              (std::vector<std::string>{"vtl_ep04_shared", "vtl_ep04_scenes"}));
 }
 
 TEST_F(DemoBundlesTest, MissingOrCorruptBundleReportsAndKeepsTheCurrentScene) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameTypes.h"
+#include "core/TargetPlatformExtensions.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -115,6 +116,21 @@ TEST(ApplicationManager, ManagerFoundAmongLoadedObjectsIsTakenWithoutSetUp) {
     EXPECT_TRUE(journal.entries.empty());
     EXPECT_EQ(placed->CurrentTargetPlatform(), TargetPlatform::Unknown);
     EXPECT_EQ(engine::GameObject::Find("ApplicationManager_Forced"), nullptr);
+}
+
+TEST(ApplicationManager, TheBuildPlatformChosenAtStartIsTakenAtSetUpForThatRunOnly) {
+    {
+        TestWorld world;
+        TargetPlatformExtensions::SetBuildPlatform(TargetPlatform::Windows);
+        Journal journal;
+        Journal::Current() = &journal;
+        ApplicationManager::OnApplicationManagerInitialized.AddListener(
+            Brindlemark::SafeEventListener<ApplicationManager*>::Static<&Journal::OnInitialized>());
+        EXPECT_EQ(ApplicationManager::Instance().CurrentTargetPlatform(), TargetPlatform::Windows);
+        EXPECT_EQ(journal.entries, (std::vector<std::string>{"initialized ApplicationManager_Forced"}))
+            << "no platform change is raised";
+    }
+    EXPECT_EQ(TargetPlatformExtensions::IfDefBuildPlatform(), TargetPlatform::Android);
 }
 
 TEST(ApplicationManager, DestroyedManagerIsNoRawInstance) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../framework_integration/FrameworkCopyFixture.h"
+#include "../save/SaveTestSupport.h"
+#include "devtools/CustomResolutionTogglerForTesting.h"
 #include "devtools/DevtoolsTypes.h"
 #include "devtools/MenuLayout.h"
 #include "devtools/MenuStack.h"
@@ -12,17 +16,28 @@
 #include "devtools/TestChangeScene.h"
 #include "devtools/TestDebugCursor.h"
 #include "devtools/TestTimedEnable.h"
+#include "devtools/ep01/AnimatorStateBehaviourTest.h"
+#include "devtools/ep01/AnimatorTest.h"
 #include "devtools/ep01/DestroyLog.h"
 #include "devtools/ep01/MessagingTest.h"
 #include "devtools/ep01/TimeKeeper.h"
 #include "devtools/ep02/CustomLoad.h"
 #include "devtools/ep03/PauseActionOnHotspot.h"
 #include "devtools/ep04/PauseActionOnHotspot.h"
+#include "display/VTLResolutionChangeDispatcher.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Cursor.h"
+#include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Rigidbody.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "save/SaveLoadManager.h"
 #include "save/SaveLoadUtility.h"
 
 namespace {
@@ -77,19 +92,32 @@ TEST(TestAlwaysFailSaveLoader, TheTextIsStoredYetTheWriteReportsFailure) {
     EXPECT_EQ(loader.ForceLoad("KEY"), std::nullopt);
 }
 
-TEST(TestAlwaysFailSaveLoader, TheKeyStoreSeesAFailedWrite) {
+TEST(TestAlwaysFailSaveLoader, TheKeyStoreSeesAFailedWriteThatReachedTheStoreAnyway) {
     engine::testing::TestWorld world;
     engine::LogCapture log;
-    TestAlwaysFailSaveLoader loader;
-    std::vector<SaveLoadResultType> results;
-    for (int i = 0; i < 2; ++i) {
-        loader.Save("SAVE_LOAD_UTILITY_SAVE_KEY", "<x/>",
-                    [&](SaveLoadResultType r) { results.push_back(r); });
-    }
-    EXPECT_EQ(results, (std::vector<SaveLoadResultType>{SaveLoadResultType::UnknownError,
-                                                        SaveLoadResultType::UnknownError}));
-    EXPECT_EQ(engine::Prefs::GetString("SAVE_LOAD_UTILITY_SAVE_KEY"), "<x/>");
-    EXPECT_EQ(log.CountAt(LogLevel::Error), 0u) << "a write that worked logs nothing of its own";
+    save_test::WriteSaveSettings(world);
+    save_test::WriteSaveMessages(world);
+    SaveLoadManager::UseSaveLoader(std::make_unique<TestAlwaysFailSaveLoader>());
+    SaveLoadUtility::Initialize(nullptr);
+    SaveLoadUtility::SetInt("Before", 1);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtility::SetInt("After", 2);
+    world.Step(2);
+
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "MessageSystem :- Show Message UknownSaveError"));
+    // The store reloaded the failed record: what was set after it was queued is gone.
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadUtility :- OnReloadComplete :- ReloadQv"));
+    EXPECT_EQ(SaveLoadUtility::GetInt("Before", 0), 1);
+    EXPECT_FALSE(SaveLoadUtility::HasKey("After"));
+    // Yet the text reached the preferences file.
+    const auto file = engine::FileSystem::ReadText(
+        engine::FileSystem::Join(world.PersistentDataPath(), std::string(engine::Prefs::kFileName)));
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("<Key>Before</Key>"), std::string::npos) << *file;
+    EXPECT_EQ(file->find("<Key>After</Key>"), std::string::npos) << *file;
+    EXPECT_FALSE(log.Contains("TestAlwaysFailSaveLoader :- saving failed")) << "the write itself worked";
 }
 
 class Page : public MenuLayout {
@@ -220,6 +248,148 @@ TEST(SmallTestComponents, DestroyLogCustomLoadCursorAndTimedEnable) {
     EXPECT_FALSE(target->ActiveSelf());
     world.RunFor(0.2);
     EXPECT_TRUE(target->ActiveSelf());
+}
+
+// The idle states of the walker's controller: Idle picks a variant (its behaviour), which plays until
+// the walker moves.
+std::shared_ptr<engine::AnimatorController> WalkerController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    auto picker = std::make_shared<VTL_Episode01::AnimatorStateBehaviourTest>();
+    controller->states = {{"Idle", "", true, "", {picker}},
+                          {"Idle_1", "", true, "", {}},
+                          {"Idle_2", "", true, "", {}},
+                          {"Idle_3", "", true, "", {}},
+                          {"Walk", "", true, "", {}}};
+    using Mode = engine::AnimatorConditionMode;
+    controller->transitions = {{"Idle", "Walk", "", {{Mode::If, "Is_There_Speed", 0.0f}}},
+                               {"Walk", "Idle", "", {{Mode::IfNot, "Is_There_Speed", 0.0f}}}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string idle = "Idle_" + std::to_string(i + 1);
+        controller->transitions.push_back({"Idle", idle, "", {{Mode::Equals, "Idle_Index", float(i)}}});
+        controller->transitions.push_back({idle, "Idle", "Back_To_Idle", {}});
+    }
+    return controller;
+}
+
+TEST(AnimatorStateBehaviourTest, EnteringItsStatePicksAnIdleIndexFromMinToMaxBothIncluded) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    auto* animator = world.CreateWith<engine::Animator>("Walker");
+    auto controller = std::make_shared<engine::AnimatorController>();
+    auto picker = std::make_shared<VTL_Episode01::AnimatorStateBehaviourTest>();
+    picker->MinIndex = 3;
+    picker->MaxIndex = 4;
+    controller->states = {{"Idle", "", true, "", {picker}}, {"Other", "", true, "", {}}};
+    animator->SetController(controller);
+    EXPECT_EQ(picker->IdleIndexInt, -1) << "the animator enables a copy of its own";
+    EXPECT_EQ(log.Count(LogLevel::Info, "AnimatorStateBehaviourTest :- enabled, Idle_Index hash " +
+                                            std::to_string(engine::Animator::StringToHash("Idle_Index"))),
+              1u);
+    std::set<int> seen;
+    for (int entry = 0; entry < 60; ++entry) {
+        animator->Play("Other");
+        animator->Play("Idle");
+        seen.insert(animator->GetInteger("Idle_Index"));
+    }
+    EXPECT_EQ(seen, (std::set<int>{3, 4}));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "AnimatorStateBehaviourTest :- entered Idle, Idle_Index = 4"));
+    const std::size_t lines = log.CountAt(LogLevel::Info);
+    animator->Play("Other");
+    world.Step(3);
+    EXPECT_EQ(log.CountAt(LogLevel::Info), lines) << "leaving and staying log nothing";
+}
+
+TEST(AnimatorTest, TheAxesWalkTheBodyAndMovingOutOfAnIdleSendsItBackToIdle) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    engine::Random::InitState(7);
+    engine::GameObject* walker = world.CreateObject("Walker");
+    walker->SetActive(false);
+    auto* animator = walker->AddComponent<engine::Animator>();
+    auto* body = walker->AddComponent<engine::Rigidbody2D>();
+    auto* test = walker->AddComponent<VTL_Episode01::AnimatorTest>();
+    test->MyAnimator = animator;
+    test->MyRigidbody = body;
+    test->Speed = 2.0f;
+    animator->runtimeAnimatorController = WalkerController();
+    walker->SetActive(true);
+    world.Step(2);
+    const std::string idle = animator->CurrentStateName();
+    ASSERT_EQ(idle.rfind("Idle_", 0), 0u) << idle;
+    EXPECT_EQ(test->IdleStateNames,
+              (std::vector<std::int32_t>{engine::Animator::StringToHash("Base Layer.Idle_1"),
+                                         engine::Animator::StringToHash("Base Layer.Idle_2"),
+                                         engine::Animator::StringToHash("Base Layer.Idle_3")}));
+    EXPECT_FALSE(log.Contains("Next state is idle")) << "standing still";
+
+    engine::Input::SetAxis("Horizontal", 1.0f);
+    engine::Input::SetAxis("Vertical", -0.5f);
+    world.RunFor(1.0);
+    EXPECT_EQ(animator->CurrentStateName(), "Walk");
+    EXPECT_TRUE(animator->GetBool("Is_There_Speed"));
+    EXPECT_EQ(animator->GetFloat("Speed_X"), 1.0f);
+    EXPECT_EQ(animator->GetFloat("Speed_Y"), -0.5f);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Next state is idle"));
+    const std::size_t steps = log.Count(LogLevel::Info, "Next state is idle");
+    EXPECT_LE(steps, 2u) << "only the steps taken while an idle still played";
+    EXPECT_NEAR(body->Position().x, 2.0f * 1.0f, 0.1f) << "Speed times a second of physics steps";
+    EXPECT_NEAR(body->Position().y, -1.0f, 0.05f);
+
+    engine::Input::SetAxis("Horizontal", 0.0f);
+    engine::Input::SetAxis("Vertical", 0.0f);
+    world.Step(4);
+    EXPECT_FALSE(animator->GetBool("Is_There_Speed"));
+    EXPECT_EQ(animator->CurrentStateName().rfind("Idle_", 0), 0u) << "a new idle was picked";
+}
+
+class RaiseCounter : public engine::Component {
+public:
+    int count = 0;
+    void Raised() { ++count; }
+};
+
+TEST(CustomResolutionTogglerForTesting, GStepsThroughTheListAndTellsTheFitting) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    engine::Screen::SetResolution(1024, 768, false);
+    auto* toggler = world.CreateWith<CustomResolutionTogglerForTesting>("Toggler");
+    auto* counter = world.CreateWith<RaiseCounter>("Counter");
+    VTLResolutionChangeDispatcher::Instance()->AddListener(
+        VTLResolutionChangeDispatcher::OnResolutionChangeDelegate::Bind<&RaiseCounter::Raised>(counter));
+    const int& raised = counter->count;
+
+    toggler->NextTestResolution();
+    EXPECT_TRUE(log.Has(LogLevel::Error, "TEST RESOLUTION LIST IS EMPTY"));
+    EXPECT_EQ(raised, 0);
+
+    toggler->TestResolutionList = {{1280.0f, 720.0f}, {1920.9f, 1080.0f}};
+    std::vector<std::string> sizes;
+    for (int press = 0; press < 3; ++press) {
+        engine::Input::QueueKey(KeyCode::G, true);
+        world.Step();
+        engine::Input::QueueKey(KeyCode::G, false);
+        world.Step();
+        sizes.push_back(std::to_string(engine::Screen::Width()) + "x" +
+                        std::to_string(engine::Screen::Height()));
+    }
+    EXPECT_EQ(sizes, (std::vector<std::string>{"1280x720", "1920x1080", "1280x720"}))
+        << "truncated, wrapping";
+    EXPECT_FALSE(engine::Screen::FullScreen()) << "the full-screen flag stays";
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Settings resolution to: 1280 x 720"), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Settings resolution to: 1920 x 1080"), 1u);
+
+    auto* camera = world.CreateWith<engine::Camera>("Main");
+    camera->orthographicSize = 5.4f;
+    camera->rect = {0.0f, 0.1f, 1.0f, 0.8f};
+    world.CreateWith<engine::Camera>("Off")->SetEnabled(false);
+    engine::Input::QueueKey(KeyCode::D, true);
+    world.Step();
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "Camera name: Main orto size: 5.4 rect: (x:0.00, y:0.10, width:1.00, height:0.80)"));
+    EXPECT_FALSE(log.Contains("Camera name: Off")) << "active cameras only";
+    EXPECT_EQ(toggler->GetGameObject()->GetScene(), engine::SceneManager::KeptScene())
+        << "kept from its creation";
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST_F(PendulumTest, ASlowDownFinishesTheSwingSwingsEachLaterPhaseOnceAndStopsFo
 
     Qv_Episode04::FrameworkServiceLocator::ClearCache();
     auto* again = Pendulum();
+    world.Step();
     EXPECT_EQ(again->_currentPendulumState, VTL_Episode04::PendulumState::Stopped)
         << "a later visit finds it still";
 }

@@ -19,8 +19,10 @@ class EffectsGalleryTest : public episodes_test::DemoSceneTest {
 protected:
     void SetUp() override {
         DemoSceneTest::SetUp();
-        for (const char* cloud : {"Cloud2", "Cloud3", "Cloud4A", "Cloud4B"}) {
-            const std::string path = std::string("Resources/VTL_Episode04/Effects/") + cloud + ".json";
+        for (const char* asset :
+             {"VTL_Episode04/Effects/Cloud2", "VTL_Episode04/Effects/Cloud3", "VTL_Episode04/Effects/Cloud4A",
+              "VTL_Episode04/Effects/Cloud4B", "VTL_Episode03/Effects/RainSheet"}) {
+            const std::string path = std::string("Resources/") + asset + ".json";
             world.WriteContent(
                 path, engine::FileSystem::ReadText(std::string(VANTRELL_SOURCE_DIR) + "/content/" + path)
                           .ValueOr(""));

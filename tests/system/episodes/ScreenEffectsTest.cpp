@@ -44,13 +44,13 @@ protected:
 TEST_F(ScreenEffectsTest, TheShockWaveSendsItsInputsAfterEachRender) {
     auto* wave = OnCamera<ShockWaveScreenDistortion>();
     world_.Step();
-    EXPECT_EQ(wave->Material(), nullptr) << "without a shader the picture passes unchanged";
+    EXPECT_EQ(wave->DrawnMaterial(), nullptr) << "without a shader the picture passes unchanged";
     wave->SCShader = "ShockWave";
     wave->PosX = 0.25f;
     wave->Size = 2.0f;
     engine::Screen::SetResolution(1280, 720);
     world_.Step();
-    const engine::Material* material = wave->Material();
+    const engine::Material* material = wave->DrawnMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_TRUE(material->hideAndDontSave);
     EXPECT_FLOAT_EQ(material->GetFloat("_TimeX"), 1.0f + 1.0f / 60.0f);
@@ -65,10 +65,10 @@ TEST_F(ScreenEffectsTest, TheShockWaveSendsItsInputsAfterEachRender) {
     EXPECT_FLOAT_EQ(wave->TimeX, 0.0f) << "100.0167 starts again from 0, not 0.0167";
 
     wave->SetEnabled(false);
-    EXPECT_EQ(wave->Material(), nullptr) << "disabling destroys the filter's own material";
+    EXPECT_EQ(wave->DrawnMaterial(), nullptr) << "disabling destroys the filter's own material";
     wave->SetEnabled(true);
     world_.Step();
-    EXPECT_NE(wave->Material(), nullptr) << "the next render makes a new one";
+    EXPECT_NE(wave->DrawnMaterial(), nullptr) << "the next render makes a new one";
 }
 
 TEST_F(ScreenEffectsTest, AShockWavePassRisesAndEndsOnItsStartValue) {
@@ -118,12 +118,12 @@ TEST_F(ScreenEffectsTest, FiltersDisableThemselvesWithoutImageEffects) {
 TEST_F(ScreenEffectsTest, RedScaleLooksItsShaderUpByName) {
     auto* red = OnCamera<RedScaleScreenFilter>();
     world_.Step(2);
-    EXPECT_EQ(red->Material(), nullptr) << "no shader of that name: the picture passes unchanged";
+    EXPECT_EQ(red->DrawnMaterial(), nullptr) << "no shader of that name: the picture passes unchanged";
     world_.WriteContent("Resources/Shaders/RedScale.txt", "red-scale colour");
     world_.Step();
     EXPECT_EQ(red->SCShader, "RedScale");
-    ASSERT_NE(red->Material(), nullptr);
-    EXPECT_EQ(red->Material()->shader, "RedScale");
+    ASSERT_NE(red->DrawnMaterial(), nullptr);
+    EXPECT_EQ(red->DrawnMaterial()->shader, "RedScale");
 }
 
 TEST_F(ScreenEffectsTest, SetValueBehaviourEasesTheFilmGrain) {
@@ -140,7 +140,7 @@ TEST_F(ScreenEffectsTest, SetValueBehaviourEasesTheFilmGrain) {
     world_.Step(30);
     EXPECT_NEAR(grain->Value, 15.0f, 0.2f);
     world_.Step();
-    EXPECT_NEAR(grain->Material()->GetFloat("_Value"), grain->Value, 0.2f) << "drawn with its strength";
+    EXPECT_NEAR(grain->DrawnMaterial()->GetFloat("_Value"), grain->Value, 0.2f) << "drawn with its strength";
     world_.Step(40);
     EXPECT_FLOAT_EQ(grain->Value, 20.0f);
     driverObject->SetActive(false);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "adventure/Episodes.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/TextAsset.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
 #include "framework_integration/EpisodeSystemSeams.h"
 #include "framework_integration/ExitHotspotUIDisplay.h"
 
@@ -103,6 +105,30 @@ TEST(ExitHotspotUIDisplayTest, AnExitClickedInEpisodeTwoShowsUntilThePrimaryButt
     EXPECT_FALSE(labels.Shown());
     EXPECT_EQ(labels.text->text, "");
     EXPECT_EQ(ExitHotspotUIDisplay::Instance(), labels.display) << "the label is kept across loads";
+}
+
+// The label stands at the clicked exit and is drawn through the camera of the room, so that it shows over
+// the exit on the screen.
+TEST(ExitHotspotUIDisplayTest, TheLabelStandsAtTheClickedExitDrawnThroughTheRoomsCamera) {
+    ExitLabelWorld<3> labels;
+    engine::GameObject* lens = labels.world.CreateObject("MainCamera");
+    lens->SetTag(engine::Camera::MainCameraTag);
+    auto* camera = lens->AddComponent<engine::Camera>();
+    auto* canvas = labels.display->GetGameObject()->AddComponent<engine::Canvas>();
+    auto* rect = labels.display->GetGameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << "the label has its own UI rectangle";
+    auto* stairs = labels.Hotspot("Stairs", false);
+    stairs->GetGameObject()->SetPosition({-6.0f, 1.5f, 0.0f});
+    labels.Click(stairs);
+    ASSERT_TRUE(labels.Shown());
+    EXPECT_FLOAT_EQ(rect->position.x, -6.0f);
+    EXPECT_FLOAT_EQ(rect->position.y, 1.5f);
+    EXPECT_EQ(canvas->worldCamera.Get(), camera);
+
+    auto* desk = labels.Hotspot("Desk", true);
+    desk->GetGameObject()->SetPosition({3.0f, -1.0f, 0.0f});
+    labels.Click(desk);
+    EXPECT_FLOAT_EQ(rect->position.x, -6.0f) << "a hotspot that can be looked at moves no label";
 }
 
 TEST(ExitHotspotUIDisplayTest, EpisodeOneReportsItsClicksThroughTheSeamAndASecondLabelRemovesItself) {

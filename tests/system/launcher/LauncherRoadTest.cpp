@@ -8,6 +8,7 @@
 #include "bundles/ABRuntimeEpisodeManager.h"
 #include "bundles/CustomLoadingScreen.h"
 #include "core/ApplicationManager.h"
+#include "devtools/DeveloperOptionSaveRuntimeManager.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Input.h"
@@ -233,6 +234,81 @@ TEST_F(LauncherRoadTest, ReturningToTheLauncherRefreshesTheListAndTheBackButtonC
     ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::ContinueScreen, "BackButton")));
     EXPECT_FALSE(Shown("LauncherManager/Canvas/ContinueScreen"));
 }
+
+struct StartRace {
+    const char* label;
+    bool continueFirst;
+    const char* winner;
+    int winnerEpisode;
+    const char* loser;
+    const char* ignored;
+};
+
+// One start at a time across the launcher: whichever comes first goes ahead, every other start, continue
+// or load within its fade is ignored and logged, and exactly one episode loads.
+class OneStartAtATimeTest : public LauncherRoadTest, public ::testing::WithParamInterface<StartRace> {
+protected:
+    void PressSlot() const {
+        ASSERT_TRUE(LauncherWorld::InLauncher(Path(LauncherWorld::ContinueScreen, "Ep02Saves/Slot0"))
+                        ->GetComponent<engine::Button>()
+                        ->Press());
+    }
+    void ContinueOfEpisodeTwo() {
+        ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::MainMenu, "ContinueEp2")));
+        PressSlot();
+    }
+};
+
+TEST_P(OneStartAtATimeTest, TheFirstGoesAheadAndEveryOtherRequestWithinItsFadeIsIgnored) {
+    const StartRace& c = GetParam();
+    launcher_.WriteSave(2, "VantrellE2_0.save", "[Ep02] Intro");
+    ASSERT_TRUE(engine::FileSystem::WriteText(launcher_.SavePath("Vantrell_0.save"), "an autosave"));
+    // Episode 1's autosave warning is open either way; only its confirmation starts the new game.
+    ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::MainMenu, "NewGameEp1")));
+    if (c.continueFirst) {
+        ContinueOfEpisodeTwo();
+    } else {
+        ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::NewGameScreen, "AutosaveWarningPanel/Confirm")));
+    }
+    launcher_.World().RunFor(0.3);
+    ASSERT_EQ(Screen().CurrentFadeState, FadeState::FadingToBlack);
+
+    // Within the fade: the other road, both roads' buttons again, the developer loader's load and a plain
+    // scene load.
+    if (!c.continueFirst) {
+        ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::MainMenu, "ContinueEp2")));
+    }
+    PressSlot();
+    ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::NewGameScreen, "AutosaveWarningPanel/Confirm")));
+    ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::MainMenu, "NewGameEp1")));
+    DeveloperOptionSaveRuntimeManager::Instance()->OnButtonClickedSave("a save text", 2);
+    LauncherWorld::InLauncher("LauncherManager")->GetComponent<LauncherManager>()->LoadScene("[Ep04] Intro");
+    EXPECT_TRUE(launcher_.Log().Has(LogLevel::Warning, c.ignored));
+    std::size_t ignored = 0;
+    for (const auto& entry : launcher_.Log().Entries()) {
+        ignored += entry.message.ends_with(" is under way") ? 1 : 0;
+    }
+    EXPECT_EQ(ignored, 5u);
+    EXPECT_FALSE(launcher_.Log().Contains("Load Provider is still null"));
+
+    ASSERT_TRUE(launcher_.RunUntilActive(c.winner, 3.0));
+    launcher_.World().RunFor(2.0);
+    EXPECT_EQ(launcher_.ActiveScene(), c.winner);
+    EXPECT_FALSE(launcher_.Log().Contains(std::string("Scene \"") + c.loser + "\" loaded"));
+    EXPECT_EQ(launcher_.Log().Count(LogLevel::Error,
+                                    "TnwQv - LoadPlayersForEpisode " + std::to_string(c.winnerEpisode)),
+              1u);
+    EXPECT_FALSE(
+        launcher_.Log().Contains("TnwQv - LoadPlayersForEpisode " + std::to_string(3 - c.winnerEpisode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, OneStartAtATimeTest,
+    ::testing::Values(StartRace{"NewGameFirst", false, "[Ep01] Intro", 1, "[Ep02] Intro",
+                                "Launcher :- continue ep=2 index=0 ignored, new game ep=1 is under way"},
+                      StartRace{"ContinueFirst", true, "[Ep02] Intro", 2, "[Ep01] Intro",
+                                "Launcher :- new game ep=1 ignored, continue ep=2 index=0 is under way"}),
+    [](const ::testing::TestParamInfo<StartRace>& info) { return std::string(info.param.label); });
 
 TEST_F(LauncherRoadTest, TheBackKeyClosesTheOpenScreenAndOnTheMainMenuQuitsOnceAfterTheFlush) {
     ASSERT_TRUE(launcher_.Click(Path(LauncherWorld::MainMenu, "Settings")));

@@ -123,6 +123,8 @@ TEST_F(TransferPanelTest, EachEpisodesFilesBecomeExactlyTheirExpectedTexts) {
         }
         SetSource(c.episode, RecordedFolder(c.folder));
         Import(c.episode);
+        // The import's end comes in a later second than its start.
+        world.SetTime(15, c.episode, 0);
         EXPECT_EQ(info->text, "Importing... ENG");
         EXPECT_EQ(Layout(), "none");
         std::map<std::string, std::string> expected;
@@ -142,17 +144,19 @@ TEST_F(TransferPanelTest, EachEpisodesFilesBecomeExactlyTheirExpectedTexts) {
         world.world.RunFor(0.2);
         EXPECT_EQ(info->text, kDone);
         EXPECT_EQ(Layout(), "ack");
-        world.SetTime(15, c.episode, 0);
     }
-    // Every import kept its own folder with the unchanged source files and a closed log.
+    // Every import kept a folder of its own with the unchanged source files and a closed log: the first
+    // its own, each later one the folder that the line after the import before it opened, with the
+    // empty line that the import yields (as the last folder still holds it alone).
     const auto folders = TransferFolders();
-    ASSERT_EQ(folders.size(), 3u);
+    ASSERT_EQ(folders.size(), 4u);
     EXPECT_EQ(world.FilesBelow("LegacyDebug/Transfers/" + folders[1]),
               (std::vector<std::string>{"Log.txt", "Standalone_Unchanged_VantrellE2_1.save",
                                         "Standalone_Unchanged_VantrellE2_2.save"}));
-    const std::string folder = world.Data("LegacyDebug/Transfers/" + folders[1]);
+    EXPECT_EQ(TransferLog(folders[0]).rfind("transfer log file createdYieldingRoutine", 0), 0u);
     EXPECT_EQ(TransferLog(folders[1]),
-              "transfer log file createdYieldingRoutine ImportFromEpisode STARTED\n"
+              "transfer log file created\n"
+              "YieldingRoutine ImportFromEpisode STARTED\n"
               "Created legacy debug log txt file\n"
               "WriteBackupFiles STARTED\n"
               "WriteBackupFiles FINISHED\n"
@@ -164,6 +168,7 @@ TEST_F(TransferPanelTest, EachEpisodesFilesBecomeExactlyTheirExpectedTexts) {
     EXPECT_EQ(
         world.Text("LegacyDebug/Transfers/" + folders[2] + "/Standalone_Unchanged_VTL_Episode_3_1.save"),
         *RecordedSave("ep3/VTL_Episode_3_1.save"));
+    EXPECT_EQ(TransferLog(folders[3]), "transfer log file created\n");
 }
 
 TEST_F(TransferPanelTest, ReplacedFilesOfTheEpisodeAreBackedUpAndOnlyThatEpisodesFilesChange) {
@@ -236,14 +241,14 @@ TEST_F(TransferPanelTest, AFailedImportLeavesThePlayersSavesWhereTheyWere) {
         const char* reason;
     };
     const Case cases[] = {
+        // Converted texts are longer than the sources: the disk fills while the new files are written.
+        {"full disk", *RecordedSave("ep2/VantrellE2_2.save"), engine::FileSystem::WriteFault{2500},
+         "cannot write"},
         {"no separator", "BinaryAAEAAAD/////AQAAAAAAAAAM", std::nullopt,
          "VantrellE2_2.save: the save text has no"},
         {"unreadable", std::string("\x89PNG\r\n\x1a\n||\x01\x02", 12), std::nullopt,
          "VantrellE2_2.save: the save text is not valid Base64"},
         {"truncated stream", truncated, std::nullopt, "VantrellE2_2.save: "},
-        // Converted texts are longer than the sources: the disk fills while the new files are written.
-        {"full disk", *RecordedSave("ep2/VantrellE2_2.save"), engine::FileSystem::WriteFault{2500},
-         "cannot write"},
     };
     const std::string data = world.world.PersistentDataPath();
     int minute = 0;
@@ -271,18 +276,23 @@ TEST_F(TransferPanelTest, AFailedImportLeavesThePlayersSavesWhereTheyWere) {
         EXPECT_TRUE(log.Contains(kFailed));
         world.world.RunFor(3.5);
         EXPECT_EQ(info->text, kFailed) << "no success after a failure";
+        // A failed transfer stays open: the later attempts go on in its folder and log, each one's
+        // backups under the next free names.
         const auto folders = TransferFolders();
-        ASSERT_EQ(folders.size(), static_cast<std::size_t>(minute));
+        ASSERT_EQ(folders.size(), 1u);
         const std::string text = TransferLog(folders.back());
-        EXPECT_NE(text.find("\n[!!!! ERROR !!!!] EXCEPTION: "), std::string::npos) << text;
-        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-        if (!c.fault) {
-            EXPECT_EQ(world.Text("LegacyDebug/Transfers/" + folders.back() + "/VantrellE2_1.save"),
-                      "my slot one");
-        }
+        const std::string backup =
+            "VantrellE2_1.save" + (minute == 1 ? "" : "." + std::to_string(minute - 1));
+        const std::size_t attempt = text.find(
+            "Written backup file: " + world.Data("LegacyDebug/Transfers/" + folders[0] + "/" + backup));
+        ASSERT_NE(attempt, std::string::npos) << text;
+        EXPECT_NE(text.find("\n[!!!! ERROR !!!!] EXCEPTION: ", attempt), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason, attempt), std::string::npos) << text;
+        EXPECT_EQ(world.Text("LegacyDebug/Transfers/" + folders[0] + "/" + backup), "my slot one");
     }
 
-    // A retry with a good folder starts a transfer of its own and goes through.
+    // A retry with a good folder goes on in that transfer and goes through; the line after it opens the
+    // next folder.
     world.SetTime(17, 0, 0);
     const std::string good = Folder("good");
     WriteFile(good, "VantrellE2_1.save", *recorded);
@@ -292,7 +302,11 @@ TEST_F(TransferPanelTest, AFailedImportLeavesThePlayersSavesWhereTheyWere) {
     EXPECT_EQ(info->text, kDone);
     EXPECT_EQ(world.Text("VantrellE2_1.save"), *RecordedSave("ep2/VantrellE2_1.save", true));
     EXPECT_FALSE(FileSystem::Exists(world.Data("VantrellE2_2.save")));
-    EXPECT_EQ(TransferFolders().size(), static_cast<std::size_t>(minute + 1));
+    const auto folders = TransferFolders();
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_TRUE(
+        TransferLog(folders[0]).ends_with("ImportFromEpisode FINISHED\nMarked file transfer finished\n"));
+    EXPECT_EQ(world.Text("LegacyDebug/Transfers/" + folders[0] + "/VantrellE2_1.save.4"), "my slot one");
 }
 
 TEST_F(TransferPanelTest, TheMessageTellsWhatAnImportWouldDo) {
@@ -370,6 +384,28 @@ TEST_F(TransferPanelTest, OnlyPlainNamesOfTheEpisodeAreTakenAndConvertedFilesCon
     EXPECT_FALSE(VTLLegacyLoadDiagnostics::WriteBackupFiles({"../prefs.json"}));
 }
 
+// A backslash is a character of a name on this system: the name is refused whole, never taken for the
+// name after it.
+TEST_F(TransferPanelTest, ANameWithABackslashIsNotReadAsTheNameAfterIt) {
+    const auto save = RecordedSave("ep2/VantrellE2_1.save");
+    if (!save) {
+        GTEST_SKIP() << "recorded saves not under " << VANTRELL_TESTDATA_DIR;
+    }
+    const std::string source = Folder("backslash");
+    WriteFile(source, "..\\VantrellE2_1.save", "not a save");
+    WriteFile(source, "VantrellE2_2.save", *save);
+    EXPECT_EQ(VTLStandaloneSaveFileTransfer::GetSaveFileNamesInFolder(source),
+              (std::vector<std::string>{"..\\VantrellE2_1.save", "VantrellE2_2.save"}));
+    SetSource(2, source);
+    Import(2);
+    EXPECT_FALSE(FileSystem::Exists(world.Data("VantrellE2_1.save")));
+    EXPECT_TRUE(FileSystem::Exists(world.Data("VantrellE2_2.save")));
+    const auto folders = TransferFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_NE(TransferLog(folders[0]).find("Refused save file name \"..\\VantrellE2_1.save\""),
+              std::string::npos);
+}
+
 TEST_F(TransferPanelTest, FileListsAndTheConvertedFileTest) {
     const std::string folder = Folder("lists");
     for (const char* name : {"b.save", "a.savex", "c.txt", "Vantrell_0.save.bak"}) {
@@ -434,6 +470,26 @@ TEST_F(TransferPanelTest, TheDesktopRepairMovesThisEditionsFilesHomeAndRenumbers
               std::string::npos);
     EXPECT_TRUE(log.ends_with("AdjustCollectorsEp1SaveFilesMACFix FINISH\nMarked file transfer finished\n"))
         << log;
+}
+
+// An import killed between staging its converted files and moving them leaves them in its transfer folder;
+// the next launcher's panel removes them and nothing else there.
+TEST(TransferPanelStart, RemovesTheFilesThatAnUnfinishedImportStaged) {
+    LegacyTransferWorld world;
+    const std::string folder = world.Data("LegacyDebug/Transfers/Transfer_01012024120000");
+    ASSERT_TRUE(FileSystem::CreateFolder(folder));
+    for (const char* name : {"Converted_VantrellE2_1.save", "Converted_VantrellE2_0.save",
+                             "VantrellE2_1.save", "Standalone_Unchanged_VantrellE2_1.save", "Log.txt"}) {
+        ASSERT_TRUE(FileSystem::WriteText(FileSystem::Join(folder, name), "x"));
+    }
+    engine::LogCapture log;
+    world.world.CreateWith<VTLStandaloneSaveFileTransfer>("Transfer");
+    EXPECT_EQ(
+        world.FilesBelow("LegacyDebug/Transfers/Transfer_01012024120000"),
+        (std::vector<std::string>{"Log.txt", "Standalone_Unchanged_VantrellE2_1.save", "VantrellE2_1.save"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "Removed " + FileSystem::Join(folder, "Converted_VantrellE2_1.save") +
+                            ", staged by an import that did not finish"));
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ TEST_F(VTLLegacyLoadDiagnosticsTest, TransfersWithTheSameStampShareAFolder) {
     now = At(1);  // 01:05:09 reads as the same stamp as 13:05:09
     ASSERT_TRUE(VTLLegacyLoadDiagnostics::WriteTransferLog("night", false));
     EXPECT_EQ(FolderCount("LegacyDebug/Transfers"), 1u);
-    // The reused folder's log starts anew.
+    // The reused folder's log goes on after the earlier transfer's lines.
     EXPECT_EQ(Text("LegacyDebug/Transfers/Transfer_26122026010509/Log.txt"),
+              "transfer log file createdafternoon\nMarked file transfer finished\n"
               "transfer log file creatednight\n");
 }
 
@@ -119,8 +120,23 @@ TEST_F(VTLLegacyLoadDiagnosticsTest, BackupsAreCopiedLoggedAndRestored) {
                   "WriteOriginalFilesForDebuggingPurposes START\n"
                   "WriteOriginalFilesForDebuggingPurposes FINISHED\n");
 
-    // A second backup of the same names would overwrite the copies: an error.
-    EXPECT_FALSE(VTLLegacyLoadDiagnostics::WriteBackupFiles({"Vantrell_1.save"}));
+    // A second transfer in the same folder keeps the first one's copies: its own take the next free names,
+    // and a restore puts back the latest.
+    ASSERT_TRUE(FileSystem::WriteText(Data("Vantrell_1.save"), "mine 1, later"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(VTLLegacyLoadDiagnostics::WriteBackupFiles({"Vantrell_1.save"}));
+        ASSERT_TRUE(VTLLegacyLoadDiagnostics::WritStandaloneSaveFilesForDebuggingPurposes(
+            source, {"Vantrell_1.save"}));
+    }
+    EXPECT_EQ(Text(folder + "Vantrell_1.save"), "mine 1");
+    EXPECT_EQ(Text(folder + "Vantrell_1.save.1"), "mine 1, later");
+    EXPECT_EQ(Text(folder + "Vantrell_1.save.2"), "mine 1, later");
+    EXPECT_EQ(Text(folder + "Standalone_Unchanged_Vantrell_1.save.2"), "old 1");
+    EXPECT_NE(Text(folder + "Log.txt").find("Written backup file: " + copy1 + ".2\n"), std::string::npos);
+    ASSERT_TRUE(FileSystem::Delete(Data("Vantrell_1.save")));
+    ASSERT_TRUE(VTLLegacyLoadDiagnostics::RestoreBackupFiles());
+    EXPECT_EQ(Text("Vantrell_1.save"), "mine 1, later");
+    EXPECT_NE(Text(folder + "Log.txt").find("Restored backup file: " + copy1 + ".2\n"), std::string::npos);
 }
 
 TEST_F(VTLLegacyLoadDiagnosticsTest, RestorePutsTheBackupsBack) {
@@ -145,6 +161,12 @@ TEST_F(VTLLegacyLoadDiagnosticsTest, LoadLogsOpenAndCloseIndependentlyOfTransfer
     ASSERT_TRUE(VTLLegacyLoadDiagnostics::MarkLoadProcessFinished());
     EXPECT_EQ(Text("LegacyDebug/Loads/LoadLog_26122026010509.txt"),
               "load log file createdscene 3 -> 12\nMarked load proces finished\n");
+    // A second load in the same second goes on in that log instead of replacing it.
+    ASSERT_TRUE(VTLLegacyLoadDiagnostics::WriteLoadingLog("scene 4 -> 13", false));
+    EXPECT_EQ(Text("LegacyDebug/Loads/LoadLog_26122026010509.txt"),
+              "load log file createdscene 3 -> 12\nMarked load proces finished\n"
+              "load log file createdscene 4 -> 13\n");
+    ASSERT_TRUE(VTLLegacyLoadDiagnostics::MarkLoadProcessFinished());
     now = At(16, 30, 0);
     ASSERT_TRUE(VTLLegacyLoadDiagnostics::WriteLoadingLog("next", false));
     EXPECT_EQ(Text("LegacyDebug/Loads/LoadLog_26122026043000.txt"), "load log file creatednext\n");

@@ -4,7 +4,9 @@
 
 #include "SaveTestSupport.h"
 #include "core/ApplicationManager.h"
+#include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
+#include "engine/Time.h"
 #include "save/SaveLoadUtility.h"
 #include "ui/MessageSystem.h"
 
@@ -86,6 +88,25 @@ TEST_F(SaveLoadManagerTest, FirstRunEndsLoadingAtOnceWithNoRecords) {
     });
     EXPECT_TRUE(answered);
     EXPECT_FALSE(found);
+}
+
+TEST_F(SaveLoadManagerTest, SynchronousLoadAnswersItsTypeAndReportsAnotherTypeAsATypeError) {
+    Start();
+    SaveLoadUtility::SetInt("FPSLimit", 2);
+    SaveLoadUtility::ForceSave();
+    SaveLoadUtilitySave store;
+    EXPECT_TRUE(SaveLoadManager::Load(StoreKey, store));
+    EXPECT_EQ(store.ToData().Ints.at("FPSLimit"), 2);
+
+    log.Clear();
+    int number = 7;
+    EXPECT_FALSE(SaveLoadManager::Load(StoreKey, number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "SaveLoadManager :- Load<T> type error :- the record of key "
+                        "\"SAVE_LOAD_UTILITY_SAVE_KEY\" is not of the requested type"));
+    EXPECT_FALSE(SaveLoadManager::Load("GLOBAL_SERIALIZATION_VERSION_NUMBER", number));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveLoadManager Load Failed"));
 }
 
 TEST_F(SaveLoadManagerTest, KeyQueuedTwiceIsWrittenTwiceWithItsLatestRecordOneFrameApart) {
@@ -248,17 +269,33 @@ TEST_F(SaveLoadManagerTest, QuitFlushWaitsThePreQuitDelay) {
     EXPECT_TRUE(application.CanQuit());
 }
 
-TEST_F(SaveLoadManagerTest, QuitFlushDelayIsScaledTime) {
+struct QuitDelayCase {
+    double timeScale;
+    double notFreeAt;
+    double freeAt;
+};
+
+class QuitFlushDelayTest : public SaveLoadManagerTest, public ::testing::WithParamInterface<QuitDelayCase> {};
+
+// The delay is scaled time, but never longer than as much real time: a stopped clock cannot hold the quit.
+TEST_P(QuitFlushDelayTest, IsScaledTimeAtMostAsMuchRealTime) {
+    const QuitDelayCase c = GetParam();
     Start(2.0);
     ApplicationManager& application = ApplicationManager::Instance();
-    engine::Time::SetTimeScale(0.0);
+    engine::Time::SetTimeScale(c.timeScale);
     SaveLoadManager::Instance().ForceFlush(true);
-    world.RunFor(5.0);
+    world.RunFor(c.notFreeAt);
     EXPECT_FALSE(application.CanQuit());
-    engine::Time::SetTimeScale(1.0);
-    world.RunFor(2.1);
+    world.RunFor(c.freeAt - c.notFreeAt);
     EXPECT_TRUE(application.CanQuit());
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, QuitFlushDelayTest,
+                         ::testing::Values(QuitDelayCase{4.0, 0.45, 0.55}, QuitDelayCase{0.5, 1.9, 2.1},
+                                           QuitDelayCase{0.0, 1.9, 2.1}),
+                         [](const ::testing::TestParamInfo<QuitDelayCase>& info) {
+                             return "TimeScale" + std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         });
 
 TEST_F(SaveLoadManagerTest, QuitFlushWhileTheWriteLoopIsNotRunningStillEnds) {
     Start(0.0);
@@ -289,25 +326,70 @@ TEST_F(SaveLoadManagerTest, VetoedKeyIsNotLoadedAndThePassStillEnds) {
     SaveLoadManager::OnLoadAllPreLoadEvent.RemoveListener(listener);
 }
 
-TEST_F(SaveLoadManagerTest, UnreadableStoredTextLeavesTheKeyWithoutRecord) {
+TEST_F(SaveLoadManagerTest, UnreadableStoredTextLeavesTheKeyWithoutRecordAndIsKeptAside) {
+    const std::string stored = "<?xml version=\"1.0\"?><SaveLoadUtilitySave><Ints>";
+    const std::string aside =
+        engine::FileSystem::Join(world.PersistentDataPath(), std::string(StoreKey) + ".bad");
     save_test::WriteSaveSettings(world);
     auto owned = std::make_unique<FakeSaveLoader>();
-    owned->stored[StoreKey] = "<?xml version=\"1.0\"?><SaveLoadUtilitySave><Ints>";
+    owned->stored[StoreKey] = stored;
     SaveLoadManager::UseSaveLoader(std::move(owned));
     SaveLoadUtility::Initialize(nullptr);
     EXPECT_TRUE(SaveLoadUtility::IsReady());
     EXPECT_TRUE(
         log.Contains("SaveLoadManager :- stored text of key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not readable"));
+    EXPECT_TRUE(log.Contains("; the text is kept as " + aside)) << "kept before any write replaces it";
+    EXPECT_EQ(engine::FileSystem::ReadText(aside).ValueOr("<none>"), stored);
 }
 
-TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaults) {
+// A start that finds the same unreadable text, kept by an earlier start, adds no copy; another text is
+// kept beside the earlier one.
+TEST_F(SaveLoadManagerTest, UnreadableStoredTextKeptByAnEarlierStartIsKeptOnce) {
+    const std::string stored = "<SaveLoadUtilitySave><Ints><Value>7</Value>";
+    const std::string aside =
+        engine::FileSystem::Join(world.PersistentDataPath(), std::string(StoreKey) + ".bad");
+    ASSERT_TRUE(engine::FileSystem::WriteText(aside, "an older unreadable text"));
+    ASSERT_TRUE(engine::FileSystem::WriteText(aside + ".1", stored));
+    save_test::WriteSaveSettings(world);
+    auto owned = std::make_unique<FakeSaveLoader>();
+    owned->stored[StoreKey] = stored;
+    SaveLoadManager::UseSaveLoader(std::move(owned));
+    SaveLoadUtility::Initialize(nullptr);
+    EXPECT_TRUE(log.Contains("; the text is kept as " + aside + ".1 (by an earlier start)"));
+    EXPECT_FALSE(engine::FileSystem::Exists(aside + ".2"));
+    EXPECT_EQ(engine::FileSystem::ReadText(aside).ValueOr("<none>"), "an older unreadable text");
+}
+
+// When the text cannot be kept aside, writing the key would lose it: the write fails as a write does.
+TEST_F(SaveLoadManagerTest, UnreadableStoredTextThatCannotBeKeptAsideIsNotWrittenOver) {
+    save_test::WriteSaveSettings(world);
+    save_test::WriteSaveMessages(world);
+    auto owned = std::make_unique<FakeSaveLoader>();
+    owned->stored[StoreKey] = "<SaveLoadUtilitySave><Ints><SerializableKeyValuePairOfStringInt32>";
+    backEnd = owned.get();
+    SaveLoadManager::UseSaveLoader(std::move(owned));
+    engine::FileSystem::SetWriteFaultForTesting(engine::FileSystem::WriteFault{0});
+    SaveLoadUtility::Initialize(nullptr);
+    engine::FileSystem::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_TRUE(log.Contains("it could not be kept aside ("));
+    SaveLoadUtility::SetInt("FPSLimit", 1);
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    EXPECT_TRUE(backEnd->writes.empty());
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "SaveLoadManager :- key \"SAVE_LOAD_UTILITY_SAVE_KEY\" is not written: "
+                        "its unreadable stored text could not be kept aside"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    EXPECT_TRUE(MessageSystem::IsMessageWindowShown());
+}
+
+TEST_F(SaveLoadManagerTest, MissingSettingsAssetFallsBackToItsDefaultsSilently) {
     auto owned = std::make_unique<FakeSaveLoader>();
     owned->stored[StoreKey] = SaveRecordXml::ToXml(SaveLoadUtilitySave{{{"FPSLimit", 2}}, {}});
     SaveLoadManager::UseSaveLoader(std::move(owned));
     SaveLoadUtility::Initialize(nullptr);
-    EXPECT_TRUE(
-        log.Has(LogLevel::Error,
-                "SaveLoadManager :- settings asset \"SaveLoadDataManager\" is missing, using its defaults"));
+    EXPECT_FALSE(log.Contains("SaveLoadDataManager"));
     EXPECT_EQ(SaveLoadUtility::GetInt("FPSLimit", 0), 2);
 }
 

@@ -122,6 +122,19 @@ TEST_F(SaveLoadUtilityTest, RecordWithARepeatedKeyKeepsTheFirstValueAndTheStoreB
                 "SaveLoadUtility :- repeated key \"FPSLimit\" in stored Ints, keeping its first value"));
 }
 
+TEST_F(SaveLoadUtilityTest, ATextThePreferencesRefuseIsAnUnknownErrorWithTheBackEndsErrorLine) {
+    SaveLoadUtility::Initialize(nullptr);
+    SaveLoadUtility::SetString("Name", std::string("caf\xE9", 4));
+    SaveLoadUtility::ForceSave();
+    world.Step(2);
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "An error occured while saving in PrefsSaveLoader::the preferences store refused the "
+                        "text of key SAVE_LOAD_UTILITY_SAVE_KEY, which is not valid UTF-8"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "SAVE LOAD ERROR :: DISPLAY MESSAGE TO USER! resultType=UnknownError"));
+    EXPECT_FALSE(engine::Prefs::HasKey(StoreKey)) << "nothing of the refused text is stored";
+}
+
 TEST_F(SaveLoadUtilityTest, FailedPreferencesWriteIsAnUnknownErrorAndTheFileStaysWhole) {
     SaveLoadUtility::Initialize(nullptr);
     SaveLoadUtility::SetInt("Value", 1);

@@ -168,6 +168,23 @@ TEST_F(PresentationTest, TheComicPanelsFadeOutAreThoseOfTheActiveChildrenAtCreat
     EXPECT_EQ(hidden->alpha, 1.0f);
 }
 
+// Opened with its scene, the page wakes before its panels are active in the hierarchy; it still takes the
+// panels that are active themselves.
+TEST_F(PresentationTest, AComicPageOpenedWithItsSceneTakesItsActivePanels) {
+    ASSERT_TRUE(world.WriteScenes({{"Comic", R"({"objects": [{"name": "Page", "components": [
+      {"type": "Qv_Episode03.VTLComicBoxesFader"}], "children": [
+      {"name": "First", "components": [{"type": "Qv_Episode03.FadeCanvasGroup"}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "Qv_Episode03.FadeCanvasGroup"}]},
+      {"name": "Second", "components": [{"type": "Qv_Episode03.FadeCanvasGroup"}]}]}]})"}}));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Comic"));
+    world.Step();
+    const auto* fader = engine::Object::FindObjectOfType<Qv_Episode03::VTLComicBoxesFader>();
+    ASSERT_NE(fader, nullptr);
+    ASSERT_EQ(fader->ComicBoxes.size(), 2u);
+    EXPECT_EQ(fader->ComicBoxes[0]->GetGameObject()->Name(), "First");
+    EXPECT_EQ(fader->ComicBoxes[1]->GetGameObject()->Name(), "Second");
+}
+
 template <class Adjuster>
 void ExpectLoadScreen(engine::testing::TestWorld& world, bool white) {
     auto* overlay = world.CreateWith<engine::SpriteRenderer>("WhiteOverlay");

@@ -34,11 +34,7 @@ void VTLCustomPendulumAnimator::Awake() {
     _myTransform = engine::Ref<engine::GameObject>(GetGameObject());
 }
 
-void VTLCustomPendulumAnimator::OnEnable() {
-    if (enabledOnce_) {
-        return;
-    }
-    enabledOnce_ = true;
+void VTLCustomPendulumAnimator::Start() {
     auto* locals = LocalVariables();
     _currentPendulumState = locals != nullptr && locals->GetBooleanValue(kStoppedVariableId)
                                 ? PendulumState::Stopped

@@ -41,15 +41,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    // The stop state is read before the first frame, once the framework has given the scene back its
+    // stored local variables (that happens after the scene's objects were enabled).
+    void Start() override;
     void Update() override;
 
 private:
     void AnimatePendulum(const PendulumAnimationPhaseDataTouple& phase, float dt);
     void RotateZ(float delta);
     void NextPendulumAnimationPhase();
-
-    bool enabledOnce_ = false;
 };
 
 }  // namespace VTL_Episode04

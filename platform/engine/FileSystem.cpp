@@ -252,7 +252,8 @@ Status FileSystem::AppendText(const std::string& path, std::string_view text) {
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     std::string error;
-    if (!WriteAll(fd, text)) {
+    std::size_t written = 0;
+    if (!WriteAll(fd, text, written)) {
         error = Errno("cannot write", path);
         if (sized) {
             (void)::ftruncate(fd, before.st_size);

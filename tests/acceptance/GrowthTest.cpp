@@ -37,11 +37,19 @@ TEST_F(RunnerTest, ARunOfTenTimesTheObjectsTakesAtMostFifteenTimesAsLong) {
         ExpectInOrder({"Scene \"[Ep04] TarnwickSplashScreenVideo\" loaded", "stopped after 0.100 seconds"});
         return seconds;
     };
-    const double small = timedRun(10000);
-    const double large = timedRun(100000);
-    RecordProperty("seconds_10000_objects", std::to_string(small));
-    RecordProperty("seconds_100000_objects", std::to_string(large));
-    EXPECT_LE(large, 15.0 * small) << "10,000 objects: " << small << " s, 100,000 objects: " << large << " s";
+#ifdef VANTRELL_SANITIZE
+    // The sanitizers slow every allocation many times over: the full sizes would take minutes there. A
+    // tenth of them still shows a teardown or a frame that costs the square of the objects.
+    constexpr int kSmall = 1000;
+#else
+    constexpr int kSmall = 10000;
+#endif
+    const double small = timedRun(kSmall);
+    const double large = timedRun(10 * kSmall);
+    RecordProperty("seconds_small_run", std::to_string(small));
+    RecordProperty("seconds_large_run", std::to_string(large));
+    EXPECT_LE(large, 15.0 * small) << kSmall << " objects: " << small << " s, " << 10 * kSmall
+                                   << " objects: " << large << " s";
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkNPC.h"
@@ -137,6 +138,7 @@
     X(FrameworkMenuInteraction, E)        \
     X(FrameworkMenuInventoryBox, E)       \
     X(FrameworkMenuLabel, E)              \
+    X(FrameworkMenuLink, E)               \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
     X(FrameworkNPC, E)                    \

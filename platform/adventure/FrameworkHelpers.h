@@ -36,6 +36,8 @@ public:
         }
         return ReferencesCache().get();
     }
+    // The references if they are loaded; never loads them.
+    static FrameworkReferences<E>* CachedReferences() { return ReferencesCache().get(); }
     // Forgets the cached references (the system swaps the injected players and managers).
     static void ClearReferences() { ReferencesCache().reset(); }
 

@@ -42,6 +42,8 @@ public:
     AppearType appearType = AppearType::Manual;
     bool pauseWhenEnabled = false;
     bool isLocked = false;
+    // The input button that turns an OnInputKey menu on and off.
+    std::string toggleKey;
     // The constant id of the scene object that shows the menu (0: none). The player menus link it when a
     // scene loads and show it exactly while the menu is on.
     int linkedUiID = 0;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/FrameworkMenuElement.h"
+#include "adventure/FrameworkSaveSystem.h"
 #include "adventure/FrameworkSeams.h"
+#include "adventure/FrameworkServiceLocator.h"
 #include "engine/Asset.h"
 
 namespace adventure {
@@ -14,7 +17,9 @@ namespace adventure {
 template <class E>
 class FrameworkMenuSavesList : public FrameworkMenuElement<E> {
 public:
+    // The shown labels of slots 1, 2, ...: a save's label as GetDisplayLabel gives it, else newSaveText.
     std::vector<std::string> labels;
+    std::string newSaveText = "New save";
     // The image of a slot that holds no save; episode 3 keeps it outside its folder.
     std::shared_ptr<engine::Asset> emptySlotTexture;
 
@@ -23,6 +28,20 @@ public:
             const std::string name(E::emptySlotName);
             emptySlotTexture = FrameworkSeams<E>::Get().resourcesLoad(
                 E::looseSlotAndColliderPaths ? name : std::string(E::folder) + "/" + name);
+        }
+    }
+
+    // Gathers the copy's save files again and labels the first slotCount slots from slot 1 on.
+    void Refresh(std::size_t slotCount) {
+        labels.assign(slotCount, newSaveText);
+        auto* saveSystem = FrameworkServiceLocator<E>::SaveSystem();
+        if (saveSystem == nullptr) {
+            return;
+        }
+        for (const auto& file : saveSystem->GatherSaveFiles()) {
+            if (file.ID >= 1 && static_cast<std::size_t>(file.ID) <= slotCount) {
+                labels[static_cast<std::size_t>(file.ID) - 1] = GetDisplayLabel(file.label);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,11 @@
 namespace adventure {
 
 // The copy's menus at run time: finding them, the interaction menus of a hotspot, pause menus,
-// and the pause menu's save button, which follows the save lock. Menus and elements are linked to the
-// scene objects that show them (by constant id) whenever a scene loads: a linked menu's object is shown
-// exactly while the menu is on, an open interaction menu shows the buttons of the icons its hotspot
-// offers, and a hotspot label shows the selected hotspot's name.
+// the pause menu's save button, which follows the save lock, the menus that a key turns on and off and
+// those shown during gameplay. Menus and elements are linked to the scene objects that show them (by
+// constant id) whenever a scene loads: a linked menu's object is shown exactly while the menu is on, an
+// open interaction menu shows the buttons of the icons its hotspot offers, a label shows its text and a
+// hotspot label the selected hotspot's name.
 template <class E>
 class FrameworkPlayerMenus : public engine::Component {
 public:
@@ -161,6 +163,12 @@ protected:
     void OnDestroy() override { engine::SceneManager::SceneLoaded().RemoveListener(sceneLoaded_); }
 
     void Update() override {
+        // A copy whose references are not loaded is not asked to load them every frame.
+        auto* references = FrameworkHelpers<E>::CachedReferences();
+        Menus& atHand =
+            references != nullptr && references->menuManager ? references->menuManager->menus : menus;
+        ToggleOnInputKey(atHand);
+        ShowGameplayMenus(atHand);
         UpdateLinked();
         if constexpr (E::reshowsLockedSaveButton) {
             if (_invisibleSaveButton != nullptr && !IsSavingLocked()) {
@@ -176,6 +184,41 @@ protected:
     }
 
 private:
+    // A key menu turns off at its key, and on at it unless another menu the player works was already up
+    // this frame: a pause menu, or one shown by hand (a journal).
+    static void ToggleOnInputKey(const Menus& all) {
+        auto* input = FrameworkServiceLocator<E>::PlayerInput();
+        if (input == nullptr) {
+            return;
+        }
+        const bool busy = std::any_of(all.begin(), all.end(), [](const std::unique_ptr<Menu>& menu) {
+            return menu->IsEnabled() && (menu->IsPauseMenu() || menu->IsManualControlled());
+        });
+        for (const auto& menu : all) {
+            if (menu->appearType != Menu::AppearType::OnInputKey || menu->toggleKey.empty() ||
+                !input->InputGetButtonDown(menu->toggleKey, false)) {
+                continue;
+            }
+            if (menu->IsEnabled()) {
+                menu->TurnOff();
+            } else if (!busy) {
+                menu->TurnOn();
+            }
+        }
+    }
+
+    // Gameplay menus are on exactly while the game is in its normal state.
+    static void ShowGameplayMenus(const Menus& all) {
+        const auto* state = FrameworkServiceLocator<E>::StateHandler();
+        const bool inPlay =
+            state != nullptr && state->gameState == FrameworkStateHandler<E>::GameState::Normal;
+        for (const auto& menu : all) {
+            if (menu->appearType == Menu::AppearType::DuringGameplay) {
+                inPlay ? menu->TurnOn() : menu->TurnOff();
+            }
+        }
+    }
+
     void LinkButton(FrameworkMenuInteraction<E>& element) {
         engine::GameObject* object = FrameworkConstantID<E>::FindObject(element.uiButtonID);
         engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
@@ -231,11 +274,15 @@ private:
                 ShowLinked(*menu);
             }
             for (const auto& element : menu->elements) {
-                if (auto* label = dynamic_cast<FrameworkMenuLabel<E>*>(element.get());
-                    label != nullptr && label->labelType == FrameworkMenuLabel<E>::LabelType::Hotspot) {
-                    if (engine::Text* text = label->uiText.Get()) {
-                        ShowHotspotName(*text, hotspot);
-                    }
+                auto* label = dynamic_cast<FrameworkMenuLabel<E>*>(element.get());
+                engine::Text* text = label != nullptr ? label->uiText.Get() : nullptr;
+                if (text == nullptr) {
+                    continue;
+                }
+                if (label->labelType == FrameworkMenuLabel<E>::LabelType::Hotspot) {
+                    ShowHotspotName(*text, hotspot);
+                } else if (text->text != label->label) {
+                    text->SetText(label->label);
                 }
             }
         }
@@ -269,7 +316,9 @@ private:
                 }
             }
         }
-        if (menu.IsPauseMenu()) {
+        // One pause for all pause menus that are on, as one unpause when the last goes off: episode 4
+        // counts its pauses in the application.
+        if (menu.IsPauseMenu() && !ArePauseMenusOn(&menu)) {
             if (auto* state = FrameworkServiceLocator<E>::StateHandler()) {
                 state->Pause();
             }

@@ -21,6 +21,7 @@
 #include "adventure/FrameworkVariablesData.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
+#include "engine/DateFormat.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
@@ -59,6 +60,14 @@ public:
     static std::string GetDefaultLabel(int slot) {
         return slot == kAutosaveSlot ? "Autosave" : "Save " + engine::FormatInt(slot);
     }
+    // The default label followed by the short date the file was last written, in brackets.
+    static std::string GetDatedLabel(int slot, const std::string& path) {
+        std::string label = GetDefaultLabel(slot);
+        if (const auto written = engine::FileSystem::LastWriteTime(path)) {
+            label += " (" + engine::FormatShortDate(*written) + ")";
+        }
+        return label;
+    }
 
     // The file of a slot: the first of the extensions that exists.
     static std::optional<std::string> FindSaveFile(int slot) {
@@ -72,7 +81,7 @@ public:
     }
 
     // Lists the slots that have a file (a slot with several extensions once, by the first
-    // extension found) and labels them.
+    // extension found) and labels them: the dated default label, unless the options name the slot.
     std::vector<FrameworkSaveFile<E>> GatherSaveFiles() {
         foundSaveFiles.clear();
         for (int slot = 0; slot <= MaxSaves(); ++slot) {
@@ -82,7 +91,7 @@ public:
                 if constexpr (E::hasAutosaveFlag) {
                     found.isAutoSave = slot == kAutosaveSlot;
                 }
-                found.label = GetDefaultLabel(slot);
+                found.label = GetDatedLabel(slot, *path);
                 found.fileName = *path;
                 foundSaveFiles.push_back(found);
             }
@@ -149,7 +158,7 @@ public:
     }
 
     // Saves into the slot and, in the releases that keep save labels in the options record,
-    // relabels the slot (with the new label, or its default label when none is given) and stores
+    // relabels the slot (with the new label, or its dated default label when none is given) and stores
     // the labels and the slot as the last save in the current options.
     bool SaveGame(int slot, bool overwriteLabel, std::string_view newLabel) {
         if (!SaveGame(slot)) {
@@ -160,7 +169,8 @@ public:
             if (overwriteLabel) {
                 for (auto& file : foundSaveFiles) {
                     if (file.ID == slot) {
-                        file.label = newLabel.empty() ? GetDefaultLabel(slot) : std::string(newLabel);
+                        file.label =
+                            newLabel.empty() ? GetDatedLabel(slot, file.fileName) : std::string(newLabel);
                     }
                 }
             }

@@ -31,6 +31,7 @@
 #include "adventure/FrameworkMenuInteraction.h"
 #include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
+#include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
 #include "adventure/FrameworkNPC.h"
@@ -176,6 +177,17 @@ private:
         TypeRegistry::Component<Menus>(Name("FrameworkPlayerMenus"))
             .Field("menus", &Menus::menus)
             .Field("lockSave", &Menus::lockSave);
+        using Link = FrameworkMenuLink<E>;
+        using ElementLink = typename Link::ElementLink;
+        TypeRegistry::Struct<ElementLink>(Name("MenuLinkElement"))
+            .Field("element", &ElementLink::element)
+            .Field("uiObject", &ElementLink::uiObject)
+            .Field("uiSlots", &ElementLink::uiSlots);
+        TypeRegistry::Component<Link>(Name("FrameworkMenuLink"))
+            .Field("menuName", &Link::menuName)
+            .Field("elements", &Link::elements)
+            .Operation("TurnOn", &Link::TurnOn)
+            .Operation("TurnOff", &Link::TurnOff);
         using Input = FrameworkPlayerInput<E>;
         TypeRegistry::Component<Input>(Name("FrameworkPlayerInput"))
             .Field("timeScale", &Input::timeScale)
@@ -478,7 +490,9 @@ private:
             .template Base<Element>()
             .Field("graphicType", &Graphic::graphicType)
             .Field("graphic", &Graphic::graphic);
-        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList")).template Base<Element>();
+        Table::template Register<FrameworkMenuSavesList<E>>(Name("MenuSavesList"))
+            .template Base<Element>()
+            .Field("newSaveText", &FrameworkMenuSavesList<E>::newSaveText);
         Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
             .template Base<Element>()
             .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
@@ -489,6 +503,7 @@ private:
             .Field("appearType", &Menu::appearType)
             .Field("pauseWhenEnabled", &Menu::pauseWhenEnabled)
             .Field("isLocked", &Menu::isLocked)
+            .Field("toggleKey", &Menu::toggleKey)
             .Field("linkedUiID", &Menu::linkedUiID);
     }
 };

@@ -253,7 +253,8 @@ void RegisterEngineTypes() {
         .Field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
     TypeRegistry::Component<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("worldCamera", &Canvas::worldCamera);
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Operation("SetEnabled", &Canvas::SetEnabled);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -4,7 +4,6 @@
 
 #include "KeyStoreFile.h"
 #include "RunnerFixture.h"
-#include "framework_integration/FrameworkOptionsStore.h"
 
 namespace {
 
@@ -23,12 +22,7 @@ protected:
     // The language number stored in an episode's options record, or -1 when there is none.
     template <int Episode>
     int StoredLanguage(const char* key) const {
-        const SaveLoadUtilityData store = vantrell::acceptance::ReadKeyStore(Read("data/prefs.json"));
-        const auto text = store.Strings.find(key);
-        if (text == store.Strings.end() || !text->second) {
-            return -1;
-        }
-        const auto record = FrameworkOptionsStore<Episode>::FromText(*text->second);
+        const auto record = vantrell::acceptance::ReadOptionsRecord<Episode>(Read("data/prefs.json"), key);
         return record ? record->language : -1;
     }
     std::vector<int> StoredLanguages() const {

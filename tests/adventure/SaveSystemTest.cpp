@@ -8,6 +8,7 @@
 #include "adventure/Episode02.h"
 #include "adventure/Episode03.h"
 #include "adventure/Episode04.h"
+#include "engine/DateFormat.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "engine/Object.h"
@@ -16,6 +17,12 @@
 #include "serialization/Base64.h"
 
 namespace {
+
+// A slot's default label with the short date its file was last written.
+std::string Dated(const std::string& label, const std::string& path) {
+    const auto written = engine::FileSystem::LastWriteTime(path);
+    return written ? label + " (" + engine::FormatShortDate(*written) + ")" : label + " (no file)";
+}
 
 // A running copy: its persistent engine object with every game-wide service.
 template <class Copy>
@@ -94,7 +101,7 @@ TEST(SaveSystemTest, AutosaveIsSlotZeroAndSlotLabelsComeFromTheOptions) {
     EXPECT_FALSE(found[1].isAutoSave);
     EXPECT_EQ(found[0].fileName,
               engine::FileSystem::Join(copy.world.PersistentDataPath(), "VTL_Episode_4_0.save"));
-    EXPECT_EQ(found[0].label, "Autosave");
+    EXPECT_EQ(found[0].label, Dated("Autosave", found[0].fileName)) << "the default label, dated";
     EXPECT_EQ(found[1].label, "Roof");
 }
 
@@ -104,16 +111,19 @@ TEST(SaveSystemTest, SavingWithALabelStoresTheLabelsAndTheLastSaveInTheOptions) 
     ASSERT_TRUE(saves->SaveGame(0, true, ""));
     ASSERT_TRUE(saves->SaveGame(2, true, "At the: tower|top"));
     auto* options = Qv_Episode03::FrameworkServiceLocator::Options();
-    EXPECT_EQ(options->optionsData->saveFileNames, "0:Autosave|2:At the towertop");
+    const std::string autosave = Dated("Autosave", Qv_Episode03::FrameworkSaveSystem::GetSavePath(0));
+    const std::string slot2 = Qv_Episode03::FrameworkSaveSystem::GetSavePath(2);
+    EXPECT_EQ(options->optionsData->saveFileNames, "0:" + autosave + "|2:At the towertop");
     EXPECT_EQ(options->optionsData->lastSaveID, 2);
     const auto stored = adventure::FrameworkOptionsJson::FromText(
         Qv_Episode03::FrameworkSeams::Get().getString(Qv_Episode03::FrameworkOptions::GetPrefKeyName(0)));
     ASSERT_TRUE(stored.has_value()) << "the options were saved";
     EXPECT_EQ(stored->lastSaveID, 2);
     ASSERT_TRUE(saves->SaveGame(2, true, ""));
-    EXPECT_EQ(options->optionsData->saveFileNames, "0:Autosave|2:Save 2") << "the default label comes back";
+    EXPECT_EQ(options->optionsData->saveFileNames, "0:" + autosave + "|2:" + Dated("Save 2", slot2))
+        << "the default label comes back, with the date of the new file";
     ASSERT_TRUE(saves->SaveGame(0, false, "ignored"));
-    EXPECT_EQ(saves->GatherSaveFiles()[1].label, "Save 2");
+    EXPECT_EQ(saves->GatherSaveFiles()[1].label, Dated("Save 2", slot2));
 }
 
 TEST(SaveSystemTest, ASlotListedFromAnotherExtensionLoads) {
@@ -143,7 +153,7 @@ TEST(SaveSystemTest, GatheringWithoutOptionsRecordLogsTheGuardInEpisodesTwoAndTh
     engine::LogCapture log;
     const auto found = copy.saveSystem->GatherSaveFiles();
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].label, "Save 1");
+    EXPECT_EQ(found[0].label, Dated("Save 1", found[0].fileName));
     EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Tarnwick Logged Exception: optionsData == null"), 1u);
 }
 

@@ -21,9 +21,18 @@ void LocalizationUIGraphicsAssign::Awake() {
     }
 }
 
+void LocalizationUIGraphicsAssign::Start() {
+    _started = true;
+    AssignGraphics();
+}
+
+// As the texts: a button shown again after a language change takes that language's graphics.
 void LocalizationUIGraphicsAssign::OnEnable() {
     Locale::Instance().OnLanguageChanged.AddListener(
         Listener::Bind<&LocalizationUIGraphicsAssign::OnLanguageChanged>(this));
+    if (_started) {
+        AssignGraphics();
+    }
 }
 
 void LocalizationUIGraphicsAssign::OnDisable() {

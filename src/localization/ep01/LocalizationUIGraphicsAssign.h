@@ -33,7 +33,7 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { AssignGraphics(); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -41,6 +41,8 @@ private:
     void AssignGraphics();
     void OnClick();
     void OnLanguageChanged(LanguageData language);
+
+    bool _started = false;
 };
 
 }  // namespace VTL_Episode01

@@ -24,9 +24,19 @@ void LocalizationUITextAssign::OnLanguageChanged(LanguageData) {
     Redraw();
 }
 
+void LocalizationUITextAssign::Start() {
+    _started = true;
+    Redraw();
+}
+
+// Disabled, it hears no language change: a text shown again redraws, so that it never keeps the old
+// language.
 void LocalizationUITextAssign::OnEnable() {
     Locale::Instance().OnLanguageChanged.AddListener(
         Listener::Bind<&LocalizationUITextAssign::OnLanguageChanged>(this));
+    if (_started) {
+        Redraw();
+    }
 }
 
 void LocalizationUITextAssign::OnDisable() {

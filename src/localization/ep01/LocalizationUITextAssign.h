@@ -9,7 +9,8 @@
 
 namespace VTL_Episode01 {
 
-// Shows the locale's text of a key on a user-interface text and redraws it on every language change.
+// Shows the locale's text of a key on a user-interface text and redraws it on every language change, and
+// when it is shown again after one.
 class LocalizationUITextAssign : public engine::Component {
 public:
     engine::Ref<engine::Text> UIText;
@@ -19,13 +20,15 @@ public:
     std::string Value() const;
 
 protected:
-    void Start() override { Redraw(); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Redraw();
     void OnLanguageChanged(LanguageData language);
+
+    bool _started = false;
 };
 
 }  // namespace VTL_Episode01

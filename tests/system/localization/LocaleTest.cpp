@@ -158,6 +158,29 @@ TEST_F(LocaleTest, TextAndObjectComponentsFollowTheLanguage) {
     EXPECT_TRUE(spanish->ActiveSelf());
 }
 
+TEST_F(LocaleTest, ATextOrButtonHiddenWhileTheLanguageChangedShowsTheNewOneWhenShownAgain) {
+    Locale& locale = PlaceLocale();
+    engine::GameObject* menu = world.CreateObject("Menu");
+    auto* text = world.CreateWith<engine::Text>("Label", menu);
+    auto* assign = text->GetGameObject()->AddComponent<VTL_Episode01::LocalizationUITextAssign>();
+    assign->UIText = text;
+    assign->Name = "menus.play";
+    auto* image = world.CreateWith<engine::Image>("Quit", menu);
+    auto* graphics = image->GetGameObject()->AddComponent<VTL_Episode01::LocalizationUIGraphicsAssign>();
+    graphics->UIImage = image;
+    graphics->SpriteDataPerLanguage = {{"en", {}}, {"sp", {}}};
+    world.Step();
+    ASSERT_EQ(text->text, "Play the game");
+    ASSERT_EQ(image->sprite, "en");
+
+    menu->SetActive(false);
+    locale.SetLanguage(1);
+    EXPECT_EQ(text->text, "Play the game") << "hidden, it heard nothing";
+    menu->SetActive(true);
+    EXPECT_EQ(text->text, "Jugar");
+    EXPECT_EQ(image->sprite, "sp");
+}
+
 TEST_F(LocaleTest, TheRoomNameGoesIntoTheFrameworksLabelOnLanguageChanges) {
     using Menu = Qv_Episode01::FrameworkMenu;
     engine::GameObject* engineObject = world.CreateObject("GameEngine");

@@ -299,9 +299,13 @@ void Dispatcher::RunList(Callback callback, Call call) {
     const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
         // Components and their objects lie apart on the heap: asking for them some calls ahead hides the
-        // wait for memory when a list is larger than the cache. Most updates move or turn their object.
+        // wait for memory when a list is larger than the cache. Most updates move or turn their object. A
+        // component spans two cache lines (a derived one's own fields lie behind the base's), so both.
         if (i + 2 * kPrefetchAhead < count) {
-            __builtin_prefetch(list.items[i + 2 * kPrefetchAhead]);
+            if (const Component* next = list.items[i + 2 * kPrefetchAhead]) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            }
         }
         if (i + kPrefetchAhead < count) {
             if (const Component* ahead = list.items[i + kPrefetchAhead]) {

@@ -3,26 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "LegacySaveText.h"
 #include "SideBySide.h"
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 #include "legacy_transfer/VTLStandaloneSaveFileTransfer.h"
 #include "serialization/Base64.h"
-#include "serialization/NrbfBuildObject.h"
-#include "serialization/NrbfGraphBuilder.h"
 
 namespace {
 
-using serialization::NrbfBuildObject;
-using serialization::NrbfBuildValue;
-using serialization::NrbfPrimitive;
-using serialization::NrbfTypeInfo;
-
-constexpr const char* kLibrary = "GameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::size_t kTargetTextSize = 16u << 20;
-
-std::string Encode(const std::shared_ptr<NrbfBuildObject>& root) {
-    return serialization::Base64::Encode(*serialization::NrbfGraphBuilder::Write(root));
-}
 
 struct SaveShape {
     std::size_t objectsPerScene;
@@ -37,58 +26,14 @@ constexpr SaveShape kRealisticSave{100, 400};
 constexpr SaveShape kDenseRecords{200, 40};
 
 std::string MakeSaveText(const SaveShape& shape) {
-    auto main = NrbfBuildObject::Class("Qv.MainData", kLibrary);
-    std::string variables;
-    for (int i = 0; variables.size() < 1024 * 1024; ++i) {
-        variables += std::to_string(i) + ":" + std::to_string(i % 7) + "|";
-    }
-    main->Add("currentPlayerID", NrbfPrimitive::Int32(0))
-        .Add("timeScale", NrbfPrimitive::Single(1))
-        .AddString("runtimeVariablesData", variables)
-        .AddString("menuLockData", "")
-        .Add("movementMethod", NrbfPrimitive::Int32(0));
-    auto player = NrbfBuildObject::Class("Qv.PlayerData", kLibrary);
-    player->Add("playerID", NrbfPrimitive::Int32(0))
-        .Add("currentScene", NrbfPrimitive::Int32(12))
-        .Add("previousScene", NrbfPrimitive::Int32(11))
-        .AddString("currentSceneName", "Ep1_Scene12")
-        .AddString("previousSceneName", "Ep1_Scene11")
-        .Add("playerLocX", NrbfPrimitive::Single(1.5f))
-        .Add("playerLocY", NrbfPrimitive::Single(-2.25f))
-        .Add("playerLocZ", NrbfPrimitive::Single(0))
-        .AddString("inventoryData", "3|7|12")
-        .Add("playerUpLock", NrbfPrimitive::Boolean(false));
-    auto save = NrbfBuildObject::Class("Qv.SaveData", kLibrary);
-    save->AddObject("mainData", main)
-        .AddObject("playerData",
-                   NrbfBuildObject::List(NrbfTypeInfo::Class("Qv.PlayerData", kLibrary), {player}));
-    const std::string mainText = "Binary" + Encode(save) + "||";
-
-    // About 3 bytes of stream per 4 of text: size the level stream to fill the text.
+    const std::string mainText = legacy_save_text::MainText(1024 * 1024);
+    // About 3 bytes of stream per 4 of text, and 28 bytes of records around each state text: size the
+    // level stream to fill the text.
     const std::size_t levelBytes = (kTargetTextSize - mainText.size()) / 4 * 3;
-    std::vector<NrbfBuildValue> levels;
-    std::size_t estimate = 0;
-    for (int scene = 0; estimate < levelBytes; ++scene) {
-        std::vector<NrbfBuildValue> scripts;
-        for (std::size_t object = 0; object < shape.objectsPerScene && estimate < levelBytes; ++object) {
-            auto script = NrbfBuildObject::Class("Qv.ScriptData", kLibrary);
-            std::string data = "True|" + std::to_string(object) + "|" + std::to_string(scene) + "|";
-            while (data.size() < shape.dataTextSize) {
-                data += std::to_string(data.size() * 7 % 1000) + ":0.5:-1.25|";
-            }
-            estimate += 28 + data.size();
-            script->Add("objectID", NrbfPrimitive::Int32(scene * 1000 + static_cast<int>(object)))
-                .AddString("data", data);
-            scripts.emplace_back(script);
-        }
-        auto level = NrbfBuildObject::Class("Qv.LevelData", kLibrary);
-        level->Add("sceneNumber", NrbfPrimitive::Int32(scene))
-            .AddObject("allScriptData",
-                       NrbfBuildObject::List(NrbfTypeInfo::Class("Qv.ScriptData", kLibrary), scripts))
-            .AddString("localVariablesData", "0:1|1:0");
-        levels.emplace_back(level);
-    }
-    return mainText + Encode(NrbfBuildObject::List(NrbfTypeInfo::Class("Qv.LevelData", kLibrary), levels));
+    const std::size_t levelSize = shape.objectsPerScene * (28 + shape.dataTextSize);
+    return mainText +
+           serialization::Base64::Encode(legacy_save_text::LevelStream(
+               {(levelBytes + levelSize - 1) / levelSize, shape.objectsPerScene, shape.dataTextSize}));
 }
 
 const std::string& SaveText(const SaveShape& shape) {
@@ -192,6 +137,33 @@ void AnalyseAndRewriteOverDecode(benchmark::State& state, const SaveShape& shape
         state.SkipWithError("analysis failed");
     }
 }
+
+// An old episode's level data as many small records: 100,000 levels each remembering 8 objects, about
+// 43 MB of stream. Its analysis against the Base64 decode of the same bytes' text, alternately in one
+// run: "ratio" is the analysis' time over the decode's.
+void ManySmallRecordsAnalysisOverDecode(benchmark::State& state) {
+    static const std::vector<std::uint8_t> stream = legacy_save_text::LevelStream({100000, 8, 19});
+    static const std::string text = serialization::Base64::Encode(stream);
+    bool failed = false;
+    SideBySide(
+        state,
+        [&] {
+            serialization::BinaryReader reader(stream);
+            VTL_123::BinarySerializationStreamAnalyzer analyzer;
+            auto cuts = analyzer.Read(reader);
+            failed = failed || !cuts;
+            benchmark::DoNotOptimize(cuts);
+        },
+        [&] {
+            auto bytes = serialization::Base64::Decode(text);
+            benchmark::DoNotOptimize(bytes);
+        });
+    if (failed) {
+        state.SkipWithError("analysis failed");
+    }
+    state.counters["stream_mb"] = static_cast<double>(stream.size()) / 1e6;
+}
+BENCHMARK(ManySmallRecordsAnalysisOverDecode)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(DecodeSaveText, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyseAndRewrite, realistic, kRealisticSave)->Unit(benchmark::kMillisecond);

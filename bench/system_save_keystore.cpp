@@ -3,10 +3,13 @@
 // same document, which is the floor any record layer on top of it can reach.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "Growth.h"
 #include "SideBySide.h"
 #include "engine/NumberFormat.h"
 #include "save/SaveRecordXml.h"
@@ -18,9 +21,9 @@ constexpr int KeyCount = 10000;
 constexpr auto kStoreRecord = SaveLoadDataManager::RecordType::SaveLoadUtilitySave;
 
 // The store as a run holds it: loaded from its record at the start, as every run does.
-SaveLoadUtilityData MakeStore() {
+SaveLoadUtilityData MakeStore(int keysPerMap = KeyCount) {
     SaveLoadUtilityData data;
-    for (int i = 0; i < KeyCount; ++i) {
+    for (int i = 0; i < keysPerMap; ++i) {
         const std::string index = engine::FormatInt(i);
         data.Ints["Int_" + index] = i * 7919 - 5000000;
         data.Strings["String_" + index] = "value <" + index + "> & more text for key " + index;
@@ -84,5 +87,17 @@ void KeyStoreRoundTripOverPugixml(benchmark::State& state) {
         state, [&data] { RoundTrip(data); }, [&source] { PugixmlSaveAndParse(source); });
 }
 BENCHMARK(KeyStoreRoundTripOverPugixml)->Unit(benchmark::kMillisecond);
+
+// The round trip at 1,000, 10,000 and 100,000 keys, half of them integers and half strings: its time per
+// key at each size and the growth of that time (see Growth.h).
+void KeyStoreRoundTripGrowth(benchmark::State& state) {
+    constexpr std::array<std::size_t, 3> sizes{1000, 10000, 100000};
+    std::map<std::size_t, SaveLoadUtilityData> stores;
+    for (std::size_t keys : sizes) {
+        stores[keys] = MakeStore(static_cast<int>(keys / 2));
+    }
+    Growth(state, sizes, [&](std::size_t keys) { return Timed([&] { RoundTrip(stores[keys]); }); });
+}
+BENCHMARK(KeyStoreRoundTripGrowth)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// How many calls ahead a run asks memory for a component's object, and twice as many for the component.
+constexpr std::size_t kPrefetchAhead = 8;
+
 constexpr std::uint8_t Bit(Callback c) {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(c));
 }
@@ -26,6 +29,29 @@ void Guarded(const Component& component, F&& f) {
     } catch (...) {
         Log::Exception("unknown exception", &component);
     }
+}
+
+// Moves the components of a list's part over its holes, in order; `placed` tells each one that moves its
+// new index.
+template <class Placed>
+void Squeeze(std::vector<Component*>& part, std::size_t& holes, Placed placed) {
+    if (holes == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        Component* c = part[i];
+        if (c == nullptr) {
+            continue;
+        }
+        if (kept != i) {
+            part[kept] = c;
+            placed(*c, kept);
+        }
+        ++kept;
+    }
+    part.resize(kept);
+    holes = 0;
 }
 
 }  // namespace
@@ -64,8 +90,8 @@ void Dispatcher::Activate(GameObject& object) {
         Awake(c);
         Enable(c);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
+    for (std::size_t i = 0; i < object.children_.Size(); ++i) {
+        GameObject& child = *object.children_.At(i);
         if (child.activeSelf_ && !child.activeInHierarchy_ && object.activeInHierarchy_) {
             Activate(child);
         }
@@ -79,8 +105,8 @@ void Dispatcher::Deactivate(GameObject& object) {
         Disable(c);
         Runtime::Current().Routines().StopAll(c);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
+    for (std::size_t i = 0; i < object.children_.Size(); ++i) {
+        GameObject& child = *object.children_.At(i);
         if (child.activeInHierarchy_) {
             Deactivate(child);
         }
@@ -152,8 +178,13 @@ void Dispatcher::AddToList(Component& component, Callback callback) {
     if ((component.dropped_ & Bit(callback)) != 0 || component.listSlot_[k] != kNotListed) {
         return;
     }
-    lists_[k].pending.push_back(&component);
-    component.listSlot_[k] = kPending;
+    List& list = lists_[k];
+    // Holes are taken back before the list grows: a frame that only re-enables allocates nothing.
+    if (list.pending.size() == list.pending.capacity()) {
+        CompactPending(list, callback);
+    }
+    list.pending.push_back(&component);
+    component.listSlot_[k] = kPendingBit | static_cast<std::uint32_t>(list.pending.size());
 }
 
 void Dispatcher::RemoveFromLists(Component& component) {
@@ -167,14 +198,35 @@ void Dispatcher::Remove(List& list, Callback callback, Component& component) {
     if (slot == kNotListed) {
         return;
     }
-    if (slot == kPending) {
-        list.pending.erase(std::remove(list.pending.begin(), list.pending.end(), &component),
-                           list.pending.end());
+    if ((slot & kPendingBit) != 0) {
+        list.pending[(slot & ~kPendingBit) - 1] = nullptr;
+        ++list.pendingHoles;
     } else {
         list.items[slot - 1] = nullptr;
-        list.holes = true;
+        ++list.holes;
     }
     slot = kNotListed;
+    if (sweeps_ == 0) {
+        CloseUp(list, callback);
+    }
+}
+
+void Dispatcher::CloseUp(List& list, Callback callback) {
+    if (list.pendingHoles * 2 > list.pending.size()) {
+        CompactPending(list, callback);
+    }
+    // A running list's places must hold until the run is over; it closes up after it.
+    if (list.holes * 4 > list.items.size() && !list.running) {
+        Compact(list, callback);
+    }
+}
+
+Dispatcher::Sweep::~Sweep() {
+    if (--dispatcher_.sweeps_ == 0) {
+        for (std::size_t k = 0; k < dispatcher_.lists_.size(); ++k) {
+            dispatcher_.CloseUp(dispatcher_.lists_[k], static_cast<Callback>(k));
+        }
+    }
 }
 
 void Dispatcher::Drop(Component& component, Callback callback) {
@@ -183,37 +235,57 @@ void Dispatcher::Drop(Component& component, Callback callback) {
 }
 
 void Dispatcher::Merge(List& list, Callback callback) {
+    CompactPending(list, callback);
     if (list.pending.empty()) {
         return;
     }
     const auto k = static_cast<std::size_t>(callback);
-    std::sort(list.pending.begin(), list.pending.end(),
-              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-    auto last =
-        std::find_if(list.items.rbegin(), list.items.rend(), [](const Component* c) { return c != nullptr; });
-    const bool inOrder = last == list.items.rend() || list.pending.front()->order_ > (*last)->order_;
-    list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
-    list.pending.clear();
-    if (!inOrder || list.holes) {
-        Compact(list, callback);
-        std::stable_sort(list.items.begin(), list.items.end(),
-                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    const auto earlier = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    std::sort(list.pending.begin(), list.pending.end(), earlier);
+    // Without trailing holes the last component tells whether the newcomers only follow it.
+    while (!list.items.empty() && list.items.back() == nullptr) {
+        list.items.pop_back();
+        --list.holes;
     }
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (list.items.size() + list.pending.size() > list.items.capacity()) {
+        Compact(list, callback);
+    }
+    std::size_t changedFrom = list.items.size();
+    if (list.items.empty() || earlier(list.items.back(), list.pending.front())) {
+        list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
+    } else {
+        // Merged from the back into the grown list, so that each component moves once.
+        Compact(list, callback);
+        std::size_t from = list.items.size();
+        std::size_t next = list.pending.size();
+        list.items.resize(from + next);
+        std::size_t to = list.items.size();
+        while (next > 0) {
+            if (from > 0 && earlier(list.pending[next - 1], list.items[from - 1])) {
+                list.items[--to] = list.items[--from];
+            } else {
+                list.items[--to] = list.pending[--next];
+            }
+        }
+        changedFrom = from;
+    }
+    for (std::size_t i = changedFrom; i < list.items.size(); ++i) {
         list.items[i]->listSlot_[k] = static_cast<std::uint32_t>(i + 1);
     }
+    list.pending.clear();
 }
 
 void Dispatcher::Compact(List& list, Callback callback) {
-    if (!list.holes) {
-        return;
-    }
-    list.holes = false;
-    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
     const auto k = static_cast<std::size_t>(callback);
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        list.items[i]->listSlot_[k] = static_cast<std::uint32_t>(i + 1);
-    }
+    Squeeze(list.items, list.holes,
+            [k](Component& c, std::size_t index) { c.listSlot_[k] = static_cast<std::uint32_t>(index + 1); });
+}
+
+void Dispatcher::CompactPending(List& list, Callback callback) {
+    const auto k = static_cast<std::size_t>(callback);
+    Squeeze(list.pending, list.pendingHoles, [k](Component& c, std::size_t index) {
+        c.listSlot_[k] = kPendingBit | static_cast<std::uint32_t>(index + 1);
+    });
 }
 
 template <class Call>
@@ -226,6 +298,20 @@ void Dispatcher::RunList(Callback callback, Call call) {
     list.running = true;
     const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Components and their objects lie apart on the heap: asking for them some calls ahead hides the
+        // wait for memory when a list is larger than the cache. Most updates move or turn their object. A
+        // component spans two cache lines (a derived one's own fields lie behind the base's), so both.
+        if (i + 2 * kPrefetchAhead < count) {
+            if (const Component* next = list.items[i + 2 * kPrefetchAhead]) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            }
+        }
+        if (i + kPrefetchAhead < count) {
+            if (const Component* ahead = list.items[i + kPrefetchAhead]) {
+                __builtin_prefetch(&ahead->owner_->localPosition_);
+            }
+        }
         Component* c = list.items[i];
         if (c != nullptr) {
             try {
@@ -238,7 +324,9 @@ void Dispatcher::RunList(Callback callback, Call call) {
         }
     }
     list.running = false;
-    Compact(list, callback);
+    if (list.holes * 4 > list.items.size()) {
+        Compact(list, callback);
+    }
 }
 
 void Dispatcher::RunStarts() {
@@ -306,6 +394,7 @@ void Dispatcher::Destroy(Object& object) {
 }
 
 void Dispatcher::ProcessDestroys() {
+    const Sweep sweep(*this);
     for (std::size_t i = 0; i < destroys_.size(); ++i) {
         Object* object = destroys_[i].Get();
         if (object == nullptr) {
@@ -328,8 +417,8 @@ void Dispatcher::CallDestroyed(GameObject& object) {
             Guarded(c, [&] { c.OnDestroy(); });
         }
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        CallDestroyed(*object.children_[i]);
+    for (std::size_t i = 0; i < object.children_.Size(); ++i) {
+        CallDestroyed(*object.children_.At(i));
     }
 }
 

@@ -17,6 +17,8 @@ class GameObject;
 // changes made while a list runs take effect in the next frame, so a frame allocates nothing.
 // A component joins the per-frame lists when it has started, so it gets no update before its Start;
 // focus, pause and quit reach it from the moment it is enabled.
+// Every listed component knows its place in each list, so leaving a list costs one store whatever the
+// list's length: a whole scene goes in time linear in its components.
 class Dispatcher {
 public:
     Dispatcher() = default;
@@ -39,6 +41,19 @@ public:
     void RunPause(bool paused);
     void RunQuit();
 
+    // While one lives, the lists do not close up as components leave them, but once at its end: many
+    // components leaving together (a scene's teardown, a frame's destroys) then move the others once.
+    class Sweep {
+    public:
+        explicit Sweep(Dispatcher& dispatcher) : dispatcher_(dispatcher) { ++dispatcher_.sweeps_; }
+        ~Sweep();
+        Sweep(const Sweep&) = delete;
+        Sweep& operator=(const Sweep&) = delete;
+
+    private:
+        Dispatcher& dispatcher_;
+    };
+
     // Deferred: the object goes in ProcessDestroys at the end of the frame.
     void Destroy(Object& object);
     void ProcessDestroys();
@@ -47,14 +62,18 @@ public:
     void DestroyNow(Component& component);
 
 private:
+    // A component's place in a list (Component::listSlot_): 0 when it is in neither part, else its index
+    // + 1 in items, or that in pending with kPendingBit set. A component that leaves leaves nullptr behind;
+    // the parts close up once they are as much hole as component, and items also after each run.
     struct List {
-        std::vector<Component*> items;
-        std::vector<Component*> pending;
-        bool holes = false;
+        std::vector<Component*> items;    // creation order
+        std::vector<Component*> pending;  // joining at the next run, any order
+        std::size_t holes = 0;
+        std::size_t pendingHoles = 0;
         bool running = false;
     };
     static constexpr std::uint32_t kNotListed = 0;
-    static constexpr std::uint32_t kPending = UINT32_MAX;
+    static constexpr std::uint32_t kPendingBit = 0x80000000u;
 
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
@@ -66,7 +85,10 @@ private:
     void RemoveFromLists(Component& component);
     void Remove(List& list, Callback callback, Component& component);
     void Merge(List& list, Callback callback);
-    void Compact(List& list, Callback callback);
+    static void Compact(List& list, Callback callback);
+    static void CompactPending(List& list, Callback callback);
+    // Closes up every list that is as much hole as component (items: a quarter) and is not running.
+    void CloseUp(List& list, Callback callback);
     void CallDestroyed(GameObject& object);
     template <class Call>
     void RunList(Callback callback, Call call);
@@ -75,6 +97,7 @@ private:
     std::vector<Ref<Component>> starts_;
     std::vector<Ref<Object>> destroys_;
     std::uint64_t order_ = 0;
+    int sweeps_ = 0;
 };
 
 }  // namespace engine

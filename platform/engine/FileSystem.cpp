@@ -245,16 +245,24 @@ Status FileSystem::WriteText(const std::string& path, std::string_view text) {
 }
 
 Status FileSystem::AppendText(const std::string& path, std::string_view text) {
-    std::string whole;
-    if (IsFile(path)) {
-        base::Result<std::string> old = ReadText(path);
-        if (!old) {
-            return Status::Error(old.Message());
-        }
-        whole = std::move(*old);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Status::Error(Errno("cannot open", path));
     }
-    whole.append(text);
-    return WriteText(path, whole);
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    std::string error;
+    std::size_t written = 0;
+    if (!WriteAll(fd, text, written)) {
+        error = Errno("cannot write", path);
+        if (sized) {
+            (void)::ftruncate(fd, before.st_size);
+        }
+    }
+    if (::close(fd) != 0 && error.empty()) {
+        error = Errno("cannot close", path);
+    }
+    return error.empty() ? Status::Ok() : Status::Error(error);
 }
 
 Status FileSystem::Copy(const std::string& from, const std::string& to) {

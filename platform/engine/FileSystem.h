@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// Whole-file helpers for the game's own files (preferences, saves, logs). Every write is atomic:
-// the text goes to a temporary file in the same folder, every write is checked, the file is synced,
-// renamed over the target and the folder is synced; on any failure the old file stays whole, the
+// Whole-file helpers for the game's own files (preferences, saves, logs). Every write but an append is
+// atomic: the text goes to a temporary file in the same folder, every write is checked, the file is
+// synced, renamed over the target and the folder is synced; on any failure the old file stays whole, the
 // temporary file is removed and the error names the path.
 class FileSystem {
 public:
@@ -31,7 +31,9 @@ public:
     // Bytes in the file; nothing when it is not a readable file.
     static std::optional<std::uintmax_t> Size(const std::string& path);
     static Status WriteText(const std::string& path, std::string_view text);
-    // The old text (if any) followed by text, written atomically as a whole.
+    // Adds text at the end of the file, made when missing, at the cost of text alone: for logs, whose lines
+    // are not synced one by one (a crash may lose the last ones, never what stood before them). A write that
+    // fails midway is taken back, so the file holds whole appends only.
     static Status AppendText(const std::string& path, std::string_view text);
     // The target is written atomically; the bytes pass in pieces, so a file of any size can be copied.
     static Status Copy(const std::string& from, const std::string& to);

@@ -1,7 +1,5 @@
 #include "engine/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -55,7 +53,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     components_.clear();
-    children_.clear();
+    children_.Clear();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -64,11 +62,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         object->parent_ = parent;
         object->scene_ = parent->scene_;
-        parent->children_.push_back(std::move(owned));
+        parent->children_.Append(std::move(owned));
     } else {
         Scene* scene = SceneManager::ActiveOrDefault();
         object->scene_ = scene;
-        scene->roots_.push_back(std::move(owned));
+        scene->roots_.Append(std::move(owned));
     }
     Runtime::Current().GetDispatcher().RefreshActive(*object);
     return object;
@@ -152,20 +150,12 @@ std::string GameObject::Path() const {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromContainer() {
-    auto& container = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-    auto it =
-        std::find_if(container.begin(), container.end(), [&](const auto& p) { return p.get() == this; });
-    if (it == container.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    container.erase(it);
-    return owned;
+    return (parent_ != nullptr ? parent_->children_ : scene_->roots_).Take(*this);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) {
+    for (GameObject* child : children_) {
         child->SetSceneRecursive(scene);
     }
 }
@@ -202,10 +192,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         SetSceneRecursive(parent->scene_);
-        parent->children_.push_back(std::move(owned));
+        parent->children_.Append(std::move(owned));
     } else {
         parent_ = nullptr;
-        scene_->roots_.push_back(std::move(owned));
+        scene_->roots_.Append(std::move(owned));
     }
     if (worldPositionStays) {
         SetPosition(world);

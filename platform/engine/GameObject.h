@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/OwnedList.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
@@ -63,8 +65,8 @@ public:
     Vector3 Up() const { return Quaternion::Euler(eulerAngles_) * Vector3{0, 1, 0}; }
     // A point of the object's own space in the world: scaled, turned, then moved.
     Vector3 TransformPoint(Vector3 local) const;
-    std::size_t ChildCount() const { return children_.size(); }
-    GameObject* Child(std::size_t index) const { return children_[index].get(); }
+    std::size_t ChildCount() const { return children_.Size(); }
+    GameObject* Child(std::size_t index) const { return children_.At(index); }
     // Direct-descendant path "B/C" below this object, inactive ones included.
     GameObject* FindChild(std::string_view path) const;
     GameObject* Root();
@@ -109,7 +111,7 @@ public:
         if (T* t = GetComponent<T>()) {
             return t;
         }
-        for (const auto& child : children_) {
+        for (GameObject* child : children_) {
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
                 return t;
             }
@@ -136,6 +138,7 @@ public:
 
 private:
     friend class Dispatcher;
+    friend class OwnedList<GameObject>;
     friend class Scene;
     friend class SceneManager;
     friend class SceneLoader;
@@ -155,7 +158,7 @@ private:
                 found.push_back(t);
             }
         }
-        for (const auto& child : children_) {
+        for (GameObject* child : children_) {
             child->CollectInChildren<T>(includeInactive, found);
         }
     }
@@ -170,7 +173,8 @@ private:
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    std::uint32_t listIndex_ = 0;  // place among the parent's children, or the scene's roots
+    OwnedList<GameObject> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

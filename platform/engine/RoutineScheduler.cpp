@@ -33,37 +33,45 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     entry.ownerKey = &owner;
     entry.name = std::move(name);
     const std::uint64_t id = entry.id;
-    entries_.push_back(std::move(entry));
+    Add(std::move(entry));
     Run(entries_.size() - 1);
     return RoutineHandle{IsRunning(RoutineHandle{id}) ? id : 0};
 }
 
 std::uint64_t RoutineScheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == parent; });
-    if (it == entries_.end()) {
+    // The parent is the routine being resumed, which awaits its child.
+    std::size_t p = IndexOf(current_);
+    if (p == entries_.size() || entries_[p].handle != parent) {
+        p = static_cast<std::size_t>(std::find_if(entries_.begin(), entries_.end(),
+                                                  [&](const Entry& e) { return e.handle == parent; }) -
+                                     entries_.begin());
+    }
+    if (p == entries_.size()) {
         child.destroy();
         return 0;
     }
     Entry entry;
     entry.id = nextId_++;
     entry.handle = child;
-    entry.owner = it->owner;
-    entry.ownerKey = it->ownerKey;
-    entry.parent = it->id;
+    entry.owner = entries_[p].owner;
+    entry.ownerKey = entries_[p].ownerKey;
+    entry.parent = entries_[p].id;
     const std::uint64_t id = entry.id;
-    entries_.push_back(std::move(entry));
+    Add(std::move(entry));
     Run(entries_.size() - 1);
     return IsRunning(RoutineHandle{id}) ? id : 0;
 }
 
+void RoutineScheduler::Add(Entry entry) {
+    byOwner_[entry.ownerKey].push_back(entry.id);
+    entries_.push_back(std::move(entry));
+}
+
 std::size_t RoutineScheduler::IndexOf(std::uint64_t id) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].id == id) {
-            return i;
-        }
-    }
-    return entries_.size();
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? static_cast<std::size_t>(it - entries_.begin())
+                                                : entries_.size();
 }
 
 void RoutineScheduler::Run(std::size_t index) {
@@ -74,9 +82,12 @@ void RoutineScheduler::Run(std::size_t index) {
     Routine::Handle handle = entries_[index].handle;
     entries_[index].running = true;
     ++depth_;
+    const std::uint64_t outer = current_;
+    current_ = id;
     handle.resume();
+    current_ = outer;
     --depth_;
-    index = IndexOf(id);
+    // Entries are only added while a routine runs, behind this one, so its place holds.
     entries_[index].running = false;
     if (handle.done()) {
         Finish(index);
@@ -92,8 +103,7 @@ void RoutineScheduler::Finish(std::size_t index) {
     const bool wasStopped = e.stopped;
     e.handle.destroy();
     e.handle = {};
-    e.stopped = true;
-    dirty_ = true;
+    MarkStopped(e);
     if (wasStopped) {
         return;
     }
@@ -158,8 +168,7 @@ void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixe
             continue;
         }
         if (!e.owner) {
-            e.stopped = true;
-            dirty_ = true;
+            MarkStopped(e);
             continue;
         }
         bool ready = false;
@@ -168,8 +177,7 @@ void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixe
         } catch (...) {
             Log::Exception("Routine wait condition failed: " + DescribeError(std::current_exception()),
                            e.owner.Get());
-            e.stopped = true;
-            dirty_ = true;
+            MarkStopped(e);
             continue;
         }
         if (ready) {
@@ -180,41 +188,88 @@ void RoutineScheduler::Resume(Phase phase, std::int64_t frame, std::int64_t fixe
     Compact();
 }
 
-void RoutineScheduler::StopWhere(const std::function<bool(const Entry&)>& match) {
+void RoutineScheduler::MarkStopped(Entry& e) {
+    if (e.stopped) {
+        return;
+    }
+    e.stopped = true;
+    dirty_ = true;
+    if (e.handle) {
+        toRelease_.push_back(e.id);
+    }
+    const auto owned = byOwner_.find(e.ownerKey);
+    if (owned != byOwner_.end()) {
+        std::vector<std::uint64_t>& ids = owned->second;
+        ids.erase(std::remove(ids.begin(), ids.end(), e.id), ids.end());
+        if (ids.empty()) {
+            byOwner_.erase(owned);
+        }
+    }
+}
+
+void RoutineScheduler::ReleaseStopped() {
+    if (depth_ != 0 || toRelease_.empty()) {
+        return;
+    }
+    // Ending a frame may stop further routines, which join the list; the list keeps its room.
+    for (std::size_t k = 0; k < toRelease_.size(); ++k) {
+        const std::size_t i = IndexOf(toRelease_[k]);
+        if (i < entries_.size() && entries_[i].stopped && !entries_[i].running && entries_[i].handle) {
+            Routine::Handle handle = entries_[i].handle;
+            entries_[i].handle = {};
+            handle.destroy();
+        }
+    }
+    toRelease_.clear();
+}
+
+void RoutineScheduler::StopOwned(const Component* owner, const std::function<bool(const Entry&)>& match) {
+    const auto owned = byOwner_.find(owner);
+    if (owned == byOwner_.end()) {
+        ReleaseStopped();
+        return;
+    }
+    // A copy: marking takes the ids out of the owner's list. Nested routines share their parent's owner.
+    const std::vector<std::uint64_t> ids = owned->second;
     bool changed = false;
-    for (Entry& e : entries_) {
-        if (!e.stopped && match(e)) {
-            e.stopped = true;
+    for (const std::uint64_t id : ids) {
+        const std::size_t i = IndexOf(id);
+        if (i < entries_.size() && !entries_[i].stopped && match(entries_[i])) {
+            MarkStopped(entries_[i]);
             changed = true;
         }
     }
     // Nested routines go with the routine that awaits them.
     while (changed) {
         changed = false;
-        for (Entry& e : entries_) {
-            if (!e.stopped && e.parent != 0) {
-                const std::size_t p = IndexOf(e.parent);
-                if (p >= entries_.size() || entries_[p].stopped) {
-                    e.stopped = true;
-                    changed = true;
-                }
+        for (const std::uint64_t id : ids) {
+            const std::size_t i = IndexOf(id);
+            if (i == entries_.size() || entries_[i].stopped || entries_[i].parent == 0) {
+                continue;
+            }
+            const std::size_t p = IndexOf(entries_[i].parent);
+            if (p >= entries_.size() || entries_[p].stopped) {
+                MarkStopped(entries_[i]);
+                changed = true;
             }
         }
     }
-    dirty_ = true;
-    Compact();
+    ReleaseStopped();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    StopWhere([&](const Entry& e) { return e.id == handle.id; });
+    const std::size_t i = IndexOf(handle.id);
+    if (i < entries_.size()) {
+        StopOwned(entries_[i].ownerKey, [&](const Entry& e) { return e.id == handle.id; });
+    }
 }
 
 void RoutineScheduler::StopNamed(const Component& owner, std::string_view name) {
-    StopWhere([&](const Entry& e) { return e.ownerKey == &owner && e.parent == 0 && e.name == name; });
+    StopOwned(&owner, [&](const Entry& e) { return e.parent == 0 && e.name == name; });
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    StopWhere([&](const Entry& e) { return e.ownerKey == &owner; });
+    StopOwned(&owner, [](const Entry&) { return true; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -232,6 +287,7 @@ void RoutineScheduler::Compact() {
         return;
     }
     dirty_ = false;
+    toRelease_.clear();
     for (Entry& e : entries_) {
         if (e.stopped && !e.running && e.handle) {
             e.handle.destroy();
@@ -250,6 +306,8 @@ void RoutineScheduler::Clear() {
         }
     }
     entries_.clear();
+    byOwner_.clear();
+    toRelease_.clear();
 }
 
 }  // namespace engine

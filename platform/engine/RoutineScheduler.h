@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -14,6 +15,8 @@ class Component;
 
 // Runs the routines of all components. Routines are kept in start order and resumed in that
 // order in each phase; a routine started during a phase waits for the next frame like any other.
+// Stopping a component's routines costs those routines, not all of them: deactivating or destroying
+// a scene of components without routines stops nothing.
 class RoutineScheduler {
 public:
     enum class Phase { Fixed, Frame, EndOfFrame };
@@ -54,12 +57,22 @@ private:
     void Finish(std::size_t index);
     bool Ready(const Entry& e, Phase phase, std::int64_t frame, std::int64_t fixedStep, double scaledTime,
                double realTime) const;
+    void Add(Entry entry);
+    void MarkStopped(Entry& e);
+    // Ends the frames of the routines stopped since, unless a routine is running.
+    void ReleaseStopped();
     void Compact();
-    void StopWhere(const std::function<bool(const Entry&)>& match);
+    // Stops the owner's routines that match, and the nested routines they await.
+    void StopOwned(const Component* owner, const std::function<bool(const Entry&)>& match);
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // in id order, which is start order
+    // The ids of each owner's routines that are not stopped.
+    std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner_;
+    // Stopped routines whose frames are still to be ended.
+    std::vector<std::uint64_t> toRelease_;
     std::uint64_t nextId_ = 1;
-    int depth_ = 0;  // nesting of Run calls; compaction waits for 0
+    std::uint64_t current_ = 0;  // the routine being resumed
+    int depth_ = 0;              // nesting of Run calls; compaction waits for 0
     bool dirty_ = false;
 };
 

@@ -11,9 +11,9 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
-    roots.reserve(roots_.size());
-    for (const auto& root : roots_) {
-        roots.push_back(root.get());
+    roots.reserve(roots_.Size());
+    for (GameObject* root : roots_) {
+        roots.push_back(root);
     }
     return roots;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/OwnedList.h"
+
 namespace engine {
 
 class GameObject;
@@ -25,7 +27,7 @@ public:
     // Position in the build list; -1 for scenes outside it.
     int BuildIndex() const { return buildIndex_; }
     bool IsLoaded() const { return loaded_; }
-    std::size_t RootCount() const { return roots_.size(); }
+    std::size_t RootCount() const { return roots_.Size(); }
     std::vector<GameObject*> RootObjects() const;
 
 private:
@@ -37,7 +39,7 @@ private:
     std::string origin_;
     int buildIndex_;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    OwnedList<GameObject> roots_;
 };
 
 }  // namespace engine

@@ -123,9 +123,9 @@ Status SceneLoader::BuildObject(const nlohmann::json& j, LoadContext& context, S
     object->scene_ = &scene;
     object->parent_ = parent;
     if (parent != nullptr) {
-        parent->children_.push_back(std::move(owned));
+        parent->children_.Append(std::move(owned));
     } else {
-        scene.roots_.push_back(std::move(owned));
+        scene.roots_.Append(std::move(owned));
     }
     out = object;
     // An instantiated template's object is named by its path below the parent it is placed under.
@@ -224,9 +224,9 @@ Status SceneLoader::BuildTree(const nlohmann::json& j, LoadContext& context, Sce
 
 Status SceneLoader::Build(const nlohmann::json& document, const std::string& origin, Scene& scene) {
     LoadContext context(origin);
-    const std::size_t firstRoot = scene.roots_.size();
+    const std::size_t firstRoot = scene.roots_.Size();
     auto fail = [&](Status s) {
-        scene.roots_.erase(scene.roots_.begin() + static_cast<std::ptrdiff_t>(firstRoot), scene.roots_.end());
+        scene.roots_.Truncate(firstRoot);
         return s;
     };
     if (!document.is_object()) {

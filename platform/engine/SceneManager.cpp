@@ -270,13 +270,31 @@ void SceneManager::CompleteLoad(Request& request) {
     loadedEvent_.Invoke(*scene, request.mode);
 }
 
-void SceneManager::Unload(Scene& scene) {
+void SceneManager::DestroyRoots(Scene& scene) {
     Dispatcher& dispatcher = Runtime::Current().GetDispatcher();
-    for (GameObject* root : scene.RootObjects()) {
-        dispatcher.DestroyNow(*root);
+    const Dispatcher::Sweep sweep(dispatcher);
+    // By place, the roots held in theirs: a root that an earlier root's callbacks take out of the roots (by
+    // parenting it elsewhere or keeping it across loads) leaves its place empty and is not destroyed here,
+    // and one they make goes with the roots at the end, as the scene goes.
+    scene.roots_.Hold();
+    const std::size_t places = scene.roots_.Places();
+    for (std::size_t place = 0; place < places; ++place) {
+        // A large scene is larger than the cache: the roots to come are asked for early.
+        __builtin_prefetch(scene.roots_.AtPlace(place + 8));
+        if (const GameObject* next = scene.roots_.AtPlace(place + 4)) {
+            __builtin_prefetch(next->components_.data());
+        }
+        if (GameObject* root = scene.roots_.AtPlace(place)) {
+            dispatcher.DestroyNow(*root);
+        }
     }
-    scene.roots_.clear();
+    scene.roots_.Release();
+    scene.roots_.Clear();
     scene.loaded_ = false;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    DestroyRoots(scene);
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &scene), loaded_.end());
     if (active_ == &scene) {
         active_ = nullptr;
@@ -300,12 +318,7 @@ void SceneManager::UnloadAll() {
         Unload(*s);
     }
     if (kept_ != nullptr && kept_->IsLoaded()) {
-        Dispatcher& dispatcher = Runtime::Current().GetDispatcher();
-        for (GameObject* root : kept_->RootObjects()) {
-            dispatcher.DestroyNow(*root);
-        }
-        kept_->roots_.clear();
-        kept_->loaded_ = false;
+        DestroyRoots(*kept_);
     }
 }
 
@@ -404,7 +417,7 @@ void SceneManager::MoveToScene(GameObject* root, Scene* scene) {
     }
     std::unique_ptr<GameObject> owned = root->DetachFromContainer();
     root->SetSceneRecursive(scene);
-    scene->roots_.push_back(std::move(owned));
+    scene->roots_.Append(std::move(owned));
     Runtime::Current().GetDispatcher().RefreshActive(*root);
 }
 

@@ -116,6 +116,8 @@ private:
     void CompleteLoad(Request& request);
     void CompleteUnload(Scene& scene);
     void Unload(Scene& scene);
+    // Destroys the scene's objects now, root by root with their callbacks, and marks it not loaded.
+    static void DestroyRoots(Scene& scene);
     void SetActive(Scene* scene);
     Scene* NewScene(std::string name, std::string origin, int buildIndex);
 

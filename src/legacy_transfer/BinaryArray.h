@@ -13,10 +13,11 @@ namespace VTL_123 {
 class BinaryArray : public SerialObject, public TypeHoldingThing {
 public:
     bool ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) override;
-    SerialObject* RelevantObject() const override;
 
     // The product of the lengths; 1 for no lengths.
     std::int64_t Slots() const;
+    // Back to a record read from nothing, keeping the lists' room for the next record read in its place.
+    void Clear();
 
     BinaryArrayTypeEnumeration ArrayType = BinaryArrayTypeEnumeration::Single;
     std::int32_t Rank = 0;

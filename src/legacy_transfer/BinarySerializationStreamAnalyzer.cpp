@@ -1,5 +1,6 @@
 #include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "legacy_transfer/BinaryArray.h"
@@ -25,9 +26,12 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     serialization::BinaryReader& inputStream) {
     GlobalStream = &inputStream;
     reader = &inputStream;
+    data_ = inputStream.Data().data();
+    size_ = inputStream.Size();
+    at_ = inputStream.Position();
     endRecordReached = false;
     // No stream can hold more objects than a quarter of its bytes.
-    SerialObjectsFound.Reset(inputStream.Remaining() / 4 + 64);
+    SerialObjectsFound.Reset(Remaining() / 4 + 64);
     LibrariesFound.clear();
     metadata_.clear();
     error_.reset();
@@ -36,7 +40,7 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
     // Every value read of a conforming stream takes at least one byte, or stands in a null
     // run that is consumed at once; this leaves ample room for those and refuses streams
     // that would make the walk cost far more than their length.
-    stepsLeft_ = 4 * static_cast<std::uint64_t>(inputStream.Remaining()) + 1024;
+    stepsLeft_ = 4 * static_cast<std::uint64_t>(Remaining()) + 1024;
     while (!endRecordReached) {
         if (PendingNullCounter > 0) {
             // Each top-level read would only take one pending null; take them all.
@@ -45,17 +49,25 @@ std::optional<std::vector<CutRelatedInformation>> BinarySerializationStreamAnaly
         }
         std::optional<std::int32_t> ignored;
         if (!ParseRecord(nullptr, ignored)) {
+            inputStream.Seek(at_);
             return std::nullopt;
         }
     }
+    inputStream.Seek(at_);
     return GlobalCutInfoList;
 }
 
-bool BinarySerializationStreamAnalyzer::Fail(Kind kind, std::string message) {
+bool BinarySerializationStreamAnalyzer::Fail(Kind kind, std::string_view message) {
     if (!error_) {
-        error_ = StreamAnalysisError{kind, std::move(message), Position()};
+        error_ = StreamAnalysisError{kind, std::string(message), Position()};
     }
     return false;
+}
+
+bool BinarySerializationStreamAnalyzer::FailNumber(std::string_view before, std::int32_t number,
+                                                   std::string_view after) {
+    return Fail(Kind::Format,
+                std::string(before) + serialization::DecimalText::Of(number) + std::string(after));
 }
 
 bool BinarySerializationStreamAnalyzer::FailSteps() {
@@ -75,33 +87,31 @@ bool BinarySerializationStreamAnalyzer::ReadString(std::string& out) {
     return true;
 }
 
-bool BinarySerializationStreamAnalyzer::ReadStringView(std::string_view& out) {
-    auto length = reader->Read7BitEncodedInt();
+bool BinarySerializationStreamAnalyzer::ReadStringViewSlow(std::string_view& out) {
+    serialization::BinaryReader rest({data_, size_}, at_);
+    auto length = rest.Read7BitEncodedInt();
     if (!length) {
         // A prefix whose bytes all ask for more, up to the end, is cut off; any other is invalid.
-        const auto rest = reader->Data().subspan(reader->Position());
-        bool cutOff = rest.size() < 5;
-        for (std::size_t i = 0; cutOff && i < rest.size(); ++i) {
-            cutOff = (rest[i] & 0x80) != 0;
+        bool cutOff = Remaining() < 5;
+        for (std::size_t i = at_; cutOff && i < size_; ++i) {
+            cutOff = (data_[i] & 0x80) != 0;
         }
         return cutOff ? Fail(Kind::EndOfStream, kEndOfStream)
                       : Fail(Kind::Format, "invalid string length prefix");
     }
-    auto bytes = reader->ReadBytes(static_cast<std::size_t>(*length));
-    if (!bytes) {
-        reader->Seek(reader->Size());
+    at_ = rest.Position();
+    if (static_cast<std::size_t>(*length) > Remaining()) {
+        at_ = size_;
         return Fail(Kind::EndOfStream, kEndOfStream);
     }
-    out = std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    out = std::string_view(reinterpret_cast<const char*>(data_) + at_, static_cast<std::size_t>(*length));
+    at_ += out.size();
     return true;
 }
 
-bool BinarySerializationStreamAnalyzer::Skip(std::size_t count) {
-    if (!reader->Skip(count)) {
-        reader->Seek(reader->Size());
-        return Fail(Kind::EndOfStream, kEndOfStream);
-    }
-    return true;
+bool BinarySerializationStreamAnalyzer::FailSkip() {
+    at_ = size_;
+    return Fail(Kind::EndOfStream, kEndOfStream);
 }
 
 bool BinarySerializationStreamAnalyzer::ReadCollectedName(std::string& out) {
@@ -140,12 +150,48 @@ bool BinarySerializationStreamAnalyzer::ParseRecord(SerialObject* parent,
     return ok;
 }
 
-bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, SerialObject* parent,
-                                                        std::optional<std::int32_t>& result) {
+bool BinarySerializationStreamAnalyzer::ReadClassValues(ClassInfo& record) {
+    ClassMetadata& metadata = *record.Metadata;
+    for (const ClassMetadata::MemberRead& read : metadata.Reads) {
+        if (!TypeHelper::GetTypeValue(read.read, &record, metadata.Members[read.member], *this)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BinarySerializationStreamAnalyzer::ReadArrayValues(BinaryArray& record) {
+    const ValueRead read = TypeHelper::HowToRead(record);
+    if (read.kind == ValueRead::Kind::Nothing) {
+        return true;
+    }
+    const bool readsRecords = read.kind == ValueRead::Kind::Record;
+    MemberInfo scratch;
+    const std::int64_t slots = record.Slots();
+    for (std::int64_t slot = 0; slot < slots;) {
+        if (readsRecords && PendingNullCounter > 0) {
+            // The slots a null run stands for read nothing; take them together.
+            const std::int64_t taken = std::min<std::int64_t>(PendingNullCounter, slots - slot);
+            PendingNullCounter -= static_cast<std::int32_t>(taken);
+            slot += taken;
+            continue;
+        }
+        if (!TypeHelper::GetTypeValue(read, &record, scratch, *this)) {
+            return false;
+        }
+        ++slot;
+    }
+    return true;
+}
+
+// Inline, as Register below: every record of a stream passes through both.
+[[gnu::always_inline]] inline bool BinarySerializationStreamAnalyzer::ParseRecordBody(
+    std::uint8_t code, SerialObject* parent, std::optional<std::int32_t>& result) {
     switch (static_cast<RecordTypeEnumeration>(code)) {
         case RecordTypeEnumeration::SerializedStreamHeader:
             return Skip(16);
         case RecordTypeEnumeration::ClassWithID:
+            return ReadClassWithId(parent, result);
         case RecordTypeEnumeration::SystemClassWithMembers:
         case RecordTypeEnumeration::ClassWithMembers:
         case RecordTypeEnumeration::SystemClassWithMembersAndTypes:
@@ -188,8 +234,7 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
             }
             const std::int32_t id = library.LibraryID;
             if (!LibrariesFound.emplace(id, std::move(library)).second) {
-                return Fail(Kind::Format,
-                            "library id " + serialization::DecimalText::Of(id) + " appears twice");
+                return FailNumber("library id ", id, " appears twice");
             }
             return true;
         }
@@ -210,7 +255,7 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
                 return false;
             }
             if (count < 1) {
-                return Fail(Kind::Format, "null run of " + serialization::DecimalText::Of(count));
+                return FailNumber("null run of ", count, "");
             }
             PendingNullCounter = count - 1;
             return true;
@@ -219,43 +264,44 @@ bool BinarySerializationStreamAnalyzer::ParseRecordBody(std::uint8_t code, Seria
     return Fail(Kind::UnknownRecordType, kUnknownRecord);
 }
 
+// Inline: most objects of a long save are written as ClassWithID records.
+[[gnu::always_inline]] inline bool BinarySerializationStreamAnalyzer::ReadClassWithId(
+    SerialObject* parent, std::optional<std::int32_t>& result) {
+    const std::int64_t start = Position() - 1;
+    ClassInfo record;
+    std::int32_t metadataId = 0;
+    if (!ReadInt32(record.ObjectID) || !ReadInt32(metadataId)) {
+        return false;
+    }
+    ClassMetadata* metadata = SerialObjectsFound.Find(metadataId);
+    if (!metadata) {
+        return FailNumber("ClassWithID names unknown metadata id ", metadataId, "");
+    }
+    if (metadata == SerialObjectMap::NotAClass()) {
+        return FailNumber("ClassWithID metadata id ", metadataId, " is not a class record");
+    }
+    record.Metadata = metadata;
+    record.LibraryID = metadata->LibraryID;
+    record.ReferencedObject = metadataId;
+    if (!ReadClassValues(record)) {
+        return false;
+    }
+    return Register(record, metadata, start, parent, result);
+}
+
 bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, SerialObject* parent,
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
     ClassInfo classRecord;
     ClassInfo* record = &classRecord;
-    if (type == RecordTypeEnumeration::ClassWithID) {
-        std::int32_t metadataId = 0;
-        if (!ReadInt32(record->ObjectID) || !ReadInt32(metadataId)) {
-            return false;
-        }
-        ClassMetadata* metadata = SerialObjectsFound.Find(metadataId);
-        if (!metadata) {
-            return Fail(Kind::Format, "ClassWithID names unknown metadata id " +
-                                          serialization::DecimalText::Of(metadataId));
-        }
-        if (metadata == SerialObjectMap::NotAClass()) {
-            return Fail(Kind::Format, "ClassWithID metadata id " +
-                                          serialization::DecimalText::Of(metadataId) +
-                                          " is not a class record");
-        }
-        record->Metadata = metadata;
-        record->LibraryID = metadata->LibraryID;
-        record->ReferencedObject = metadataId;
-        if (!record->ReadValueInfo(*this)) {
-            return false;
-        }
-        return Register(*record, metadata, start, parent, result);
-    }
-
     record->Metadata = &metadata_.emplace_back();
     std::int32_t count = 0;
     if (!ReadInt32(record->ObjectID) || !ReadCollectedName(record->Metadata->Name) || !ReadInt32(count)) {
         return false;
     }
     // Every member name takes at least its length byte.
-    if (count < 0 || static_cast<std::size_t>(count) > reader->Remaining()) {
+    if (count < 0 || static_cast<std::size_t>(count) > Remaining()) {
         return count < 0 ? Fail(Kind::Format, "negative member count")
                          : Fail(Kind::EndOfStream, kEndOfStream);
     }
@@ -266,7 +312,6 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
     auto& members = record->Metadata->Members;
     members.resize(static_cast<std::size_t>(count));
     for (auto& member : members) {
-        member.Metadata = record->Metadata;
         if (!ReadString(member.Name)) {
             return false;
         }
@@ -285,8 +330,9 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
             if (!TypeHelper::GetTypeAdditionalInfo(members[i], *this)) {
                 return false;
             }
-            if (!TypeHelper::ReadsNothing(members[i])) {
-                record->Metadata->ReadingMembers.push_back(i);
+            const ValueRead read = TypeHelper::HowToRead(members[i]);
+            if (read.kind != ValueRead::Kind::Nothing) {
+                record->Metadata->Reads.push_back({read, static_cast<std::uint32_t>(i)});
             }
         }
     }
@@ -299,7 +345,7 @@ bool BinarySerializationStreamAnalyzer::ReadClassRecord(std::uint8_t code, Seria
         record->LibraryID = library;
         record->Metadata->LibraryID = library;
     }
-    if (typed && !record->ReadValueInfo(*this)) {
+    if (typed && !ReadClassValues(*record)) {
         return false;
     }
     return Register(*record, record->Metadata, start, parent, result);
@@ -309,8 +355,12 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
                                                         std::optional<std::int32_t>& result) {
     const std::int64_t start = Position() - 1;
     const auto type = static_cast<RecordTypeEnumeration>(code);
-    BinaryArray arrayRecord;
-    BinaryArray* record = &arrayRecord;
+    // The record of this depth: an array's elements are read one depth further in.
+    if (arrays_.size() <= depth_) {
+        arrays_.resize(kMaxDepth + 1);
+    }
+    BinaryArray* record = &arrays_[depth_];
+    record->Clear();
     if (!ReadInt32(record->ObjectID)) {
         return false;
     }
@@ -324,8 +374,8 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
             return Fail(Kind::Format, "negative array rank");
         }
         const bool offsets = arrayType >= 3 && arrayType <= 5;
-        if (static_cast<std::uint64_t>(record->Rank) * (offsets ? 8 : 4) > reader->Remaining()) {
-            reader->Seek(reader->Size());
+        if (static_cast<std::uint64_t>(record->Rank) * (offsets ? 8 : 4) > Remaining()) {
+            at_ = size_;
             return Fail(Kind::EndOfStream, kEndOfStream);
         }
         record->Lengths.resize(static_cast<std::size_t>(record->Rank));
@@ -357,7 +407,7 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
         }
         record->ArrayType = BinaryArrayTypeEnumeration::Single;
         record->Rank = 1;
-        record->Lengths = {length};
+        record->Lengths.push_back(length);
         if (type == RecordTypeEnumeration::ArraySinglePrimitive) {
             std::uint8_t primitive = 0;
             if (!ReadByte(primitive)) {
@@ -379,22 +429,21 @@ bool BinarySerializationStreamAnalyzer::ReadArrayRecord(std::uint8_t code, Seria
     if (record->Slots() > std::numeric_limits<std::int32_t>::max()) {
         return Fail(Kind::Format, "array holds too many elements");
     }
-    if (!record->ReadValueInfo(*this)) {
+    if (!ReadArrayValues(*record)) {
         return false;
     }
     return Register(*record, SerialObjectMap::NotAClass(), start, parent, result);
 }
 
-bool BinarySerializationStreamAnalyzer::Register(SerialObject& record, ClassMetadata* metadata,
-                                                 std::int64_t start, SerialObject* parent,
-                                                 std::optional<std::int32_t>& result) {
+[[gnu::always_inline]] inline bool BinarySerializationStreamAnalyzer::Register(
+    SerialObject& record, ClassMetadata* metadata, std::int64_t start, SerialObject* parent,
+    std::optional<std::int32_t>& result) {
     record.recordLength = Position() - start;
     if (parent) {
         record.ParentObjectID = parent->ObjectID;
     }
     if (!SerialObjectsFound.Emplace(record.ObjectID, metadata)) {
-        return Fail(Kind::Format,
-                    "object id " + serialization::DecimalText::Of(record.ObjectID) + " appears twice");
+        return FailNumber("object id ", record.ObjectID, " appears twice");
     }
     result = record.ObjectID;
     return true;

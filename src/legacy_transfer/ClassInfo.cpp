@@ -1,22 +1,11 @@
 #include "legacy_transfer/ClassInfo.h"
 
-#include "legacy_transfer/TypeHelper.h"
+#include "legacy_transfer/BinarySerializationStreamAnalyzer.h"
 
 namespace VTL_123 {
 
 bool ClassInfo::ReadValueInfo(BinarySerializationStreamAnalyzer& analyzer) {
-    SerialObject* const outer = Metadata->Reading;
-    Metadata->Reading = this;
-    bool ok = true;
-    for (std::size_t index : Metadata->ReadingMembers) {
-        MemberInfo& member = Metadata->Members[index];
-        if (!TypeHelper::GetTypeValue(member, member, analyzer)) {
-            ok = false;
-            break;
-        }
-    }
-    Metadata->Reading = outer;
-    return ok;
+    return analyzer.ReadClassValues(*this);
 }
 
 }  // namespace VTL_123

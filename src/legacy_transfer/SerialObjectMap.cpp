@@ -23,6 +23,9 @@ void SerialObjectMap::Reset(std::size_t limit) {
     others_.clear();
     limit_ = limit;
     size_ = 0;
+    // Room for every id a stream of this size can hold, taken from memory only as ids fill it: the ids
+    // of a long save then never move.
+    positive_.reserve(limit);
 }
 
 ClassMetadata* SerialObjectMap::FindOther(std::int32_t id) const {
@@ -39,7 +42,10 @@ bool SerialObjectMap::EmplaceOther(std::int32_t id, ClassMetadata* record) {
 }
 
 void SerialObjectMap::Grow(std::vector<ClassMetadata*>& direct, std::size_t index) {
-    direct.resize(std::min(limit_, std::max(index + 1, direct.size() * 2)), nullptr);
+    // Within the room reserved, in steps: a step only clears what the next ids take.
+    constexpr std::size_t kStep = 1 << 16;
+    const std::size_t wanted = direct.capacity() > index ? index + kStep : direct.size() * 2;
+    direct.resize(std::min(limit_, std::max(index + 1, wanted)), nullptr);
 }
 
 }  // namespace VTL_123

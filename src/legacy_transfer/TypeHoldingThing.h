@@ -8,15 +8,11 @@
 
 namespace VTL_123 {
 
-class SerialObject;
-
-// Whatever describes how to read a value: a member or an array.
+// Whatever describes how to read a value: a member or an array. The record that owns the values read
+// through it is the one being read, which the analyser hands to each value read.
 class TypeHoldingThing {
 public:
     virtual ~TypeHoldingThing() = default;
-
-    // The record that owns the values read through this holder.
-    virtual SerialObject* RelevantObject() const = 0;
 
     std::optional<BinaryTypeEnumeration> BinaryType;
     // Kept as the byte read: the stream may hold codes without a name.

@@ -218,7 +218,13 @@ TEST_F(StoredDataTest, TheStartRemovesOnlyTheTemporaryFilesOfTheGamesOwnFiles) {
 // Inputs are bounded as their formats are: a script that never ends is refused at its first line, and a
 // bundle entry that declares a gibibyte is refused before anything is allocated for it.
 TEST_F(StoredDataTest, AScriptThatNeverEndsAndABundleEntryOfAGibibyteEndWithAClearErrorInLittleMemory) {
+#ifdef VANTRELL_SANITIZE
+    // The sanitizers' shadow memory and the quarantine of freed blocks keep some hundreds of megabytes
+    // resident in any run; half a gibibyte still tells a bounded read from one of a gibibyte.
+    constexpr long kMaxResidentKiB = 512 * 1024;
+#else
     constexpr long kMaxResidentKiB = 100 * 1024;
+#endif
     const Measured script = RunMeasured({"--content", DemoContent(), "--script", "/dev/zero"});
     EXPECT_EQ(script.status, 4);
     EXPECT_NE(Read("stderr.txt").find("vantrell: /dev/zero line 1: longer than 4096 bytes"),

@@ -29,6 +29,24 @@ TEST(FileSystemTest, WriteAppendCopyMoveDelete) {
     EXPECT_EQ(engine::FileSystem::ReadText(a).ValueOr("<none>"), "one\ntwo\n");
 }
 
+TEST(FileSystemTest, AppendMakesTheFileAndAFailedAppendTakesItsPartBack) {
+    engine::testing::TestWorld world;
+    const std::string folder = engine::FileSystem::Join(world.PersistentDataPath(), "logs");
+    ASSERT_TRUE(engine::FileSystem::CreateFolder(folder));
+    const std::string log = engine::FileSystem::Join(folder, "log.txt");
+    ASSERT_TRUE(engine::FileSystem::AppendText(log, "first\n"));
+    ASSERT_TRUE(engine::FileSystem::AppendText(log, "second\n"));
+    EXPECT_EQ(engine::FileSystem::ReadText(log).ValueOr("<none>"), "first\nsecond\n");
+    engine::FileSystem::SetWriteFaultForTesting(engine::FileSystem::WriteFault{3});
+    const engine::Status failed = engine::FileSystem::AppendText(log, "third\n");
+    engine::FileSystem::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.Message().find(log), std::string::npos) << failed.Message();
+    EXPECT_EQ(engine::FileSystem::ReadText(log).ValueOr("<none>"), "first\nsecond\n");
+    EXPECT_FALSE(engine::FileSystem::AppendText(folder + "/missing/log.txt", "x"));
+    EXPECT_EQ(engine::FileSystem::List(folder).size(), 1u) << "no temporary file";
+}
+
 TEST(FileSystemTest, WriteIntoAMissingFolderOrReadOfAMissingFileFailsWithThePath) {
     const engine::Status status = engine::FileSystem::WriteText("/nonexistent-folder/x/y.txt", "data");
     EXPECT_FALSE(status);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,91 @@ TEST_F(FrameOrderTest, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFr
     }
     EXPECT_EQ(updates, (std::vector<std::string>{"late.Start", "a.Update", "spawner.Update", "b.Update",
                                                  "late.Update"}));
+}
+
+TEST_F(FrameOrderTest, UpdatesKeepCreationOrderWhateverLeavesAndJoinsDuringTheRun) {
+    // Every update may switch another component off or on, destroy one or create one. The run under way
+    // skips a component switched off before its turn (even if switched on again), and takes in a component
+    // switched on or created during it only from the next frame; every run is in creation order.
+    class Hook : public engine::Component {
+    public:
+        std::function<void()> onUpdate;
+
+    protected:
+        void Update() override { onUpdate(); }
+    };
+    struct Member {
+        engine::Ref<Hook> hook;
+        bool offBeforeTurn = false;
+        bool called = false;
+    };
+    std::vector<Member> members;  // in creation order
+    std::uint32_t seed = 20240611;
+    const auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    std::vector<std::size_t> calls;
+    std::function<void(std::size_t)> add;
+    // One random change to the members: the lists see it at once, the way a game's code makes it.
+    const auto change = [&] {
+        const std::size_t target = next(static_cast<std::uint32_t>(members.size()));
+        Hook* hook = members[target].hook.Get();
+        switch (next(8)) {
+            case 0:
+                if (hook != nullptr && !hook->IsDestroyPending()) {
+                    engine::Object::Destroy(hook->GetGameObject());
+                }
+                break;
+            case 1:
+                add(members.size());
+                break;
+            default:
+                if (hook != nullptr) {
+                    if (hook->IsActiveAndEnabled() && !members[target].called) {
+                        members[target].offBeforeTurn = true;
+                    }
+                    hook->SetEnabled(!hook->IsEnabled());
+                }
+                break;
+        }
+    };
+    add = [&](std::size_t index) {
+        Hook* hook = world.CreateWith<Hook>("H" + std::to_string(index));
+        hook->onUpdate = [&, index] {
+            calls.push_back(index);
+            members[index].called = true;
+            if (next(3) == 0) {
+                change();
+            }
+        };
+        members.push_back({hook, false, false});
+    };
+    for (std::size_t i = 0; i < 60; ++i) {
+        add(i);
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int k = 0; k < 3; ++k) {
+            change();
+        }
+        for (Member& m : members) {
+            m.offBeforeTurn = m.called = false;
+        }
+        // Those created during the run come after these and are not expected.
+        std::vector<bool> runs;
+        for (const Member& m : members) {
+            runs.push_back(m.hook && m.hook->IsActiveAndEnabled());
+        }
+        calls.clear();
+        world.Step();
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i] && !members[i].offBeforeTurn) {
+                expected.push_back(i);
+            }
+        }
+        ASSERT_EQ(calls, expected) << "frame " << frame;
+    }
 }
 
 TEST_F(FrameOrderTest, InactiveObjectCreatesItsComponentsWhenFirstActivated) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/LogCapture.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -73,6 +76,63 @@ TEST(ObjectTest, FindByNamePathTagAndType) {
     EXPECT_NE(engine::Object::FindObjectOfType<Marker>(), nullptr) << "a disabled component is still found";
     EXPECT_EQ(child->Path(), "Root/Child");
     EXPECT_EQ(root->GetComponentsInChildren<engine::Component>(true).size(), 2u);
+}
+
+// The names of the children in order, read by position.
+std::string ChildNames(const engine::GameObject& parent) {
+    std::string names;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        names += parent.Child(i)->GetName() + " ";
+    }
+    return names;
+}
+
+// The names of the objects below, depth first, as the hierarchy walks see them.
+std::string WalkedNames(const engine::GameObject& parent) {
+    std::string names;
+    for (const Marker* marker : parent.GetComponentsInChildren<Marker>(true)) {
+        names += marker->GetGameObject()->GetName() + " ";
+    }
+    return names;
+}
+
+TEST(ObjectTest, ObjectsLeavingAParentOrAScenesRootsLeaveTheOthersInOrder) {
+    engine::testing::TestWorld world;
+    engine::GameObject* parent = world.CreateObject("P");
+    std::vector<engine::GameObject*> children;
+    for (int i = 0; i < 8; ++i) {
+        children.push_back(world.CreateWith<Marker>("C" + std::to_string(i), parent)->GetGameObject());
+    }
+    engine::Object::Destroy(children[0]);
+    engine::Object::Destroy(children[5]);
+    children[3]->SetParent(nullptr);
+    EXPECT_EQ(ChildNames(*parent), "C0 C1 C2 C4 C5 C6 C7 ") << "moved at once, destroyed at the frame's end";
+    world.Step();
+    EXPECT_EQ(ChildNames(*parent), "C1 C2 C4 C6 C7 ");
+    EXPECT_EQ(WalkedNames(*parent), "C1 C2 C4 C6 C7 ");
+    EXPECT_EQ(parent->FindChild("C6"), children[6]);
+    children[3]->SetParent(parent);
+    world.CreateWith<Marker>("C8", parent);
+    children[1]->SetParent(children[2]);
+    EXPECT_EQ(ChildNames(*parent), "C2 C4 C6 C7 C3 C8 ");
+    EXPECT_EQ(WalkedNames(*parent), "C2 C1 C4 C6 C7 C3 C8 ");
+    EXPECT_EQ(parent->Child(0), children[2]);
+    EXPECT_EQ(parent->Child(5)->GetName(), "C8");
+
+    engine::Scene* scene = parent->GetScene();
+    engine::GameObject* gone = world.CreateObject("Gone");
+    engine::GameObject* middle = world.CreateObject("Middle");
+    world.CreateObject("End");
+    engine::Object::Destroy(gone);
+    middle->SetParent(parent);
+    world.Step();
+    std::string roots;
+    for (engine::GameObject* root : scene->RootObjects()) {
+        roots += root->GetName() + " ";
+    }
+    EXPECT_EQ(roots, "P End ");
+    EXPECT_EQ(scene->RootCount(), 2u);
+    EXPECT_EQ(engine::GameObject::Find("Middle"), middle);
 }
 
 TEST(ObjectTest, SetParentRefusesACycle) {

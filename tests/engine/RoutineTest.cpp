@@ -121,6 +121,66 @@ TEST_F(RoutineTest, DeactivationDestroyAndStopEndRoutines) {
     EXPECT_EQ(world.GetRuntime().Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingAComponentsRoutinesTakesTheirNestedOnesAndLeavesTheOthers) {
+    // Sets its flag when the frame that holds it ends.
+    struct Ended {
+        bool* flag;
+        ~Ended() { *flag = true; }
+    };
+    struct Nester : engine::Component {
+        int inner = 0;
+        bool innerEnded = false;
+        engine::Routine Inner() {
+            const Ended ended{&innerEnded};
+            for (;;) {
+                ++inner;
+                co_await engine::NextFrame{};
+            }
+        }
+        engine::Routine Outer() { co_await Inner(); }
+    };
+    auto* a = world.CreateWith<Nester>("A");
+    auto* b = world.CreateWith<Nester>("B");
+    a->StartRoutine(a->Outer());
+    const engine::RoutineHandle bOuter = b->StartRoutine(b->Outer());
+    host->StartRoutine(host->Forever());
+    world.Step(2);
+    EXPECT_EQ(a->inner, 3);
+    EXPECT_EQ(world.GetRuntime().Routines().Count(), 5u);
+
+    a->StopAllRoutines();
+    EXPECT_TRUE(a->innerEnded) << "a routine stopped outside any routine ends at once";
+    b->StopRoutine(bOuter);
+    EXPECT_TRUE(b->innerEnded) << "the nested routine goes with the one that awaits it";
+    world.Step(2);
+    EXPECT_EQ(a->inner, 3);
+    EXPECT_EQ(b->inner, 3);
+    EXPECT_EQ(host->steps, 5);
+    EXPECT_EQ(world.GetRuntime().Routines().Count(), 1u);
+
+    // A routine that stops its own component's routines runs on to its next wait, and no further.
+    struct SelfStopper : engine::Component {
+        int after = 0;
+        bool ended = false;
+        engine::Routine Run() {
+            const Ended guard{&ended};
+            co_await engine::NextFrame{};
+            StopAllRoutines();
+            ++after;
+            co_await engine::NextFrame{};
+            ++after;
+        }
+    };
+    auto* stopper = world.CreateWith<SelfStopper>("S");
+    stopper->StartRoutine(stopper->Run());
+    world.Step();
+    EXPECT_EQ(stopper->after, 1);
+    EXPECT_TRUE(stopper->ended) << "its frame ends with the frame's routine pass";
+    world.Step(2);
+    EXPECT_EQ(stopper->after, 1);
+    EXPECT_EQ(host->steps, 8);
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAndStartsNothing) {
     host->GetGameObject()->SetActive(false);
     engine::LogCapture log;

@@ -121,6 +121,47 @@ TEST_F(SceneManagerTest, AdditiveLoadAndUnloadKeepTheActiveSceneRight) {
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1u);
 }
 
+TEST_F(SceneManagerTest, ASceneUnloadsRootByRootWhileAnotherLoadsAdditively) {
+    // Each root's objects go with their callbacks before the next root's: a callback finds the roots still
+    // to come, and neither its own (deactivated first) nor those gone before.
+    class Watcher : public engine::Component {
+    protected:
+        void OnDestroy() override {
+            std::string found;
+            for (const char* name : {"A0", "A1", "A2"}) {
+                found += engine::GameObject::Find(name) != nullptr ? name : "-";
+            }
+            g_events.push_back("destroy " + GetGameObject()->GetName() + " finds " + found);
+        }
+    };
+    engine::TypeRegistry::Component<Watcher>("Watcher");
+    std::string objects;
+    for (const char* name : {"A0", "A1", "A2"}) {
+        objects += std::string(objects.empty() ? "" : ",") + R"({"name": ")" + name +
+                   R"(", "components": [{"type": "Watcher"}], "children": [{"name": ")" + name +
+                   R"(child", "components": [{"type": "Probe", "fields": {"label": ")" + name +
+                   R"(child"}}]}]})";
+    }
+    ASSERT_TRUE(world.WriteScenes(
+        {{"Base", R"({"objects": []})"}, {"A", R"({"objects": [)" + objects + "]}"}, {"B", SceneWith("b")}}));
+    engine::SceneManager::LoadScene("Base");
+    engine::SceneManager::LoadScene("A", engine::LoadSceneMode::Additive);
+    world.Step();
+    engine::Ref<engine::GameObject> a1(engine::GameObject::Find("A1"));
+    g_events.clear();
+    engine::SceneManager::UnloadSceneAsync("A");
+    engine::SceneManager::LoadScene("B", engine::LoadSceneMode::Additive);
+    world.Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"destroy A0 finds -A1A2", "destroy A0child",
+                                                  "destroy A1 finds --A2", "destroy A1child",
+                                                  "destroy A2 finds ---", "destroy A2child", "unloaded A",
+                                                  "awake b", "loaded B additive", "start b", "update b"}));
+    EXPECT_FALSE(a1);
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 2u);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Base");
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Probe>().size(), 1u);
+}
+
 TEST_F(SceneManagerTest, ObjectsKeptAcrossLoadsSurviveSingleLoads) {
     engine::SceneManager::LoadScene("First");
     world.Step();

@@ -47,10 +47,10 @@ public:
     void Interact(int start, bool addToSkipQueue) {
         Kill();
         inSkipQueue_ = addToSkipQueue;
-        running_ = true;
+        SetRunning(true);
         routine_ = StartRoutine(RunFrom(start));
         if (!routine_) {
-            running_ = false;
+            SetRunning(false);
         }
     }
 
@@ -77,7 +77,7 @@ public:
             StopRoutine(routine_);
             routine_ = {};
         }
-        running_ = false;
+        SetRunning(false);
     }
 
     bool IsRunning() const { return running_; }
@@ -96,11 +96,21 @@ public:
     }
 
 protected:
-    void OnDisable() override { running_ = false; }
+    void OnDisable() override { SetRunning(false); }
     // Called when the last step has ended.
     virtual void Finished() {}
+    // The list began (true) or stopped running: at its end, when killed or skipped, or when its object
+    // went inactive.
+    virtual void RunningChanged(bool running) { (void)running; }
 
 private:
+    void SetRunning(bool running) {
+        if (running_ != running) {
+            running_ = running;
+            RunningChanged(running);
+        }
+    }
+
     // A list that uses no parameters (for an asset's steps: whose asset uses none) hands its steps none.
     void Prepare(Action& action) {
         if constexpr (E::hasAssignParentList) {
@@ -183,8 +193,8 @@ private:
             action.SetLastResult(end);
             index = Next(index, end);
         }
-        running_ = false;
         routine_ = {};
+        SetRunning(false);
         Finished();
     }
 

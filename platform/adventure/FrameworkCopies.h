@@ -53,6 +53,7 @@
 #include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkMenuStateAction.h"
 #include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkOptions.h"
 #include "adventure/FrameworkPersistentEngine.h"
@@ -141,6 +142,7 @@
     X(FrameworkMenuLink, E)               \
     X(FrameworkMenuManager, E)            \
     X(FrameworkMenuSavesList, E)          \
+    X(FrameworkMenuStateAction, E)        \
     X(FrameworkNPC, E)                    \
     X(FrameworkOptions, E)                \
     X(FrameworkPersistentEngine, E)       \

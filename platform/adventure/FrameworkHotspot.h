@@ -81,6 +81,15 @@ public:
         }
         return HasContextLook() && lookButton.iconID == iconId ? &lookButton : nullptr;
     }
+    // The enabled interaction for that inventory item, or nothing.
+    const FrameworkButton* GetInvButton(int invId) const {
+        for (const auto& button : invButtons) {
+            if (!button.isDisabled && button.invID == invId) {
+                return &button;
+            }
+        }
+        return nullptr;
+    }
     const FrameworkButton* GetFirstUseButton() const {
         for (const auto& button : useButtons) {
             if (!button.isDisabled) {

@@ -7,6 +7,7 @@
 #include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
+#include "adventure/FrameworkStateHandler.h"
 #include "engine/EventList.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
@@ -49,6 +50,15 @@ public:
     void ResetDoubleClick() override { doubleClickTime = doubleClickDelay; }
     void OverrideMousePositionGlobal(engine::Vector2 screenSpacePosition) override {
         mousePosition = screenSpacePosition;
+    }
+
+    // Play's time scale from now on; the game takes it at once unless it is 0 or below or the copy is paused.
+    void SetTimeScale(float value) {
+        timeScale = value;
+        const auto* state = FrameworkServiceLocator<E>::StateHandler();
+        if (value > 0.0f && (state == nullptr || !state->IsPaused())) {
+            engine::Time::SetTimeScale(value);
+        }
     }
 
     bool CanDoubleClick() const { return doubleClickTime > 0.0f; }
@@ -130,6 +140,9 @@ protected:
     }
 
 private:
+    // Defined with the player interaction, which does the drop.
+    void DropDraggedItem();
+
     // Episodes 2 to 4 read the engine directly when the settings declare all inputs defined.
     bool UsesDelegates() const {
         if constexpr (E::hasAssumeInputsDefined) {
@@ -148,13 +161,17 @@ private:
         return key.has_value() && query(*key);
     }
 
-    // A selected item is dragged while the left button is held, and dropped when it is let go.
+    // A selected item is dragged while the left button is held, and dropped when it is let go: on the
+    // hotspot under the pointer, if any.
     void UpdateInventoryDrag() {
         const auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory();
         const bool itemSelected = inventory != nullptr && inventory->selectedItem.has_value();
         if (dragState == DragState::Inventory) {
             if (!InputGetMouseButton(0)) {
                 dragState = DragState::None;
+                if (itemSelected) {
+                    DropDraggedItem();
+                }
             }
         } else if (dragState == DragState::None && itemSelected && InputGetMouseButton(0)) {
             dragState = DragState::Inventory;

@@ -5,6 +5,7 @@
 #include "adventure/FrameworkEventManager.h"
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkPlayerInput.h"
+#include "adventure/FrameworkRuntimeInventory.h"
 #include "adventure/FrameworkSeams.h"
 #include "adventure/FrameworkServiceLocator.h"
 #include "adventure/FrameworkSettingsManager.h"
@@ -20,11 +21,14 @@ namespace adventure {
 // The player's interaction with hotspots: the one under the cursor, the selected (active) one,
 // and the click of one of its interaction buttons. In a scene with a main camera, the hotspot under
 // the player input's pointer (a hotspot that is on, found by its 2D collider) is looked up every
-// frame and becomes the one under the cursor and, unless an interaction menu is open, the active one.
-// While the game is in normal play a primary click on a hotspot with one interaction runs it, and on
-// one with more opens the interaction menus for it when the settings open them on a click; with the
-// settings' cursor-over mode the menus open as the cursor reaches such a hotspot. A click beside every
-// hotspot, or the cursor leaving the hotspots when menus close that way, closes them.
+// frame and becomes the one under the cursor and, unless an interaction menu is open, the active one
+// (announced as selected and deselected). While the game is in normal play a primary click on a hotspot
+// with one interaction runs it, and on one with more opens the interaction menus for it when the settings
+// open them on a click; with the settings' cursor-over mode the menus open as the cursor reaches such a
+// hotspot. A click beside every hotspot, or the cursor leaving the hotspots when menus close that way,
+// closes them. While an inventory item is selected, a click on a hotspot (or letting go of a dragged item
+// over one) uses the item on it instead, running the hotspot's interaction for that item if it has one;
+// either way, or with a click beside every hotspot, the item is let go.
 template <class E>
 class FrameworkPlayerInteraction : public engine::Component {
 public:
@@ -68,14 +72,13 @@ public:
 
     // Runs the interaction with that icon on the hotspot (the active one when none is given).
     void ClickButton(InteractionType type, int iconId, int invId, FrameworkHotspot<E>* hotspot = nullptr) {
-        (void)invId;
         if (hotspot == nullptr) {
             hotspot = GetActiveHotspot();
         }
         if (hotspot == nullptr) {
             return;
         }
-        const FrameworkButton* button = FindButton(*hotspot, type, iconId);
+        const FrameworkButton* button = FindButton(*hotspot, type, iconId, invId);
         if (button == nullptr) {
             return;
         }
@@ -93,6 +96,19 @@ public:
         if (auto* menus = FrameworkServiceLocator<E>::PlayerMenus();
             menus != nullptr && menus->IsInteractionMenuOn()) {
             menus->CloseInteractionMenus();
+        }
+    }
+
+    // A dragged item was let go: it is used on the hotspot under the cursor, or else let go of.
+    void DropSelectedItem() {
+        auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory();
+        if (inventory == nullptr || !inventory->selectedItem) {
+            return;
+        }
+        if (FrameworkHotspot<E>* hotspot = GetMouseOverHotspot()) {
+            UseSelectedItemOn(*hotspot, *inventory);
+        } else {
+            inventory->SetNull();
         }
     }
 
@@ -116,7 +132,7 @@ protected:
         // An open interaction menu keeps the hotspot it was opened for.
         auto* menus = FrameworkServiceLocator<E>::PlayerMenus();
         if (menus == nullptr || !menus->IsInteractionMenuOn()) {
-            activeHotspot_ = found;
+            SetActiveHotspot(found);
         }
         if (!InNormalPlay()) {
             return;
@@ -160,6 +176,11 @@ private:
     }
 
     void Click(FrameworkPlayerMenus<E>* menus, FrameworkHotspot<E>* found, SeeInteractions see) {
+        if (auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory();
+            inventory != nullptr && inventory->selectedItem) {
+            found != nullptr ? UseSelectedItemOn(*found, *inventory) : inventory->SetNull();
+            return;
+        }
         if (found == nullptr) {
             if (menus != nullptr && menus->IsInteractionMenuOn()) {
                 menus->CloseInteractionMenus();
@@ -180,10 +201,23 @@ private:
         }
     }
 
+    // The item is let go before its interaction runs, so that the interaction finds none selected.
+    void UseSelectedItemOn(FrameworkHotspot<E>& hotspot, FrameworkRuntimeInventory<E>& inventory) {
+        const int item = inventory.selectedItem->id;
+        inventory.SetNull();
+        SetActiveHotspot(&hotspot);
+        ClickButton(InteractionType::Inventory, -1, item, &hotspot);
+    }
+
     static const FrameworkButton* FindButton(const FrameworkHotspot<E>& hotspot, InteractionType type,
-                                             int iconId) {
-        if (type == InteractionType::Examine) {
-            return hotspot.HasContextLook() ? &hotspot.lookButton : nullptr;
+                                             int iconId, int invId) {
+        switch (type) {
+            case InteractionType::Examine:
+                return hotspot.HasContextLook() ? &hotspot.lookButton : nullptr;
+            case InteractionType::Inventory:
+                return hotspot.GetInvButton(invId);
+            case InteractionType::Use:
+                break;
         }
         return hotspot.GetButtonWithIcon(iconId);
     }
@@ -191,5 +225,12 @@ private:
     engine::Ref<FrameworkHotspot<E>> hoverHotspot_;
     engine::Ref<FrameworkHotspot<E>> activeHotspot_;
 };
+
+template <class E>
+void FrameworkPlayerInput<E>::DropDraggedItem() {
+    if (auto* interaction = FrameworkServiceLocator<E>::PlayerInteraction()) {
+        interaction->DropSelectedItem();
+    }
+}
 
 }  // namespace adventure

@@ -10,6 +10,7 @@
 #include "adventure/FrameworkHotspot.h"
 #include "adventure/FrameworkMenu.h"
 #include "adventure/FrameworkMenuInteraction.h"
+#include "adventure/FrameworkMenuInventoryBox.h"
 #include "adventure/FrameworkMenuLabel.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkOptions.h"
@@ -32,8 +33,9 @@ namespace adventure {
 // the pause menu's save button, which follows the save lock, the menus that a key turns on and off and
 // those shown during gameplay. Menus and elements are linked to the scene objects that show them (by
 // constant id) whenever a scene loads: a linked menu's object is shown exactly while the menu is on, an
-// open interaction menu shows the buttons of the icons its hotspot offers, a label shows its text and a
-// hotspot label the selected hotspot's name.
+// open interaction menu shows the buttons of the icons its hotspot offers, a label shows its text, a
+// hotspot label the selected hotspot's name, and an inventory box's slot buttons show the carried items
+// and select the one clicked.
 template <class E>
 class FrameworkPlayerMenus : public engine::Component {
 public:
@@ -118,6 +120,8 @@ public:
                     engine::GameObject* text = FrameworkConstantID<E>::FindObject(label->uiTextID);
                     label->uiText = text != nullptr ? text->GetComponent<engine::Text>() : nullptr;
                     anyLinked_ = anyLinked_ || label->uiText.Get() != nullptr;
+                } else if (auto* box = dynamic_cast<FrameworkMenuInventoryBox<E>*>(element.get())) {
+                    anyLinked_ = LinkSlots(*menu, *box) || anyLinked_;
                 }
             }
             ShowLinked(*menu);
@@ -134,6 +138,19 @@ public:
         }
         using Type = typename FrameworkPlayerInteraction<E>::InteractionType;
         interaction->ClickButton(button == &hotspot->lookButton ? Type::Examine : Type::Use, iconId, -1);
+    }
+
+    // A linked slot button was clicked: the runtime inventory handles the click on that slot.
+    void ClickInventorySlot(std::string_view menuName, std::string_view elementName, int slot) {
+        Menu* menu = GetMenuWithName(menuName);
+        auto* box = menu != nullptr
+                        ? dynamic_cast<FrameworkMenuInventoryBox<E>*>(menu->GetElementWithName(elementName))
+                        : nullptr;
+        auto* inventory = FrameworkServiceLocator<E>::RuntimeInventory();
+        if (box != nullptr && inventory != nullptr) {
+            inventory->ProcessInventoryBoxClick(*menu, *box, slot,
+                                                FrameworkRuntimeInventory<E>::MouseState::Normal);
+        }
     }
 
     bool IsSavingLocked() {
@@ -236,6 +253,46 @@ private:
         }
     }
 
+    // Whether any slot is linked. A click on a slot's button is looked up by the menu's and the element's
+    // names, so that a button that outlives these menus clicks nothing.
+    bool LinkSlots(const Menu& menu, FrameworkMenuInventoryBox<E>& box) {
+        box.uiSlotButtons.resize(box.uiSlots.size());
+        box.uiSlotTexts.resize(box.uiSlots.size());
+        bool linked = false;
+        for (std::size_t slot = 0; slot < box.uiSlots.size(); ++slot) {
+            engine::GameObject* object = FrameworkConstantID<E>::FindObject(box.uiSlots[slot]);
+            engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+            box.uiSlotTexts[slot] =
+                object != nullptr ? object->template GetComponentInChildren<engine::Text>(true) : nullptr;
+            linked = linked || button != nullptr;
+            if (button == box.uiSlotButtons[slot].Get()) {
+                continue;
+            }
+            box.uiSlotButtons[slot] = button;
+            if (button != nullptr) {
+                button->onClick.AddListener(
+                    [menuName = menu.title, elementName = box.title, index = static_cast<int>(slot)] {
+                        if (auto* menus = FrameworkServiceLocator<E>::PlayerMenus()) {
+                            menus->ClickInventorySlot(menuName, elementName, index);
+                        }
+                    });
+            }
+        }
+        return linked;
+    }
+
+    static void ShowSlots(const FrameworkMenuInventoryBox<E>& box) {
+        for (std::size_t slot = 0; slot < box.uiSlotTexts.size(); ++slot) {
+            if (engine::Text* text = box.uiSlotTexts[slot].Get()) {
+                const FrameworkInvItem* item = box.GetItem(static_cast<int>(slot));
+                if (const std::string& label = item != nullptr ? item->label : kNoLabel;
+                    label != text->text) {
+                    text->SetText(label);
+                }
+            }
+        }
+    }
+
     // The menu's object shown while the menu is on; an open menu's interaction buttons follow its hotspot.
     void ShowLinked(Menu& menu) {
         if (engine::GameObject* object = menu.linkedObject.Get();
@@ -274,6 +331,10 @@ private:
                 ShowLinked(*menu);
             }
             for (const auto& element : menu->elements) {
+                if (auto* box = dynamic_cast<FrameworkMenuInventoryBox<E>*>(element.get())) {
+                    ShowSlots(*box);
+                    continue;
+                }
                 auto* label = dynamic_cast<FrameworkMenuLabel<E>*>(element.get());
                 engine::Text* text = label != nullptr ? label->uiText.Get() : nullptr;
                 if (text == nullptr) {
@@ -334,6 +395,8 @@ private:
             state->Unpause();
         }
     }
+
+    static inline const std::string kNoLabel;
 
     engine::ListenerId sceneLoaded_ = 0;
     bool anyLinked_ = false;

@@ -34,6 +34,7 @@
 #include "adventure/FrameworkMenuLink.h"
 #include "adventure/FrameworkMenuManager.h"
 #include "adventure/FrameworkMenuSavesList.h"
+#include "adventure/FrameworkMenuStateAction.h"
 #include "adventure/FrameworkNPC.h"
 #include "adventure/FrameworkPersistentEngine.h"
 #include "adventure/FrameworkPlayer.h"
@@ -446,6 +447,12 @@ private:
             .Field("charToMove", &PathFind::charToMove)
             .Field("markerID", &PathFind::markerID)
             .Field("marker", &PathFind::marker);
+        using MenuState = FrameworkMenuStateAction<E>;
+        Table::template Register<MenuState>(Name("ActionMenuState"))
+            .template Base<Action>()
+            .Field("changeType", &MenuState::changeType)
+            .Field("menuToChange", &MenuState::menuToChange)
+            .Field("doFade", &MenuState::doFade);
         using InventoryAction = FrameworkInventoryAction<E>;
         Table::template Register<InventoryAction>(Name("ActionInventorySet"))
             .template Base<Action>()
@@ -495,7 +502,8 @@ private:
             .Field("newSaveText", &FrameworkMenuSavesList<E>::newSaveText);
         Table::template Register<FrameworkMenuInventoryBox<E>>(Name("MenuInventoryBox"))
             .template Base<Element>()
-            .Field("offset", &FrameworkMenuInventoryBox<E>::offset);
+            .Field("offset", &FrameworkMenuInventoryBox<E>::offset)
+            .Field("uiSlots", &FrameworkMenuInventoryBox<E>::uiSlots);
         using Menu = FrameworkMenu<E>;
         Menu::ClassTable::template Register<Menu>(Name("Menu"))
             .Field("title", &Menu::title)

@@ -31,6 +31,19 @@ std::vector<VirtualCursor*> UIInputModule::MouseInputSources() const {
     return live;
 }
 
+std::optional<engine::Vector2> UIInputModule::PointerPosition() const {
+    if (!allowMouseInput) {
+        return std::nullopt;
+    }
+    // A virtual cursor given as a mouse source points for the interface: it follows the mouse too.
+    for (const engine::Ref<VirtualCursor>& held : mouseInputSources_) {
+        if (const VirtualCursor* cursor = held.Get(); cursor != nullptr && cursor->IsActiveAndEnabled()) {
+            return cursor->ScreenPosition();
+        }
+    }
+    return BaseInputModule::PointerPosition();
+}
+
 engine::MoveDirection UIInputModule::ReadMove(const Player& player) const {
     const float x = player.GetAxis(horizontalAction);
     const float y = player.GetAxis(verticalAction);

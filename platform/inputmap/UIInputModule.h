@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     std::vector<VirtualCursor*> MouseInputSources() const;
 
     void Process() override;
+    // While mouse input is on: the first enabled mouse source, else the mouse; nowhere otherwise.
+    std::optional<engine::Vector2> PointerPosition() const override;
 
 private:
     engine::MoveDirection ReadMove(const Player& player) const;

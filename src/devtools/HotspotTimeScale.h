@@ -15,7 +15,7 @@ struct HotspotTimeScale {
 
     static void Set(float timeScale) {
         if (auto* input = adventure::FrameworkServiceLocator<E>::PlayerInput()) {
-            input->timeScale = timeScale;
+            input->SetTimeScale(timeScale);
         }
     }
 

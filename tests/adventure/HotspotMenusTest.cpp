@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CountAction.h"
 #include "adventure/Episodes.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -117,18 +118,8 @@ private:
         return object;
     }
 
-    // A counting action stands for each interaction's list.
-    class Count : public adventure::FrameworkAction<E> {
-    public:
-        explicit Count(int* counter) : counter_(counter) {}
-        float Run() override {
-            ++*counter_;
-            return 0.0f;
-        }
-
-    private:
-        int* counter_;
-    };
+    // A counting step stands for each list's real work.
+    using Count = adventure::testing::CountAction<E>;
 
     adventure::FrameworkHotspot<E>* Hotspot(const std::string& name, engine::Vector3 at,
                                             std::initializer_list<std::pair<int, int*>> icons) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -137,6 +143,75 @@ TEST(UiTest, TheCurrentEventSystemRunsItsModuleOnMovesAndSubmits) {
     module->move = engine::MoveDirection::Right;
     world.Step();
     EXPECT_FLOAT_EQ(slider->value, 2.0f);
+}
+
+// Writes each pointer event it gets, with its object's name, into one shared log.
+class PointerLog : public engine::Component,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerEnter() override { log->push_back("enter " + GetGameObject()->GetName()); }
+    void OnPointerExit() override { log->push_back("exit " + GetGameObject()->GetName()); }
+};
+
+class MouseModule : public engine::BaseInputModule {
+public:
+    void Process() override {}
+};
+
+// A canvas over the screen with a panel (pixels 100 to 300 across and up) holding a button in its lower
+// left quarter, and a world canvas drawn through a camera of size 5.4 (100 pixels a unit) with a label of
+// two by one units at the world's origin.
+TEST(UiTest, ThePointerEntersAndLeavesTheTopElementUnderItAndItsParents) {
+    engine::testing::TestWorld world;
+    std::vector<std::string> log;
+    engine::GameObject* events = world.CreateObject("Events");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<MouseModule>();
+    const auto element = [&](const std::string& name, engine::GameObject* parent, engine::Vector3 at,
+                             engine::Vector2 size) {
+        engine::GameObject* object = world.CreateObject(name, parent);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->position = at;
+        rect->sizeDelta = size;
+        object->AddComponent<PointerLog>()->log = &log;
+        return object;
+    };
+    engine::GameObject* overlay = world.CreateObject("Overlay");
+    overlay->AddComponent<engine::Canvas>();
+    engine::GameObject* panel = element("Panel", overlay, {200.0f, 200.0f, 0.0f}, {200.0f, 200.0f});
+    element("Button", panel, {150.0f, 150.0f, 0.0f}, {100.0f, 100.0f});
+    auto* camera = world.CreateWith<engine::Camera>("Camera");
+    camera->orthographicSize = 5.4f;
+    camera->GetGameObject()->SetPosition({0.0f, 0.0f, -10.0f});
+    engine::GameObject* world2d = world.CreateObject("World");
+    world2d->AddComponent<engine::Canvas>()->worldCamera = camera;
+    engine::GameObject* label = element("Label", world2d, {0.0f, 0.0f, 0.0f}, {200.0f, 100.0f});
+    label->SetLocalScale({0.01f, 0.01f, 1.0f});
+    world.Step();
+    const auto moveTo = [&](float x, float y) {
+        log.clear();
+        engine::Input::QueueMousePosition({x, y});
+        world.Step();
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(moveTo(150.0f, 150.0f), (Log{"enter Button", "enter Panel"}));
+    EXPECT_EQ(moveTo(250.0f, 250.0f), (Log{"exit Button"})) << "still over the panel";
+    EXPECT_EQ(moveTo(960.0f, 540.0f), (Log{"exit Panel", "enter Label"}));
+    EXPECT_EQ(moveTo(1059.0f, 589.0f), Log{}) << "inside the label's two by one units";
+    EXPECT_EQ(moveTo(1061.0f, 540.0f), (Log{"exit Label"}));
+    moveTo(150.0f, 150.0f);
+    EXPECT_EQ(events->GetComponent<engine::EventSystem>()->PointerOver()->GetName(), "Button");
+    log.clear();
+    panel->SetActive(false);
+    world.Step();
+    EXPECT_EQ(events->GetComponent<engine::EventSystem>()->PointerOver(), nullptr)
+        << "a hidden element is no longer under the pointer";
+    EXPECT_EQ(log, Log{}) << "its components, inactive, get nothing";
+    panel->SetActive(true);
+    EXPECT_EQ(moveTo(151.0f, 150.0f), (Log{"enter Button", "enter Panel"}));
 }
 
 TEST(UiTest, CamerasTurnWorldPositionsIntoScreenPoints) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/Input.h"
@@ -221,6 +222,25 @@ TEST_F(InputMappingTest, InterfaceModuleMovesOnceThenRepeatsAndSubmits) {
     world.Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(module->MouseInputSources().size(), 0u);
+}
+
+TEST_F(InputMappingTest,
+       TheInterfacePointerIsTheFirstEnabledMouseSourceElseTheMouseAndNoneWithoutMouseInput) {
+    engine::GameObject* object = world.CreateObject("Events");
+    auto* module = object->AddComponent<inputmap::UIInputModule>();
+    auto* cursor = world.CreateWith<inputmap::VirtualCursor>("Cursor");
+    engine::Input::QueueMousePosition({10.0f, 20.0f});
+    world.Step();
+    // Where the stick took it after the mouse.
+    cursor->SetScreenPosition({300.0f, 200.0f});
+    EXPECT_EQ(module->PointerPosition(), (std::optional<engine::Vector2>{{10.0f, 20.0f}})) << "no source yet";
+    module->AddMouseInputSource(cursor);
+    EXPECT_EQ(module->PointerPosition(), (std::optional<engine::Vector2>{{300.0f, 200.0f}}));
+    cursor->GetGameObject()->SetActive(false);
+    EXPECT_EQ(module->PointerPosition(), (std::optional<engine::Vector2>{{10.0f, 20.0f}}))
+        << "a disabled source";
+    module->SetAllowMouseInput(false);
+    EXPECT_EQ(module->PointerPosition(), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 
@@ -9,6 +13,9 @@ namespace engine {
 class BaseInputModule : public Component {
 public:
     virtual void Process() = 0;
+    // Where the pointer stands on the screen for the interface, or nowhere: the mouse unless the module
+    // says otherwise.
+    virtual std::optional<Vector2> PointerPosition() const { return Input::MousePosition(); }
 };
 
 }  // namespace engine

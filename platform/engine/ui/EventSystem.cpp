@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/ScreenPicture.h"
 
 namespace engine {
 
@@ -30,6 +31,51 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     }
     selected_ = object;
     ExecuteEvents::Execute<IDeselectHandler>(before, [](IDeselectHandler& h) { h.OnDeselect(); });
+}
+
+namespace {
+
+bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
+    for (const GameObject* at = object; at != nullptr; at = at->Parent()) {
+        if (at == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest object that holds both (itself or a parent); nothing when they share none.
+GameObject* SharedParent(GameObject* a, const GameObject* b) {
+    for (GameObject* at = a; at != nullptr; at = at->Parent()) {
+        if (IsAncestorOrSelf(at, b)) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EventSystem::MovePointer(std::optional<Vector2> point) {
+    GameObject* before = pointerOver_.Get();
+    const bool lost = pointerWasOver_ && (before == nullptr || !before->ActiveInHierarchy());
+    if (point == pointerAt_ && !lost) {
+        return;
+    }
+    pointerAt_ = point;
+    GameObject* now = point ? ScreenPicture::ElementAt(*point) : nullptr;
+    pointerWasOver_ = now != nullptr;
+    pointerOver_ = now;
+    if (now == before) {
+        return;
+    }
+    GameObject* shared = SharedParent(before, now);
+    for (GameObject* at = before; at != nullptr && at != shared; at = at->Parent()) {
+        ExecuteEvents::Execute<IPointerExitHandler>(at, [](IPointerExitHandler& h) { h.OnPointerExit(); });
+    }
+    for (GameObject* at = now; at != nullptr && at != shared; at = at->Parent()) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(at, [](IPointerEnterHandler& h) { h.OnPointerEnter(); });
+    }
 }
 
 void EventSystem::UpdateModules() {
@@ -69,6 +115,7 @@ void EventSystem::Update() {
     }
     if (BaseInputModule* module = module_.Get(); module != nullptr && module->IsActiveAndEnabled()) {
         module->Process();
+        MovePointer(module->PointerPosition());
     }
 }
 

@@ -302,23 +302,72 @@ void CollectSounds(const GameObject& object, std::vector<std::string>& lines) {
     }
 }
 
+// The shown canvases, the furthest back first.
+std::vector<GameObject*> CanvasesInDrawOrder() {
+    std::vector<GameObject*> canvases;
+    for (Scene* scene : SceneManager::LoadedScenesWithKept()) {
+        for (GameObject* root : scene->RootObjects()) {
+            CollectCanvases(*root, canvases);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
+        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    });
+    return canvases;
+}
+
+// Whether the element's UI rectangle (its size scaled by its own and its parents' scales, around its
+// position) holds the screen point: through the camera it is drawn through, or in pixels over the screen.
+bool RectHolds(const GameObject& object, const Camera* camera, Vector2 point) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return false;
+    }
+    Vector2 half{rect->sizeDelta.x * 0.5f, rect->sizeDelta.y * 0.5f};
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        half.x *= at->LocalScale().x;
+        half.y *= at->LocalScale().y;
+    }
+    Vector2 low{rect->position.x - half.x, rect->position.y - half.y};
+    Vector2 high{rect->position.x + half.x, rect->position.y + half.y};
+    if (camera != nullptr) {
+        low = camera->WorldToScreenPoint({low.x, low.y, rect->position.z});
+        high = camera->WorldToScreenPoint({high.x, high.y, rect->position.z});
+    }
+    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
+           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
+}
+
+// The last element in drawing order whose rectangle holds the point, from the object down.
+void FindAt(GameObject& object, const Camera* outer, Vector2 point, GameObject*& found) {
+    if (!Drawn(object)) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->IsEnabled()) {
+        return;
+    }
+    const Camera* camera = DrawnThrough(object, outer);
+    if (RectHolds(object, camera, point)) {
+        found = &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        FindAt(*object.Child(i), camera, point, found);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenPicture::Draw() {
     std::vector<const Renderer*> renderers;
-    std::vector<GameObject*> canvases;
     const std::vector<Scene*> scenes = SceneManager::LoadedScenesWithKept();
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->RootObjects()) {
             CollectRenderers(*root, renderers);
-            CollectCanvases(*root, canvases);
         }
     }
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
-        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-    });
+    const std::vector<GameObject*> canvases = CanvasesInDrawOrder();
     std::vector<std::string> lines;
     for (const Renderer* renderer : renderers) {
         lines.push_back(DescribeRenderer(*renderer));
@@ -351,6 +400,14 @@ std::vector<std::string> ScreenPicture::Draw() {
         lines.push_back("debug " + Quote(label.text));
     }
     return lines;
+}
+
+GameObject* ScreenPicture::ElementAt(Vector2 point) {
+    GameObject* found = nullptr;
+    for (GameObject* canvas : CanvasesInDrawOrder()) {
+        FindAt(*canvas, nullptr, point, found);
+    }
+    return found;
 }
 
 std::string ScreenPicture::PathOf(const GameObject& object) {

@@ -59,6 +59,9 @@ public:
     // takes the camera the element is drawn through.
     static std::optional<Vector2> OnScreenAt(const GameObject& object);
     static std::optional<Vector2> OnScreenAt(const GameObject& object, const Camera* camera);
+    // The element drawn on top at a screen point (in pixels from the bottom left): of the shown elements
+    // with a UI rectangle that holds the point, the last one drawn; nothing when there is none.
+    static GameObject* ElementAt(Vector2 point);
     // Whether a button, toggle or slider takes clicks now; nothing for other elements.
     static std::optional<bool> Interactable(const GameObject& object);
     // The sprite renderer of the object while it draws a sprite; nothing otherwise.

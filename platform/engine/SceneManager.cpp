@@ -274,11 +274,14 @@ void SceneManager::DestroyRoots(Scene& scene) {
     Dispatcher& dispatcher = Runtime::Current().GetDispatcher();
     const Dispatcher::Sweep sweep(dispatcher);
     // By place, the roots held in theirs: a root that an earlier root's callbacks take out of the roots (by
-    // parenting it elsewhere or keeping it across loads) leaves its place empty and is not destroyed here,
-    // and one they make goes with the roots at the end, as the scene goes.
+    // parenting it elsewhere or keeping it across loads) leaves its place empty and is not destroyed here.
+    // One they make (a service that makes itself again when asked for) takes a place at the end and is
+    // destroyed in its turn: freed without its callbacks, its components would stay in the dispatcher's
+    // lists. A teardown that keeps making roots is cut off after as many again as the scene held.
     scene.roots_.Hold();
-    const std::size_t places = scene.roots_.Places();
-    for (std::size_t place = 0; place < places; ++place) {
+    const std::size_t limit = 2 * scene.roots_.Places() + 64;
+    std::size_t place = 0;
+    for (; place < scene.roots_.Places() && place < limit; ++place) {
         // A large scene is larger than the cache: the roots to come are asked for early.
         __builtin_prefetch(scene.roots_.AtPlace(place + 8));
         if (const GameObject* next = scene.roots_.AtPlace(place + 4)) {
@@ -287,6 +290,11 @@ void SceneManager::DestroyRoots(Scene& scene) {
         if (GameObject* root = scene.roots_.AtPlace(place)) {
             dispatcher.DestroyNow(*root);
         }
+    }
+    if (place < scene.roots_.Places()) {
+        Log::Error("Scene \"" + scene.Name() + "\": its objects kept making new objects while it unloaded; " +
+                   FormatInt(static_cast<std::int64_t>(scene.roots_.Places() - place)) +
+                   " of them are freed without their callbacks");
     }
     scene.roots_.Release();
     scene.roots_.Clear();

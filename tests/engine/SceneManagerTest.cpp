@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -160,6 +161,38 @@ TEST_F(SceneManagerTest, ASceneUnloadsRootByRootWhileAnotherLoadsAdditively) {
     EXPECT_EQ(engine::SceneManager::SceneCount(), 2u);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Base");
     EXPECT_EQ(engine::Object::FindObjectsOfType<Probe>().size(), 1u);
+}
+
+TEST_F(SceneManagerTest, AnObjectMadeWhileItsSceneUnloadsIsDestroyedWithIt) {
+    // A service that makes itself again when a destroy callback asks for it: the new object takes a place
+    // among the roots of the scene that is going, and goes with its callbacks too, not freed while the
+    // dispatcher still lists its components.
+    class Maker : public engine::Component {
+    protected:
+        void OnDestroy() override {
+            g_events.push_back("destroy maker");
+            auto* late = engine::GameObject::Create("Late")->AddComponent<Probe>();
+            late->label = "late";
+        }
+    };
+    engine::TypeRegistry::Component<Maker>("Maker");
+    ASSERT_TRUE(
+        world.WriteScenes({{"Making", R"({"objects": [{"name": "M", "components": [{"type": "Maker"}]}]})"},
+                           {"After", SceneWith("after")}}));
+    engine::SceneManager::LoadScene("Making");
+    world.Step();
+    g_events.clear();
+    engine::SceneManager::LoadScene("After");
+    world.Step();
+    world.Step();
+    const auto at = [](const std::string& event) {
+        return std::find(g_events.begin(), g_events.end(), event) - g_events.begin();
+    };
+    ASSERT_LT(at("destroy maker"), static_cast<long>(g_events.size())) << ::testing::PrintToString(g_events);
+    EXPECT_LT(at("destroy late"), at("unloaded Making")) << ::testing::PrintToString(g_events);
+    EXPECT_EQ(engine::GameObject::Find("Late"), nullptr);
+    ASSERT_EQ(engine::Object::FindObjectsOfType<Probe>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Probe>()[0]->label, "after");
 }
 
 TEST_F(SceneManagerTest, ObjectsKeptAcrossLoadsSurviveSingleLoads) {

@@ -9,7 +9,7 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 
 // The application manager as the running game shows it: the active episode on every scene load, the
 // pause requests it counts, and the save flushes on focus loss and quit that the platform asks for.

@@ -9,9 +9,9 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kSignIn = "Launcher/LauncherManager/Canvas/SignInOut";
-constexpr const char* kSettings = "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
+using vantrell::acceptance::kSettings;
 
 // The platform a build is made for, chosen when the runner starts: the demo road on each, and what the
 // platform switches along it.

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 
 class BundleRunTest : public RunnerTest {
 protected:

@@ -8,7 +8,7 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kKept = "KeptAcrossLoads/";
 
 // The demo launcher holds the hidden test mode (code "testerpower") and the developer save loader

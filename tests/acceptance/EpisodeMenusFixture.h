@@ -13,9 +13,6 @@
 
 namespace vantrell::acceptance {
 
-inline constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
-inline constexpr const char* kSettings =
-    "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
 inline constexpr const char* kContinue = "Launcher/LauncherManager/Canvas/ContinueScreen/";
 // The episode's framework engine object, kept across its scenes, with the canvases of its menus.
 inline constexpr const char* kEngine = "KeptAcrossLoads/PersistentEngine/";

@@ -9,7 +9,7 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kSignIn = "Launcher/LauncherManager/Canvas/SignInOut/";
 
 // The game services as the player meets them: signing in and out from the launcher, and the achievements

@@ -9,8 +9,8 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
-constexpr const char* kSettings = "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
+using vantrell::acceptance::kMainMenu;
+using vantrell::acceptance::kSettings;
 
 // The language as the player changes it: in the launcher's settings, and in the episodes.
 class LanguageTest : public RunnerTest {

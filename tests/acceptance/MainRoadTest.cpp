@@ -17,7 +17,7 @@ namespace {
 using vantrell::acceptance::RunnerTest;
 
 constexpr const char* kKeyStoreKey = "SAVE_LOAD_UTILITY_SAVE_KEY";
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kContinue = "Launcher/LauncherManager/Canvas/ContinueScreen/";
 
 // The demo's road from start to an episode and back, as a player of the demo content sees it.

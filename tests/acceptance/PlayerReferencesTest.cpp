@@ -8,7 +8,7 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 
 // Before an episode starts, its player templates and manager assets come from its player-reference
 // scene, which the launcher's reference manager opens beside the launcher and closes again.

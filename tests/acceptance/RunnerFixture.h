@@ -16,6 +16,11 @@
 
 namespace vantrell::acceptance {
 
+// The launcher's menus, where every run starts.
+inline constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+inline constexpr const char* kSettings =
+    "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
+
 // Runs the vantrell executable in a fresh folder and reads what a user would see.
 class RunnerTest : public ::testing::Test {
 protected:

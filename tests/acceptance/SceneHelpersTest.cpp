@@ -9,8 +9,8 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
-constexpr const char* kSettings = "Launcher/LauncherManager/Canvas/LauncherSettingsUIRoot/SettingsScreen/";
+using vantrell::acceptance::kMainMenu;
+using vantrell::acceptance::kSettings;
 constexpr const char* kCellar = "[Ep01] Cellar/";
 constexpr const char* kGenerator = "[Ep04] Generator Room/";
 

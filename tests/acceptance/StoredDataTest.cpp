@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using vantrell::acceptance::RunnerTest;
 
 constexpr const char* kKeyStoreKey = "SAVE_LOAD_UTILITY_SAVE_KEY";
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kBox = "KeptAcrossLoads/MessageDisplay/Box/";
 
 class StoredDataTest : public RunnerTest {

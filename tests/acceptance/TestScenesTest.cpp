@@ -12,7 +12,7 @@ namespace {
 
 using vantrell::acceptance::RunnerTest;
 
-constexpr const char* kMainMenu = "Launcher/LauncherManager/Canvas/MainMenu/";
+using vantrell::acceptance::kMainMenu;
 constexpr const char* kTestScenes = "KeptAcrossLoads/DeveloperOptions/OptionsCanvas/TestScenes/";
 constexpr const char* kEp1 = "[Ep01] Test Scaffolding/";
 constexpr const char* kEp2 = "[Ep02] Test Timing/";

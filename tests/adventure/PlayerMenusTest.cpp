@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "adventure/Episodes.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
-
 
 namespace {
 
